@@ -1,0 +1,151 @@
+#include "content/art/Kits.h"
+
+#include "content/art/Canvas.h"
+#include "content/art/Shape.h"
+
+#include <array>
+
+namespace vx::art {
+namespace {
+
+enum class Pattern { Plain, Stripes, Checks, Band };
+
+struct Kit {
+    const char* name;
+    const char* alias;  // the same kit under a second name, or nullptr
+    Rgba shirt;
+    Pattern pattern;
+    Rgba patternColour;
+    Rgba trim;          // collar, side seams, shorts hem, sock tops
+    Rgba shorts;
+    Rgba socks;
+};
+
+constexpr Rgba kWhite{245, 245, 245};
+constexpr Rgba kBlack{25, 25, 25};
+constexpr Rgba kRed{205, 20, 35};
+constexpr Rgba kDarkRed{150, 20, 40};
+constexpr Rgba kNavy{20, 32, 85};
+constexpr Rgba kBlue{10, 65, 165};
+constexpr Rgba kAzure{0, 105, 195};
+constexpr Rgba kSky{115, 180, 230};
+constexpr Rgba kGreen{0, 135, 65};
+constexpr Rgba kDarkGreen{0, 95, 50};
+constexpr Rgba kYellow{255, 215, 0};
+constexpr Rgba kGold{240, 180, 25};
+constexpr Rgba kOrange{245, 120, 20};
+
+constexpr Pattern P = Pattern::Plain;
+constexpr Rgba none{};
+
+// Home colours: the 24 tournament teams first (kit names of the team table), then the kit
+// countries that have no tournament team.
+constexpr std::array<Kit, 46> kKits = {{
+    {"albania", nullptr, kRed, P, none, kBlack, kRed, kRed},
+    {"austria", nullptr, kRed, P, none, kWhite, kWhite, kRed},
+    {"belgia", "Belgium", kRed, P, none, kGold, kRed, kRed},
+    {"chorwacja", "Croatia", kWhite, Pattern::Checks, kRed, kBlue, kWhite, kBlue},
+    {"czechy", nullptr, kRed, P, none, kWhite, kBlue, kRed},
+    {"anglia", "England", kWhite, P, none, kNavy, kNavy, kWhite},
+    {"francja", "France", {20, 40, 115}, P, none, kRed, kWhite, kRed},
+    {"niemcy", "Germany", kWhite, P, none, kBlack, kBlack, kWhite},
+    {"wegry", nullptr, kRed, P, none, kWhite, kWhite, kGreen},
+    {"islandia", nullptr, kBlue, P, none, kRed, kBlue, kBlue},
+    {"wlochy", "Italy", kAzure, P, none, kGold, kWhite, kAzure},
+    {"irlandia_polnocna", nullptr, kDarkGreen, P, none, kWhite, kWhite, kDarkGreen},
+    {"polska", nullptr, kWhite, P, none, kRed, kRed, kWhite},
+    {"portugalia", "Portugal", kDarkRed, P, none, kGreen, kGreen, kDarkRed},
+    {"irlandia", nullptr, kGreen, P, none, kOrange, kWhite, kGreen},
+    {"rumunia", nullptr, kYellow, P, none, kBlue, kBlue, kRed},
+    {"rosja", "Russia", kWhite, P, none, kRed, kBlue, kRed},
+    {"slowacja", nullptr, kWhite, P, none, kBlue, kBlue, kWhite},
+    {"hiszpania", "Spain", kRed, P, none, kYellow, kNavy, kNavy},
+    {"szwecja", nullptr, kYellow, P, none, kBlue, kBlue, kYellow},
+    {"szwajcaria", "Switzerland", kRed, P, none, kWhite, kRed, kRed},
+    {"turcja", nullptr, kRed, Pattern::Band, kWhite, kWhite, kWhite, kRed},
+    {"ukraina", nullptr, kYellow, P, none, kBlue, kYellow, kYellow},
+    {"walia", nullptr, kRed, P, none, kGreen, kWhite, kRed},
+    {"Brazil", nullptr, kYellow, P, none, kGreen, kBlue, kWhite},
+    {"Mexico", nullptr, kGreen, P, none, kRed, kWhite, kRed},
+    {"Cameroon", nullptr, kGreen, P, none, kYellow, kRed, kYellow},
+    {"Netherlands", nullptr, kOrange, P, none, kBlack, kWhite, kOrange},
+    {"Chile", nullptr, kRed, P, none, kWhite, kBlue, kWhite},
+    {"Australia", nullptr, kGold, P, none, kDarkGreen, kDarkGreen, kGold},
+    {"Colombia", nullptr, kYellow, P, none, kBlue, kBlue, kRed},
+    {"Greece", nullptr, kWhite, Pattern::Band, kAzure, kAzure, kWhite, kWhite},
+    {"CoteDivoire", nullptr, kOrange, P, none, kGreen, kWhite, kGreen},
+    {"Japan", nullptr, kNavy, P, none, kRed, kWhite, kNavy},
+    {"Uruguay", nullptr, kSky, P, none, kBlack, kBlack, kBlack},
+    {"CostaRica", nullptr, kRed, P, none, kWhite, kBlue, kWhite},
+    {"Ecuador", nullptr, kYellow, P, none, kBlue, kBlue, kRed},
+    {"Honduras", nullptr, kWhite, P, none, kAzure, kWhite, kWhite},
+    {"Argentina", nullptr, kWhite, Pattern::Stripes, kSky, kBlack, kBlack, kWhite},
+    {"BosniaAndHerzegovina", nullptr, kBlue, P, none, kYellow, kBlue, kBlue},
+    {"Iran", nullptr, kWhite, P, none, kGreen, kWhite, kWhite},
+    {"Nigeria", nullptr, kGreen, P, none, kWhite, kWhite, kGreen},
+    {"Ghana", nullptr, kWhite, P, none, kGold, kWhite, kWhite},
+    {"USA", nullptr, kWhite, P, none, kNavy, kNavy, kWhite},
+    {"Algeria", nullptr, kWhite, P, none, kGreen, kGreen, kWhite},
+    {"Korea", nullptr, kRed, P, none, kBlue, kBlue, kRed},
+}};
+
+const Kit* findKit(const std::string& name) {
+    for (const Kit& kit : kKits) {
+        if (name == kit.name || (kit.alias != nullptr && name == kit.alias)) return &kit;
+    }
+    return nullptr;
+}
+
+void paintShirt(Canvas& c, const Kit& kit) {
+    constexpr float w = kKitSize, h = kKitShirtRows;
+    c.fill(Shape::rect(0, 0, w, h), kit.shirt);
+    switch (kit.pattern) {
+        case Pattern::Plain:
+            break;
+        case Pattern::Stripes:  // eight vertical stripes, 16 px each
+            for (int i = 1; i < 8; i += 2) c.fill(Shape::rect(i * 16.0f, 0, (i + 1) * 16.0f, h), kit.patternColour);
+            break;
+        case Pattern::Checks:  // 16 px squares
+            for (int row = 0; row < 4; ++row) {
+                for (int col = row % 2; col < 8; col += 2) {
+                    c.fill(Shape::rect(col * 16.0f, row * 16.0f, (col + 1) * 16.0f, (row + 1) * 16.0f),
+                           kit.patternColour);
+                }
+            }
+            break;
+        case Pattern::Band:  // chest band
+            c.fill(Shape::rect(0, 18, w, 30), kit.patternColour);
+            break;
+    }
+    // V-neck collar at the top centre and seams down both sides.
+    c.fill(Shape::polygon({{48, 0}, {64, 18}, {80, 0}, {74, 0}, {64, 11}, {54, 0}}), kit.trim);
+    c.fill(Shape::rect(0, 0, 4, h), kit.trim);
+    c.fill(Shape::rect(w - 4, 0, w, h), kit.trim);
+}
+
+}  // namespace
+
+Image makeKit(const std::string& kitName) {
+    const Kit* kit = findKit(kitName);
+    if (kit == nullptr) return {};
+    constexpr float w = kKitSize;
+    constexpr float shortsTop = kKitShirtRows, socksTop = kKitShirtRows + kKitShortsRows;
+    Canvas c(kKitSize, kKitSize, w, w, 2);
+    paintShirt(c, *kit);
+    c.fill(Shape::rect(0, shortsTop, w, socksTop), kit->shorts);
+    c.fill(Shape::rect(0, socksTop - 4, w, socksTop), kit->trim);  // shorts hem
+    c.fill(Shape::rect(0, socksTop, w, w), kit->socks);
+    c.fill(Shape::rect(0, socksTop + 4, w, socksTop + 9), kit->trim);  // sock turnover stripe
+    return c.resolve();
+}
+
+std::vector<std::string> kitNames() {
+    std::vector<std::string> names;
+    for (const Kit& kit : kKits) {
+        names.emplace_back(kit.name);
+        if (kit.alias != nullptr) names.emplace_back(kit.alias);
+    }
+    return names;
+}
+
+}  // namespace vx::art
