@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the player or a test asked for on the command line.
+struct Options {
+    bool headless = false;
+    bool help = false;
+    bool verbose = false;
+    bool portrait = false;
+    std::string scene;           // empty: the game's first scene
+    float seconds = 10.0f;       // headless: game seconds to run
+    float dt = 1.0f / 60.0f;     // headless: seconds per frame
+    std::uint64_t seed = 1;
+    bool seedGiven = false;
+    int width = 1280, height = 720;
+    bool sizeGiven = false;
+    std::string dataDir;         // empty: the user's data folder
+};
+
+// Parses argv. On a bad flag or value, returns nothing and sets error to what was wrong.
+std::optional<Options> parseCommandLine(const std::vector<std::string>& args, std::string& error);
+std::string usageText();

@@ -1,0 +1,24 @@
+#include "app/Paths.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+std::string envOr(const char* name, const std::string& fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::string(v) : fallback;
+}
+}  // namespace
+
+Paths Paths::resolve(const std::string& dataDirOverride) {
+    Paths p;
+    if (!dataDirOverride.empty()) {
+        p.data = p.state = p.pictures = dataDirOverride;
+        return p;
+    }
+    const std::string home = envOr("HOME", std::filesystem::temp_directory_path().string());
+    p.data = envOr("XDG_DATA_HOME", home + "/.local/share") + "/valdorix";
+    p.state = envOr("XDG_STATE_HOME", home + "/.local/state") + "/valdorix";
+    p.pictures = envOr("XDG_PICTURES_DIR", home + "/Pictures") + "/valdorix";
+    return p;
+}

@@ -1,0 +1,39 @@
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "app/Headless.h"
+#include "app/Paths.h"
+#include "platform/core/Log.h"
+
+#ifdef VX_HAVE_DESKTOP
+#include "app/desktop/Desktop.h"
+#endif
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto options = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::cerr << "valdorix: " << error << "\n\n" << usageText();
+        return 2;
+    }
+    if (options->help) {
+        std::cout << usageText();
+        return 0;
+    }
+    const Paths paths = Paths::resolve(options->dataDir);
+    vx::Log::setVerbose(options->verbose);
+    std::error_code ec;
+    std::filesystem::create_directories(paths.state, ec);
+    if (!vx::Log::openFile(paths.state + "/valdorix.log"))
+        vx::Log::warning("Log file " + paths.state + "/valdorix.log couldn't be opened; logging to the terminal only");
+
+    if (options->headless) return runHeadless(*options, paths);
+#ifdef VX_HAVE_DESKTOP
+    return runDesktop(*options, paths);
+#else
+    std::cerr << "valdorix: this build has no window; run it with --headless\n";
+    return 1;
+#endif
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Routine.h"
+
+namespace vx {
+
+class GameObject;
+class Transform;
+struct Collision;
+
+// Behaviour attached to a scene object. The runtime calls the hooks below; a disabled component or
+// one on a hidden object gets no per-frame or physics-step calls.
+class Component {
+public:
+    Component() = default;
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& gameObject() const { return *_gameObject; }
+    Transform& transform() const;
+
+    bool enabled() const { return _enabled; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+    bool isDestroyed() const { return _destroyed; }
+
+    // Delayed calls by name, in game time; delivered once per frame after the per-frame hooks.
+    void invoke(const std::string& name, float delay, std::function<void()> call);
+    void invokeRepeating(const std::string& name, float delay, float rate, std::function<void()> call);
+    void cancelInvoke();
+    void cancelInvoke(const std::string& name);
+    bool isInvoking(const std::string& name) const;
+
+    // Runs the routine at once up to its first wait. It ends with this component, and when the
+    // object is hidden.
+    RoutineId startRoutine(Routine routine);
+    void stopRoutine(RoutineId id);
+    void stopAllRoutines();
+
+    // Engine hooks.
+    virtual void awake() {}     // once, when created (after the scene's designer values are set)
+    virtual void onEnable() {}
+    virtual void onDisable() {}
+    virtual void start() {}     // once, before the first frame the component takes part in
+    virtual void update() {}
+    virtual void lateUpdate() {}
+    virtual void fixedUpdate() {}
+    virtual void onCollisionEnter(const Collision&) {}
+    virtual void onAnimatorIK(int /*layer*/) {}
+    virtual void onAnimatorMove() {}
+    virtual void onDestroy() {}
+    virtual void onApplicationPause(bool /*paused*/) {}
+    virtual void onApplicationQuit() {}
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+    GameObject* _gameObject = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _destroyed = false;
+    bool _enabledCalled = false;  // onEnable delivered and not yet matched by onDisable
+};
+
+}  // namespace vx

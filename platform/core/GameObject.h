@@ -1,0 +1,129 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Transform.h"
+
+namespace vx {
+
+class Runtime;
+
+// A scene object: name, tag, shown flag, placement and components. Created through
+// GameObject::create (owned by the runtime) and destroyed at the end of the frame.
+class GameObject {
+public:
+    static GameObject& create(std::string name, Transform* parent = nullptr);
+    // The first shown object with that name, or null. Hidden objects are never found.
+    static GameObject* find(std::string_view name);
+    static std::vector<GameObject*> findAllWithTag(std::string_view tag);
+    static void destroy(GameObject& object);
+    static void destroy(Component& component);
+    // Keeps this object (and its children) when another scene is loaded.
+    static void dontDestroyOnLoad(GameObject& object);
+
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    const std::string& name() const { return _name; }
+    void setName(std::string name) { _name = std::move(name); }
+    const std::string& tag() const { return _tag; }
+    void setTag(std::string tag) { _tag = std::move(tag); }
+    bool compareTag(std::string_view tag) const { return _tag == tag; }
+
+    bool activeSelf() const { return _activeSelf; }
+    bool activeInHierarchy() const;
+    void setActive(bool active);
+    bool isDestroyed() const { return _destroyed; }
+    bool survivesLoad() const;
+    int sceneIndex() const { return _scene; }
+
+    Transform& transform() { return _transform; }
+    const Transform& transform() const { return _transform; }
+
+    template <class T, class... A>
+    T& addComponent(A&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto owned = std::make_unique<T>(std::forward<A>(args)...);
+        T& ref = *owned;
+        attach(std::move(owned));
+        return ref;
+    }
+
+    template <class T>
+    T* getComponent() const {
+        for (auto& c : _components)
+            if (!c->_destroyed)
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> getComponents() const {
+        std::vector<T*> out;
+        for (auto& c : _components)
+            if (!c->_destroyed)
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    // This object first, then its children depth first.
+    template <class T>
+    T* getComponentInChildren(bool includeHidden = false) {
+        if (!includeHidden && !activeInHierarchy()) return nullptr;
+        if (T* t = getComponent<T>()) return t;
+        for (Transform* c : _transform.children())
+            if (T* t = c->gameObject().getComponentInChildren<T>(includeHidden)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> getComponentsInChildren(bool includeHidden = false) {
+        std::vector<T*> out;
+        collect<T>(out, includeHidden);
+        return out;
+    }
+    template <class T>
+    T* getComponentInParent() {
+        for (Transform* t = &_transform; t; t = t->parent())
+            if (T* c = t->gameObject().getComponent<T>()) return c;
+        return nullptr;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+
+private:
+    friend class Runtime;
+    friend class Transform;
+    friend class Component;
+    GameObject(std::string name, int scene);
+
+    void attach(std::unique_ptr<Component> component);
+    void onParentChanged();
+    template <class T>
+    void collect(std::vector<T*>& out, bool includeHidden) {
+        if (!includeHidden && !activeInHierarchy()) return;
+        for (auto& c : _components)
+            if (!c->_destroyed)
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (Transform* c : _transform.children()) c->gameObject().collect<T>(out, includeHidden);
+    }
+
+    std::string _name;
+    std::string _tag = "Untagged";
+    bool _activeSelf = true;
+    bool _destroyed = false;
+    bool _dontDestroyOnLoad = false;
+    int _scene = 0;
+    Transform _transform{*this};
+    std::vector<std::unique_ptr<Component>> _components;
+};
+
+// Finds the first component of a class among the shown objects of the loaded scenes.
+template <class T>
+T* findObjectOfType();
+
+}  // namespace vx

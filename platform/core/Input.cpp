@@ -1,0 +1,55 @@
+#include "platform/core/Input.h"
+
+#include "platform/core/Runtime.h"
+
+namespace vx {
+
+void InputState::pointerDown(Vec2 p) { _queue.push_back({Kind::Down, p, Key::Space}); }
+void InputState::pointerMove(Vec2 p) { _queue.push_back({Kind::Move, p, Key::Space}); }
+void InputState::pointerUp(Vec2 p) { _queue.push_back({Kind::Up, p, Key::Space}); }
+void InputState::keyDown(Key k) { _queue.push_back({Kind::KeyDown, {}, k}); }
+void InputState::keyUp(Key k) { _queue.push_back({Kind::KeyUp, {}, k}); }
+
+void InputState::beginFrame() {
+    _pressed = _released = false;
+    _keysPressed.clear();
+    while (!_queue.empty()) {
+        const Pending e = _queue.front();
+        if ((e.kind == Kind::Down && (_pressed || _released)) || (e.kind == Kind::Up && (_pressed || _released)))
+            break;  // the next edge waits for the next frame
+        _queue.pop_front();
+        switch (e.kind) {
+            case Kind::Down:
+                if (_held) break;
+                _pressed = _held = true;
+                _position = e.position;
+                break;
+            case Kind::Move: _position = e.position; break;
+            case Kind::Up:
+                if (!_held) break;
+                _held = false;
+                _released = true;
+                _position = e.position;
+                break;
+            case Kind::KeyDown:
+                if (_keys.insert(e.key).second) _keysPressed.insert(e.key);
+                break;
+            case Kind::KeyUp: _keys.erase(e.key); break;
+        }
+    }
+}
+
+int InputState::touchCount() const {
+    const int device = _deviceTouches >= 0 ? _deviceTouches : (_held ? 1 : 0);
+    return device + _virtualTouches;
+}
+
+bool Input::getMouseButtonDown() { return Runtime::current().input().pointerPressed(); }
+bool Input::getMouseButton() { return Runtime::current().input().pointerHeld(); }
+bool Input::getMouseButtonUp() { return Runtime::current().input().pointerReleased(); }
+Vec2 Input::mousePosition() { return Runtime::current().input().pointerPosition(); }
+int Input::touchCount() { return Runtime::current().input().touchCount(); }
+bool Input::getKey(Key k) { return Runtime::current().input().keyHeld(k); }
+bool Input::getKeyDown(Key k) { return Runtime::current().input().keyPressed(k); }
+
+}  // namespace vx

@@ -1,0 +1,91 @@
+#include "platform/core/Log.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <vector>
+
+namespace vx {
+
+namespace {
+struct LogState {
+    std::mutex mutex;  // audio callbacks may log from the mixer thread
+    bool verbose = false;
+    bool quiet = false;
+    std::ofstream file;
+    std::vector<std::pair<std::uint64_t, Log::Sink>> sinks;
+    std::uint64_t nextSink = 0;
+};
+LogState& state() {
+    static LogState s;
+    return s;
+}
+const char* prefix(LogLevel level) {
+    switch (level) {
+        case LogLevel::Warning: return "warning: ";
+        case LogLevel::Error: return "error: ";
+        default: return "";
+    }
+}
+}  // namespace
+
+void Log::info(std::string_view text) { write(LogLevel::Info, text); }
+void Log::warning(std::string_view text) { write(LogLevel::Warning, text); }
+void Log::error(std::string_view text) { write(LogLevel::Error, text); }
+
+void Log::write(LogLevel level, std::string_view text) {
+    LogState& s = state();
+    std::vector<Sink> sinks;
+    {
+        std::lock_guard lock(s.mutex);
+        if (s.file.is_open()) {
+            s.file << prefix(level) << text << '\n';
+            s.file.flush();
+        }
+        if (!s.quiet && (s.verbose || level != LogLevel::Info)) std::cerr << prefix(level) << text << '\n';
+        for (auto& [id, sink] : s.sinks) sinks.push_back(sink);
+    }
+    const std::string line(text);
+    for (auto& sink : sinks) sink(level, line);
+}
+
+void Log::setVerbose(bool verbose) { state().verbose = verbose; }
+void Log::setQuiet(bool quiet) { state().quiet = quiet; }
+
+bool Log::openFile(const std::string& path) {
+    std::lock_guard lock(state().mutex);
+    state().file.close();
+    state().file.open(path, std::ios::app);
+    return state().file.is_open();
+}
+
+void Log::closeFile() {
+    std::lock_guard lock(state().mutex);
+    state().file.close();
+}
+
+std::uint64_t Log::addSink(Sink sink) {
+    std::lock_guard lock(state().mutex);
+    state().sinks.emplace_back(++state().nextSink, std::move(sink));
+    return state().nextSink;
+}
+
+void Log::removeSink(std::uint64_t id) {
+    std::lock_guard lock(state().mutex);
+    std::erase_if(state().sinks, [id](const auto& p) { return p.first == id; });
+}
+
+LogCapture::LogCapture() : _sink(Log::addSink([this](LogLevel, const std::string& line) { _lines.push_back(line); })) {}
+LogCapture::~LogCapture() { Log::removeSink(_sink); }
+
+bool LogCapture::contains(std::string_view text) const { return count(text) > 0; }
+
+std::size_t LogCapture::count(std::string_view text) const {
+    std::size_t n = 0;
+    for (const auto& l : _lines)
+        if (l.find(text) != std::string::npos) ++n;
+    return n;
+}
+
+}  // namespace vx

@@ -1,0 +1,439 @@
+#include "platform/core/Runtime.h"
+
+#include <algorithm>
+#include <cassert>
+#include <map>
+
+#include "platform/core/Log.h"
+#include "platform/core/Settings.h"
+
+namespace vx {
+
+Runtime* Runtime::s_current = nullptr;
+
+namespace {
+std::map<std::string, Runtime::SceneBuilder>& sceneRegistry() {
+    static std::map<std::string, Runtime::SceneBuilder> r;
+    return r;
+}
+}  // namespace
+
+Runtime::Runtime() : _settings(std::make_unique<SettingsStore>()) {
+    assert(!s_current && "one runtime at a time");
+    s_current = this;
+}
+
+Runtime::~Runtime() {
+    destroyRoots(true);
+    sweepRoutines();
+    _systems.clear();
+    s_current = nullptr;
+}
+
+Runtime& Runtime::current() {
+    assert(s_current && "no live runtime");
+    return *s_current;
+}
+
+bool Runtime::exists() { return s_current != nullptr; }
+
+SettingsStore& Runtime::settings() { return *_settings; }
+void Runtime::setSettings(std::unique_ptr<SettingsStore> store) { _settings = std::move(store); }
+
+// ---- objects and components ----
+
+GameObject& Runtime::createObject(std::string name, Transform* parent) {
+    _objects.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name), _sceneIndex)));
+    GameObject& go = *_objects.back();
+    if (parent) {
+        go._transform.setParent(parent, false);
+        go._scene = parent->gameObject()._scene;
+    }
+    return go;
+}
+
+void Runtime::registerComponent(Component& c) {
+    _components.push_back(&c);
+    if (_buildDepth > 0)
+        _pendingAwake.push_back(&c);
+    else
+        wake(c);
+}
+
+void Runtime::wake(Component& c) {
+    if (c._destroyed || !c._gameObject->activeInHierarchy()) return;
+    if (!c._awoken) {
+        c._awoken = true;
+        c.awake();
+        if (c._destroyed) return;
+        _pendingStart.push_back(&c);
+    }
+    if (c._enabled && !c._enabledCalled && c._gameObject->activeInHierarchy()) {
+        c._enabledCalled = true;
+        c.onEnable();
+    }
+}
+
+void Runtime::endBuild() {
+    assert(_buildDepth > 0);
+    if (--_buildDepth > 0) return;
+    std::vector<Component*> pending;
+    pending.swap(_pendingAwake);
+    for (Component* c : pending) wake(*c);
+}
+
+void Runtime::activationChanged(GameObject& go, bool nowActive) {
+    // Children whose own flag is off are not affected by their parent's change.
+    if (!go._activeSelf && nowActive) return;
+    for (auto& c : go._components) {
+        if (c->_destroyed) continue;
+        if (nowActive) {
+            if (_buildDepth > 0 && !c->_awoken) continue;  // woken when the build ends
+            wake(*c);
+        } else {
+            for (auto& r : _routines)
+                if (r.owner == c.get()) r.dead = true;
+            if (c->_enabledCalled) {
+                c->_enabledCalled = false;
+                c->onDisable();
+            }
+        }
+    }
+    for (Transform* child : go._transform.children())
+        if (child->gameObject()._activeSelf) activationChanged(child->gameObject(), nowActive);
+}
+
+void Runtime::dropScheduled(Component& c) {
+    for (auto& e : _invokes)
+        if (e.owner == &c) e.cancelled = true;
+    for (auto& r : _routines)
+        if (r.owner == &c) r.dead = true;
+    for (auto it = _instances.begin(); it != _instances.end();)
+        it = it->second == &c ? _instances.erase(it) : std::next(it);
+}
+
+void Runtime::destroyObject(GameObject& go) {
+    if (go._destroyed) return;
+    go._destroyed = true;
+    for (auto& c : go._components) {
+        if (c->_destroyed) continue;
+        c->_destroyed = true;
+        dropScheduled(*c);
+    }
+    for (Transform* child : go._transform.children()) destroyObject(child->gameObject());
+    _destroyQueue.push_back(&go);
+}
+
+void Runtime::destroyComponent(Component& c) {
+    if (c._destroyed) return;
+    c._destroyed = true;
+    dropScheduled(c);
+    _componentDestroyQueue.push_back(&c);
+}
+
+void Runtime::finalizeObject(GameObject& go) {
+    for (auto& c : go._components) {
+        if (c->_enabledCalled) {
+            c->_enabledCalled = false;
+            c->onDisable();
+        }
+        if (c->_awoken) c->onDestroy();
+    }
+}
+
+void Runtime::flushDestroyed() {
+    while (!_destroyQueue.empty() || !_componentDestroyQueue.empty()) {
+        std::vector<Component*> comps;
+        comps.swap(_componentDestroyQueue);
+        for (Component* c : comps) {
+            if (c->_enabledCalled) {
+                c->_enabledCalled = false;
+                c->onDisable();
+            }
+            if (c->_awoken) c->onDestroy();
+        }
+        std::vector<GameObject*> objs;
+        objs.swap(_destroyQueue);
+        for (GameObject* go : objs) finalizeObject(*go);
+        // Detach from surviving parents, then free.
+        for (GameObject* go : objs) {
+            Transform* p = go->_transform._parent;
+            if (p && !p->gameObject()._destroyed) std::erase(p->_children, &go->_transform);
+        }
+        auto isDead = [](Component* c) { return c->_destroyed; };
+        std::erase_if(_components, isDead);
+        std::erase_if(_pendingStart, isDead);
+        std::erase_if(_pendingAwake, isDead);
+        for (Component* c : comps) {
+            auto& list = c->_gameObject->_components;
+            std::erase_if(list, [c](const std::unique_ptr<Component>& u) { return u.get() == c; });
+        }
+        std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return o->_destroyed; });
+    }
+    std::erase_if(_invokes, [](const InvokeEntry& e) { return e.cancelled; });
+}
+
+// ---- the frame ----
+
+void Runtime::tick(float realSeconds) {
+    _inTick = true;
+    TimeState& t = _time;
+    ++t.frameCount;
+    t.unscaledDeltaTime = realSeconds;
+    t.unscaledTime += realSeconds;
+    t.deltaTime = std::min(realSeconds, t.maximumDeltaTime) * t.timeScale;
+    t.time += t.deltaTime;
+    _input.beginFrame();
+
+    runStarts();
+    runFixedSteps();
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        Component* c = _components[i];
+        if (c->_started && c->isActiveAndEnabled()) c->update();
+    }
+    runInvokes();
+    resumeRoutines(false);
+    for (auto& s : _systems) s->animate(t.deltaTime);
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        Component* c = _components[i];
+        if (c->_started && c->isActiveAndEnabled()) c->lateUpdate();
+    }
+    for (auto& s : _systems) s->render();
+    resumeRoutines(true);
+    applySceneLoads();
+    flushDestroyed();
+    sweepRoutines();
+    _inTick = false;
+}
+
+void Runtime::runStarts() {
+    for (std::size_t i = 0; i < _pendingStart.size();) {
+        Component* c = _pendingStart[i];
+        if (c->_destroyed) {
+            _pendingStart.erase(_pendingStart.begin() + static_cast<std::ptrdiff_t>(i));
+        } else if (c->isActiveAndEnabled()) {
+            _pendingStart.erase(_pendingStart.begin() + static_cast<std::ptrdiff_t>(i));
+            c->_started = true;
+            c->start();
+        } else {
+            ++i;
+        }
+    }
+}
+
+void Runtime::runFixedSteps() {
+    TimeState& t = _time;
+    t.fixedAccumulator += t.deltaTime;
+    // A small tolerance so that 0.016 s of game time gives two 0.008 s steps despite rounding.
+    while (t.fixedDeltaTime > 0.0f && t.fixedAccumulator + 1e-7 >= t.fixedDeltaTime) {
+        t.fixedAccumulator -= t.fixedDeltaTime;
+        t.fixedTime += t.fixedDeltaTime;
+        t.inFixedStep = true;
+        for (std::size_t i = 0; i < _components.size(); ++i) {
+            Component* c = _components[i];
+            if (c->_started && c->isActiveAndEnabled()) c->fixedUpdate();
+        }
+        for (auto& s : _systems) s->fixedStep(t.fixedDeltaTime);
+        t.inFixedStep = false;
+    }
+    if (t.fixedAccumulator < 0.0) t.fixedAccumulator = 0.0;
+}
+
+void Runtime::runInvokes() {
+    const double now = _time.time;
+    std::vector<std::size_t> due;
+    for (std::size_t i = 0; i < _invokes.size(); ++i)
+        if (!_invokes[i].cancelled && _invokes[i].due <= now + 1e-9) due.push_back(i);
+    if (due.empty()) return;
+    std::sort(due.begin(), due.end(), [this](std::size_t a, std::size_t b) {
+        return _invokes[a].due != _invokes[b].due ? _invokes[a].due < _invokes[b].due
+                                                  : _invokes[a].seq < _invokes[b].seq;
+    });
+    std::vector<std::uint64_t> seqs;
+    for (std::size_t i : due) seqs.push_back(_invokes[i].seq);
+    for (std::uint64_t seq : seqs) {
+        // Look the entry up again: a call may have scheduled or cancelled others.
+        auto it = std::find_if(_invokes.begin(), _invokes.end(), [seq](const InvokeEntry& e) { return e.seq == seq; });
+        if (it == _invokes.end() || it->cancelled) continue;
+        std::function<void()> call = it->call;
+        if (it->repeat > 0.0f)
+            it->due += it->repeat;
+        else
+            it->cancelled = true;
+        if (call) call();
+    }
+    std::erase_if(_invokes, [](const InvokeEntry& e) { return e.cancelled; });
+}
+
+void detail::WaitAwaiter::await_suspend(Routine::Handle h) {
+    Runtime& rt = Runtime::current();
+    Routine::promise_type& p = h.promise();
+    p.wait = wait;
+    p.frame = rt.time().frameCount;
+    p.suspendedAtEndOfFrame = rt.inEndOfFramePhase();
+    p.condition = std::move(condition);
+    if (wait == Routine::Wait::GameSeconds) p.until = rt.time().time + amount;
+    if (wait == Routine::Wait::RealSeconds) p.until = rt.time().unscaledTime + amount;
+}
+
+void Runtime::resumeOne(RoutineId id) {
+    for (std::size_t i = 0; i < _routines.size(); ++i) {
+        if (_routines[i].id != id) continue;
+        if (_routines[i].dead || _routines[i].running) return;
+        Routine::Handle h = _routines[i].handle;
+        _routines[i].running = true;
+        h.resume();
+        // The vector may have grown while the routine ran: find the entry again.
+        for (auto& e : _routines)
+            if (e.id == id) {
+                e.running = false;
+                if (h.done()) e.dead = true;
+                break;
+            }
+        return;
+    }
+}
+
+void Runtime::resumeRoutines(bool endOfFramePhase) {
+    _inEndOfFrame = endOfFramePhase;
+    const std::size_t n = _routines.size();
+    std::vector<RoutineId> ready;
+    for (std::size_t i = 0; i < n; ++i) {
+        RoutineEntry& e = _routines[i];
+        if (e.dead || e.running) continue;
+        const Routine::promise_type& p = e.handle.promise();
+        const bool laterFrame = _time.frameCount > p.frame;
+        bool go = false;
+        switch (p.wait) {
+            case Routine::Wait::EndOfFrame: go = endOfFramePhase && (laterFrame || !p.suspendedAtEndOfFrame); break;
+            case Routine::Wait::NextFrame: go = !endOfFramePhase && laterFrame; break;
+            case Routine::Wait::GameSeconds: go = !endOfFramePhase && laterFrame && _time.time + 1e-9 >= p.until; break;
+            case Routine::Wait::RealSeconds:
+                go = !endOfFramePhase && laterFrame && _time.unscaledTime + 1e-9 >= p.until;
+                break;
+            case Routine::Wait::Until: go = !endOfFramePhase && laterFrame && (!p.condition || p.condition()); break;
+            case Routine::Wait::None: go = !endOfFramePhase; break;
+        }
+        if (go) ready.push_back(e.id);
+    }
+    for (RoutineId id : ready) resumeOne(id);
+    _inEndOfFrame = false;
+}
+
+void Runtime::sweepRoutines() {
+    for (auto& e : _routines)
+        if (e.dead && !e.running && e.handle) {
+            e.handle.destroy();
+            e.handle = {};
+        }
+    std::erase_if(_routines, [](const RoutineEntry& e) { return !e.handle; });
+}
+
+// ---- scenes ----
+
+void Runtime::registerScene(const std::string& name, SceneBuilder builder) { sceneRegistry()[name] = std::move(builder); }
+
+std::vector<std::string> Runtime::sceneNames() {
+    std::vector<std::string> names;
+    for (auto& [n, b] : sceneRegistry()) names.push_back(n);
+    return names;
+}
+
+static bool knownScene(const std::string& name) {
+    if (sceneRegistry().count(name)) return true;
+    std::string known;
+    for (auto& [n, b] : sceneRegistry()) known += (known.empty() ? "" : ", ") + n;
+    Log::error("Scene '" + name + "' couldn't be loaded: it is not a known scene (known: " + known + ")");
+    return false;
+}
+
+bool Runtime::loadScene(const std::string& name) {
+    if (!knownScene(name)) return false;
+    if (_inTick)
+        _pendingLoad = name;
+    else
+        doLoad(name);
+    return true;
+}
+
+std::shared_ptr<SceneLoad> Runtime::loadSceneAsync(const std::string& name, int frames) {
+    if (!knownScene(name)) return nullptr;
+    auto load = std::make_shared<SceneLoad>();
+    load->name = name;
+    load->framesLeft = std::max(1, frames);
+    _asyncLoads.push_back(load);
+    return load;
+}
+
+void Runtime::applySceneLoads() {
+    for (std::size_t i = 0; i < _asyncLoads.size(); ++i) {
+        auto load = _asyncLoads[i];
+        const int total = std::max(load->framesLeft, 1);
+        if (--load->framesLeft > 0) {
+            load->progress = std::min(0.9f, load->progress + (0.9f - load->progress) / static_cast<float>(total));
+            continue;
+        }
+        _asyncLoads.erase(_asyncLoads.begin() + static_cast<std::ptrdiff_t>(i));
+        _pendingLoad = load->name;
+        load->progress = 1.0f;
+        load->isDone = true;
+        break;  // one scene replaces the current one per frame
+    }
+    if (_pendingLoad.empty()) return;
+    std::string name;
+    name.swap(_pendingLoad);
+    doLoad(name);
+}
+
+void Runtime::destroyRoots(bool includeKept) {
+    std::vector<GameObject*> roots;
+    for (auto& go : _objects)
+        if (!go->_destroyed && !go->_transform._parent && (includeKept || !go->_dontDestroyOnLoad))
+            roots.push_back(go.get());
+    for (GameObject* go : roots) destroyObject(*go);
+    flushDestroyed();
+}
+
+void Runtime::doLoad(const std::string& name) {
+    destroyRoots(false);
+    ++_sceneIndex;
+    _sceneName = name;
+    Log::info("Scene loaded: " + name);
+    beginBuild();
+    sceneRegistry()[name]();
+    endBuild();
+}
+
+void Runtime::sendApplicationPause(bool paused) {
+    for (std::size_t i = 0; i < _components.size(); ++i)
+        if (_components[i]->isActiveAndEnabled()) _components[i]->onApplicationPause(paused);
+}
+
+void Runtime::sendApplicationQuit() {
+    for (std::size_t i = 0; i < _components.size(); ++i)
+        if (_components[i]->isActiveAndEnabled()) _components[i]->onApplicationQuit();
+}
+
+// ---- static facades ----
+
+float Time::deltaTime() {
+    const TimeState& t = Runtime::current().time();
+    return t.inFixedStep ? t.fixedDeltaTime : t.deltaTime;
+}
+float Time::unscaledDeltaTime() { return Runtime::current().time().unscaledDeltaTime; }
+float Time::time() { return static_cast<float>(Runtime::current().time().time); }
+float Time::unscaledTime() { return static_cast<float>(Runtime::current().time().unscaledTime); }
+float Time::fixedDeltaTime() { return Runtime::current().time().fixedDeltaTime; }
+void Time::setFixedDeltaTime(float s) { Runtime::current().time().fixedDeltaTime = s; }
+float Time::maximumDeltaTime() { return Runtime::current().time().maximumDeltaTime; }
+void Time::setMaximumDeltaTime(float s) { Runtime::current().time().maximumDeltaTime = s; }
+float Time::timeScale() { return Runtime::current().time().timeScale; }
+void Time::setTimeScale(float s) { Runtime::current().time().timeScale = s < 0.0f ? 0.0f : s; }
+std::uint64_t Time::frameCount() { return Runtime::current().time().frameCount; }
+
+int Screen::width() { return Runtime::current().screenWidth(); }
+int Screen::height() { return Runtime::current().screenHeight(); }
+
+const std::string& Application::systemLanguage() { return Runtime::current().systemLanguage(); }
+
+}  // namespace vx

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace vx {
+
+class GameObject;
+
+// Placement of a scene object: local position, rotation and scale under its parent. World values
+// are derived by walking up the parents, so a moved parent carries its children at once.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : _owner(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return _owner; }
+
+    Vec3 localPosition() const { return _localPosition; }
+    Quat localRotation() const { return _localRotation; }
+    Vec3 localScale() const { return _localScale; }
+    Vec3 localEulerAngles() const { return eulerFromQuat(_localRotation); }
+    void setLocalPosition(const Vec3& p) { _localPosition = p; }
+    void setLocalRotation(const Quat& q) { _localRotation = glm::normalize(q); }
+    void setLocalScale(const Vec3& s) { _localScale = s; }
+    void setLocalEulerAngles(const Vec3& degrees) { _localRotation = quatFromEuler(degrees); }
+
+    Vec3 position() const;
+    Quat rotation() const;
+    Vec3 eulerAngles() const { return eulerFromQuat(rotation()); }
+    Vec3 lossyScale() const;
+    void setPosition(const Vec3& world);
+    void setRotation(const Quat& world);
+    void setEulerAngles(const Vec3& degrees) { setRotation(quatFromEuler(degrees)); }
+    void setPositionAndRotation(const Vec3& p, const Quat& q) {
+        setPosition(p);
+        setRotation(q);
+    }
+
+    Vec3 forward() const { return rotation() * Vec3(0, 0, 1); }
+    Vec3 right() const { return rotation() * Vec3(1, 0, 0); }
+    Vec3 up() const { return rotation() * Vec3(0, 1, 0); }
+
+    Mat4 localToWorldMatrix() const;
+    Mat4 worldToLocalMatrix() const;
+    Vec3 transformPoint(const Vec3& local) const;
+    Vec3 inverseTransformPoint(const Vec3& world) const;
+    Vec3 transformDirection(const Vec3& local) const { return rotation() * local; }
+    Vec3 inverseTransformDirection(const Vec3& world) const { return glm::inverse(rotation()) * world; }
+    Vec3 transformVector(const Vec3& local) const;  // with scale
+
+    void lookAt(const Vec3& worldTarget, const Vec3& worldUp = Vec3(0, 1, 0));
+    void translate(const Vec3& worldDelta) { setPosition(position() + worldDelta); }
+    void rotate(const Vec3& eulerDegrees) { setLocalRotation(_localRotation * quatFromEuler(eulerDegrees)); }
+
+    Transform* parent() const { return _parent; }
+    // Keeps the world placement unless keepWorld is false.
+    void setParent(Transform* parent, bool keepWorld = true);
+    const std::vector<Transform*>& children() const { return _children; }
+    std::size_t childCount() const { return _children.size(); }
+    Transform* child(std::size_t i) const { return _children[i]; }
+    // A direct child by name, or a path "a/b/c"; sees hidden children too.
+    Transform* find(std::string_view path) const;
+    bool isChildOf(const Transform& other) const;
+    Transform& root();
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+    GameObject& _owner;
+    Vec3 _localPosition{0.0f};
+    Quat _localRotation{1, 0, 0, 0};
+    Vec3 _localScale{1.0f};
+    Transform* _parent = nullptr;
+    std::vector<Transform*> _children;
+};
+
+}  // namespace vx
