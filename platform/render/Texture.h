@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/render/Image.h"
+
+namespace vx {
+
+// A picture the renderer can draw with. The device layer uploads it on first use and again when
+// version changes, so game code may edit the pixels and bump the version.
+struct Texture {
+    std::string name;
+    Image image;
+    bool repeat = true;    // wrap outside 0..1 (grass, net); false clamps (sprites, flags)
+    bool smooth = true;    // linear filtering with mipmaps; false for pixel-exact sprites
+    std::uint64_t version = 1;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace vx
