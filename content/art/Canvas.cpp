@@ -17,17 +17,20 @@ Canvas::Canvas(int width, int height, float unitsWide, float unitsHigh, int supe
       _samples(static_cast<std::size_t>(_samplesWide) * _samplesHigh, Rgba{0, 0, 0, 0}) {}
 
 void Canvas::fill(const Shape& shape, Rgba colour) {
-    const int sx0 = std::max(0, static_cast<int>(std::floor(shape.x0() / _unitsPerSample)));
-    const int sy0 = std::max(0, static_cast<int>(std::floor(shape.y0() / _unitsPerSample)));
-    const int sx1 = std::min(_samplesWide, static_cast<int>(std::ceil(shape.x1() / _unitsPerSample)) + 1);
-    const int sy1 = std::min(_samplesHigh, static_cast<int>(std::ceil(shape.y1() / _unitsPerSample)) + 1);
+    // The samples whose centres may lie inside; for a rectangle, exactly those.
+    auto first = [&](float edge, int limit) {
+        return std::clamp(static_cast<int>(std::ceil(edge / _unitsPerSample - 0.5f)), 0, limit);
+    };
+    const int sx0 = first(shape.x0(), _samplesWide), sx1 = first(shape.x1(), _samplesWide);
+    const int sy0 = first(shape.y0(), _samplesHigh), sy1 = first(shape.y1(), _samplesHigh);
+    const bool test = !shape.isRect();
     const int a = colour.a;
     for (int sy = sy0; sy < sy1; ++sy) {
         const float y = (sy + 0.5f) * _unitsPerSample;
+        Rgba* row = &_samples[static_cast<std::size_t>(sy) * _samplesWide];
         for (int sx = sx0; sx < sx1; ++sx) {
-            const float x = (sx + 0.5f) * _unitsPerSample;
-            if (!shape.contains(x, y)) continue;
-            Rgba& d = _samples[static_cast<std::size_t>(sy) * _samplesWide + sx];
+            if (test && !shape.contains((sx + 0.5f) * _unitsPerSample, y)) continue;
+            Rgba& d = row[sx];
             if (a == 255) {
                 d = colour;
                 continue;

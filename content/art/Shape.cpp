@@ -10,8 +10,9 @@ Shape::Shape(float x0, float y0, float x1, float y1, std::function<bool(float, f
     : _x0(x0), _y0(y0), _x1(x1), _y1(y1), _inside(std::move(inside)) {}
 
 Shape Shape::rect(float x0, float y0, float x1, float y1) {
-    return Shape(x0, y0, x1, y1,
-                 [=](float x, float y) { return x >= x0 && x < x1 && y >= y0 && y < y1; });
+    Shape shape(x0, y0, x1, y1, [=](float x, float y) { return x >= x0 && x < x1 && y >= y0 && y < y1; });
+    shape._isRect = true;
+    return shape;
 }
 
 Shape Shape::circle(float cx, float cy, float r) { return ellipse(cx, cy, r, r); }

@@ -30,6 +30,8 @@ public:
     Shape intersect(const Shape& other) const;
 
     bool contains(float x, float y) const { return _inside(x, y); }
+    // A plain axis-aligned rectangle: its bounds are the whole shape, so a fill can skip the test.
+    bool isRect() const { return _isRect; }
     float x0() const { return _x0; }
     float y0() const { return _y0; }
     float x1() const { return _x1; }
@@ -38,6 +40,7 @@ public:
 private:
     float _x0, _y0, _x1, _y1;
     std::function<bool(float, float)> _inside;
+    bool _isRect = false;
 };
 
 // The points mirrored about the vertical line x = axis, in reverse order so the outline keeps

@@ -66,14 +66,8 @@ Image makeShirtNumber(int n) {
 
     constexpr float size = kShirtNumberSize;
     Canvas c(kShirtNumberSize, kShirtNumberSize, size, size);
-    // One union per layer, so the half-transparent edge is not darkened where strokes overlap.
-    auto layer = [&](float radius) {
-        Shape shape = Shape::capsule(all[0].first, all[0].second, radius);
-        for (std::size_t i = 1; i < all.size(); ++i) shape = shape.plus(Shape::capsule(all[i].first, all[i].second, radius));
-        return shape;
-    };
-    c.fill(layer(kStroke + kEdge), {30, 30, 30, 200});
-    c.fill(layer(kStroke), {255, 255, 255, 255});
+    for (const auto& [a, b] : all) c.fill(Shape::capsule(a, b, kStroke + kEdge), {35, 35, 35, 255});
+    for (const auto& [a, b] : all) c.fill(Shape::capsule(a, b, kStroke), {255, 255, 255, 255});
     return c.resolve();
 }
 

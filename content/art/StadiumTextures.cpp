@@ -155,7 +155,7 @@ Image makeBallTexture() {
     constexpr int w = 256, h = 128;
     const BallPanels panels;
     const Rgba white{245, 245, 245}, black{25, 25, 30}, seam{160, 160, 165};
-    Canvas c(w, h, w, h);
+    Canvas c(w, h, w, h, 3);
     c.paint([&](float x, float y) {
         const float lon = x / w * 2 * std::numbers::pi_v<float> - std::numbers::pi_v<float>;
         const float lat = std::numbers::pi_v<float> / 2 - y / h * std::numbers::pi_v<float>;
