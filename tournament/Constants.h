@@ -9,10 +9,10 @@ public:
     static constexpr int TEAM_COUNT = 24;
     static constexpr int MATCH_COUNT = 36;  // six groups of six matches
 
-    static const std::array<std::string, 6> Groups;               // letter of group index 0..5
-    static const std::array<std::string, TEAM_COUNT> uniforms;    // kit texture name of each team
-    static const std::array<std::string, TEAM_COUNT> Teams_en;    // English team names
-    static const std::array<std::string, TEAM_COUNT> Teams_tr;    // Turkish team names, plain ASCII
+    static const std::array<std::string, 6> Groups;             // letter of group index 0..5
+    static const std::array<std::string, TEAM_COUNT> uniforms;  // kit texture name of each team
+    static const std::array<std::string, TEAM_COUNT> Teams_en;  // English team names
+    static const std::array<std::string, TEAM_COUNT> Teams_tr;  // Turkish team names, plain ASCII
 
     // The name of team `idx` in the tournament's language: Turkish for the language name
     // "Turkish", English for every other language (an empty name included).

@@ -31,12 +31,12 @@ public:
     // The player's current match, or null. Points into the manager's own match lists, so goals
     // the duel writes through it show in the tables; while a duel runs team1 is the player's team.
     Types::Match* m_MyMatch = nullptr;
-    std::string strLang;        // device language name: "English", "Turkish", "Japanese"...
-    bool bSound = true;         // menu effects and every duel sound
-    bool bMusic = true;         // menu music
-    std::int64_t iScore = 0;    // tournament score
-    std::string strShare;       // localized share message with "[POINT]" and "[LINK]"
-    bool bShowResults = true;   // the state machine's next step records and shows results
+    std::string strLang;                              // device language name: "English", "Turkish", "Japanese"...
+    bool bSound = true;                               // menu effects and every duel sound
+    bool bMusic = true;                               // menu music
+    std::int64_t iScore = 0;                          // tournament score
+    std::string strShare;                             // localized share message with "[POINT]" and "[LINK]"
+    bool bShowResults = true;                         // the state machine's next step records and shows results
     std::vector<std::unique_ptr<Types::Team>> Teams;  // owns the 24 records of this tournament
 
     // A name of 10 or more characters cut to its first 9 followed by "."; shorter ones unchanged.

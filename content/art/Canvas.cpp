@@ -1,9 +1,9 @@
 #include "content/art/Canvas.h"
 
-#include "content/art/Shape.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "content/art/Shape.h"
 
 namespace vx::art {
 
@@ -41,8 +41,7 @@ void Canvas::fill(const Shape& shape, Rgba colour) {
             auto mix = [&](int s, int dc) {
                 return static_cast<std::uint8_t>((s * a + dc * d.a * (255 - a) / 255) / outA);
             };
-            d = Rgba{mix(colour.r, d.r), mix(colour.g, d.g), mix(colour.b, d.b),
-                     static_cast<std::uint8_t>(outA)};
+            d = Rgba{mix(colour.r, d.r), mix(colour.g, d.g), mix(colour.b, d.b), static_cast<std::uint8_t>(outA)};
         }
     }
 }
@@ -51,8 +50,7 @@ void Canvas::paint(const std::function<Rgba(float x, float y)>& colourAt) {
     for (int sy = 0; sy < _samplesHigh; ++sy) {
         const float y = (sy + 0.5f) * _unitsPerSample;
         for (int sx = 0; sx < _samplesWide; ++sx) {
-            _samples[static_cast<std::size_t>(sy) * _samplesWide + sx] =
-                colourAt((sx + 0.5f) * _unitsPerSample, y);
+            _samples[static_cast<std::size_t>(sy) * _samplesWide + sx] = colourAt((sx + 0.5f) * _unitsPerSample, y);
         }
     }
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/render/Image.h"
-
 #include <cstdint>
 #include <functional>
 #include <vector>
+
+#include "platform/render/Image.h"
 
 namespace vx::art {
 

@@ -1,10 +1,10 @@
 #include "content/art/Flags.h"
 
+#include <array>
+
 #include "content/art/Canvas.h"
 #include "content/art/Shape.h"
 #include "tournament/Constants.h"
-
-#include <array>
 
 namespace vx::art {
 namespace {
@@ -52,15 +52,14 @@ void albania(Canvas& c) {
     c.fill(Shape::rect(0, 0, kW, kH), {228, 30, 32});
     const float cx = 1.5f;
     // The double-headed eagle, built as its right half and its mirror image.
-    const std::vector<Point> wing = {
-        {cx + 0.08f, 0.70f}, {cx + 0.20f, 0.55f}, {cx + 0.35f, 0.42f}, {cx + 0.52f, 0.32f},
-        {cx + 0.70f, 0.22f}, {cx + 0.84f, 0.16f}, {cx + 0.78f, 0.30f}, {cx + 0.87f, 0.34f},
-        {cx + 0.78f, 0.42f}, {cx + 0.86f, 0.48f}, {cx + 0.75f, 0.55f}, {cx + 0.82f, 0.62f},
-        {cx + 0.69f, 0.66f}, {cx + 0.74f, 0.75f}, {cx + 0.60f, 0.76f}, {cx + 0.62f, 0.86f},
-        {cx + 0.48f, 0.84f}, {cx + 0.46f, 0.94f}, {cx + 0.34f, 0.90f}, {cx + 0.30f, 0.99f},
-        {cx + 0.12f, 0.95f}};
-    const std::vector<Point> beak = {{cx + 0.25f, 0.35f}, {cx + 0.37f, 0.37f}, {cx + 0.39f, 0.45f},
-                                     {cx + 0.33f, 0.42f}, {cx + 0.26f, 0.46f}};
+    const std::vector<Point> wing = {{cx + 0.08f, 0.70f}, {cx + 0.20f, 0.55f}, {cx + 0.35f, 0.42f}, {cx + 0.52f, 0.32f},
+                                     {cx + 0.70f, 0.22f}, {cx + 0.84f, 0.16f}, {cx + 0.78f, 0.30f}, {cx + 0.87f, 0.34f},
+                                     {cx + 0.78f, 0.42f}, {cx + 0.86f, 0.48f}, {cx + 0.75f, 0.55f}, {cx + 0.82f, 0.62f},
+                                     {cx + 0.69f, 0.66f}, {cx + 0.74f, 0.75f}, {cx + 0.60f, 0.76f}, {cx + 0.62f, 0.86f},
+                                     {cx + 0.48f, 0.84f}, {cx + 0.46f, 0.94f}, {cx + 0.34f, 0.90f}, {cx + 0.30f, 0.99f},
+                                     {cx + 0.12f, 0.95f}};
+    const std::vector<Point> beak = {
+        {cx + 0.25f, 0.35f}, {cx + 0.37f, 0.37f}, {cx + 0.39f, 0.45f}, {cx + 0.33f, 0.42f}, {cx + 0.26f, 0.46f}};
     const std::vector<Point> talon = {{cx + 0.22f, 1.27f}, {cx + 0.37f, 1.29f}, {cx + 0.31f, 1.39f}};
     for (bool mirror : {false, true}) {
         auto side = [&](const std::vector<Point>& pts) { return mirror ? mirroredX(pts, cx) : pts; };
@@ -73,9 +72,17 @@ void albania(Canvas& c) {
         c.fill(Shape::capsule({cx + s * 0.08f, 1.16f}, {cx + s * 0.26f, 1.30f}, 0.04f), kBlack);
     }
     c.fill(Shape::ellipse(cx, 1.0f, 0.16f, 0.34f), kBlack);
-    c.fill(Shape::polygon({{cx - 0.10f, 1.22f}, {cx + 0.10f, 1.22f}, {cx + 0.23f, 1.62f}, {cx + 0.14f, 1.58f},
-                           {cx + 0.12f, 1.69f}, {cx + 0.04f, 1.62f}, {cx, 1.73f}, {cx - 0.04f, 1.62f},
-                           {cx - 0.12f, 1.69f}, {cx - 0.14f, 1.58f}, {cx - 0.23f, 1.62f}}),
+    c.fill(Shape::polygon({{cx - 0.10f, 1.22f},
+                           {cx + 0.10f, 1.22f},
+                           {cx + 0.23f, 1.62f},
+                           {cx + 0.14f, 1.58f},
+                           {cx + 0.12f, 1.69f},
+                           {cx + 0.04f, 1.62f},
+                           {cx, 1.73f},
+                           {cx - 0.04f, 1.62f},
+                           {cx - 0.12f, 1.69f},
+                           {cx - 0.14f, 1.58f},
+                           {cx - 0.23f, 1.62f}}),
            kBlack);
 }
 
@@ -145,8 +152,13 @@ void northernIreland(Canvas& c) {
     }
     c.fill(Shape::capsule({1.43f, 1.15f}, {1.36f, 1.04f}, 0.02f), red);
     const Rgba gold{250, 200, 30};
-    c.fill(Shape::polygon({{1.38f, 0.56f}, {1.36f, 0.40f}, {1.44f, 0.48f}, {1.50f, 0.36f}, {1.56f, 0.48f},
-                           {1.64f, 0.40f}, {1.62f, 0.56f}}),
+    c.fill(Shape::polygon({{1.38f, 0.56f},
+                           {1.36f, 0.40f},
+                           {1.44f, 0.48f},
+                           {1.50f, 0.36f},
+                           {1.56f, 0.48f},
+                           {1.64f, 0.40f},
+                           {1.62f, 0.56f}}),
            gold);
 }
 
@@ -167,13 +179,12 @@ void portugal(Canvas& c) {
     const Shape inner = shield(cx, 0.76f, 0.17f, 0.26f);
     c.fill(outer, red);
     for (Point p : {Point{cx - 0.205f, 0.80f}, Point{cx + 0.205f, 0.80f}, Point{cx - 0.205f, 0.97f},
-                    Point{cx + 0.205f, 0.97f}, Point{cx, 0.735f}, Point{cx - 0.15f, 1.16f},
-                    Point{cx + 0.15f, 1.16f}}) {
+                    Point{cx + 0.205f, 0.97f}, Point{cx, 0.735f}, Point{cx - 0.15f, 1.16f}, Point{cx + 0.15f, 1.16f}}) {
         c.fill(Shape::rect(p.x - 0.025f, p.y - 0.025f, p.x + 0.025f, p.y + 0.025f), yellow);
     }
     c.fill(inner, kWhite);
-    for (Point p : {Point{cx, 0.86f}, Point{cx - 0.09f, 0.97f}, Point{cx, 0.97f}, Point{cx + 0.09f, 0.97f},
-                    Point{cx, 1.08f}}) {
+    for (Point p :
+         {Point{cx, 0.86f}, Point{cx - 0.09f, 0.97f}, Point{cx, 0.97f}, Point{cx + 0.09f, 0.97f}, Point{cx, 1.08f}}) {
         c.fill(shield(p.x, p.y - 0.04f, 0.03f, 0.05f), blue);
     }
 }
@@ -193,8 +204,10 @@ void slovakia(Canvas& c) {
     const Shape inner = shield(cx, 0.47f, 0.31f, 0.66f);
     c.fill(outer, kWhite);
     c.fill(inner, red);
-    c.fill(Shape::circle(cx, 1.37f, 0.17f).plus(Shape::circle(cx - 0.21f, 1.42f, 0.13f))
-               .plus(Shape::circle(cx + 0.21f, 1.42f, 0.13f)).intersect(inner),
+    c.fill(Shape::circle(cx, 1.37f, 0.17f)
+               .plus(Shape::circle(cx - 0.21f, 1.42f, 0.13f))
+               .plus(Shape::circle(cx + 0.21f, 1.42f, 0.13f))
+               .intersect(inner),
            blue);
     c.fill(Shape::rect(cx - 0.04f, 0.58f, cx + 0.04f, 1.24f), kWhite);
     c.fill(Shape::rect(cx - 0.15f, 0.72f, cx + 0.15f, 0.80f), kWhite);
@@ -218,8 +231,13 @@ void spain(Canvas& c) {
     c.fill(Shape::rect(cx - 0.10f, 0.76f, cx - 0.04f, 0.86f), yellow);
     c.fill(Shape::circle(cx + 0.085f, 0.81f, 0.04f), red);
     c.fill(Shape::circle(cx + 0.085f, 1.04f, 0.04f), yellow);
-    c.fill(Shape::polygon({{cx - 0.16f, 0.70f}, {cx - 0.18f, 0.56f}, {cx - 0.09f, 0.62f}, {cx, 0.52f},
-                           {cx + 0.09f, 0.62f}, {cx + 0.18f, 0.56f}, {cx + 0.16f, 0.70f}}),
+    c.fill(Shape::polygon({{cx - 0.16f, 0.70f},
+                           {cx - 0.18f, 0.56f},
+                           {cx - 0.09f, 0.62f},
+                           {cx, 0.52f},
+                           {cx + 0.09f, 0.62f},
+                           {cx + 0.18f, 0.56f},
+                           {cx + 0.16f, 0.70f}}),
            red);
     for (float px : {cx - 0.30f, cx + 0.30f}) {
         c.fill(Shape::rect(px - 0.04f, 0.72f, px + 0.04f, 1.22f), {230, 230, 230});
@@ -255,16 +273,35 @@ void wales(Canvas& c) {
     horizontalBands(c, {kWhite, {0, 171, 57}});
     // The red dragon passant, facing the hoist.
     c.fill(Shape::ellipse(1.56f, 1.04f, 0.41f, 0.21f), red);
-    c.fill(Shape::polygon({{1.22f, 1.12f}, {1.04f, 0.86f}, {0.96f, 0.70f}, {1.00f, 0.62f}, {1.12f, 0.70f},
-                           {1.32f, 0.90f}, {1.40f, 0.98f}}),
+    c.fill(Shape::polygon({{1.22f, 1.12f},
+                           {1.04f, 0.86f},
+                           {0.96f, 0.70f},
+                           {1.00f, 0.62f},
+                           {1.12f, 0.70f},
+                           {1.32f, 0.90f},
+                           {1.40f, 0.98f}}),
            red);
-    c.fill(Shape::polygon({{1.06f, 0.56f}, {0.90f, 0.52f}, {0.70f, 0.55f}, {0.82f, 0.62f}, {0.70f, 0.71f},
-                           {0.88f, 0.70f}, {1.03f, 0.74f}}),
+    c.fill(Shape::polygon({{1.06f, 0.56f},
+                           {0.90f, 0.52f},
+                           {0.70f, 0.55f},
+                           {0.82f, 0.62f},
+                           {0.70f, 0.71f},
+                           {0.88f, 0.70f},
+                           {1.03f, 0.74f}}),
            red);
     c.fill(Shape::polygon({{1.00f, 0.56f}, {1.10f, 0.42f}, {1.08f, 0.58f}}), red);
-    c.fill(Shape::polygon({{1.40f, 0.92f}, {1.44f, 0.62f}, {1.55f, 0.40f}, {1.72f, 0.30f}, {1.69f, 0.44f},
-                           {1.82f, 0.39f}, {1.79f, 0.52f}, {1.92f, 0.50f}, {1.87f, 0.62f}, {1.98f, 0.65f},
-                           {1.88f, 0.75f}, {1.82f, 0.92f}}),
+    c.fill(Shape::polygon({{1.40f, 0.92f},
+                           {1.44f, 0.62f},
+                           {1.55f, 0.40f},
+                           {1.72f, 0.30f},
+                           {1.69f, 0.44f},
+                           {1.82f, 0.39f},
+                           {1.79f, 0.52f},
+                           {1.92f, 0.50f},
+                           {1.87f, 0.62f},
+                           {1.98f, 0.65f},
+                           {1.88f, 0.75f},
+                           {1.82f, 0.92f}}),
            red);
     const float leg = 0.055f;
     c.fill(Shape::capsule({1.26f, 1.12f}, {1.06f, 1.18f}, leg), red);
@@ -284,9 +321,9 @@ using FlagPainter = void (*)(Canvas&);
 
 // Table order of the teams.
 constexpr std::array<FlagPainter, Constants::TEAM_COUNT> kPainters = {
-    albania, austria, belgium, croatia,  czechia, england, france,   germany,
-    hungary, iceland, italy,   northernIreland, poland, portugal, ireland, romania,
-    russia,  slovakia, spain,  sweden,   switzerland, turkey, ukraine, wales,
+    albania, austria,  belgium, croatia,         czechia,     england,  france,  germany,
+    hungary, iceland,  italy,   northernIreland, poland,      portugal, ireland, romania,
+    russia,  slovakia, spain,   sweden,          switzerland, turkey,   ukraine, wales,
 };
 
 }  // namespace

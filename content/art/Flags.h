@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/render/Image.h"
-
 #include <string>
+
+#include "platform/render/Image.h"
 
 namespace vx::art {
 
-inline constexpr int kFlagWidth = 96;   // pixels; every flag is drawn 3:2
+inline constexpr int kFlagWidth = 96;  // pixels; every flag is drawn 3:2
 inline constexpr int kFlagHeight = 64;
 
 // The flag of team `teamIndex` (table order, 0..23); an empty image for any other index.

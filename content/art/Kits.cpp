@@ -1,9 +1,9 @@
 #include "content/art/Kits.h"
 
+#include <array>
+
 #include "content/art/Canvas.h"
 #include "content/art/Shape.h"
-
-#include <array>
 
 namespace vx::art {
 namespace {
@@ -16,7 +16,7 @@ struct Kit {
     Rgba shirt;
     Pattern pattern;
     Rgba patternColour;
-    Rgba trim;          // collar, side seams, shorts hem, sock tops
+    Rgba trim;  // collar, side seams, shorts hem, sock tops
     Rgba shorts;
     Rgba socks;
 };
@@ -35,58 +35,58 @@ constexpr Rgba kYellow{255, 215, 0};
 constexpr Rgba kGold{240, 180, 25};
 constexpr Rgba kOrange{245, 120, 20};
 
-constexpr Pattern P = Pattern::Plain;
-constexpr Rgba none{};
+constexpr Pattern kPlain = Pattern::Plain;
+constexpr Rgba kNoPattern{};  // pattern colour of a plain shirt
 
 // Home colours: the 24 tournament teams first (kit names of the team table), then the kit
 // countries that have no tournament team.
 constexpr std::array<Kit, 46> kKits = {{
-    {"albania", nullptr, kRed, P, none, kBlack, kRed, kRed},
-    {"austria", nullptr, kRed, P, none, kWhite, kWhite, kRed},
-    {"belgia", "Belgium", kRed, P, none, kGold, kRed, kRed},
+    {"albania", nullptr, kRed, kPlain, kNoPattern, kBlack, kRed, kRed},
+    {"austria", nullptr, kRed, kPlain, kNoPattern, kWhite, kWhite, kRed},
+    {"belgia", "Belgium", kRed, kPlain, kNoPattern, kGold, kRed, kRed},
     {"chorwacja", "Croatia", kWhite, Pattern::Checks, kRed, kBlue, kWhite, kBlue},
-    {"czechy", nullptr, kRed, P, none, kWhite, kBlue, kRed},
-    {"anglia", "England", kWhite, P, none, kNavy, kNavy, kWhite},
-    {"francja", "France", {20, 40, 115}, P, none, kRed, kWhite, kRed},
-    {"niemcy", "Germany", kWhite, P, none, kBlack, kBlack, kWhite},
-    {"wegry", nullptr, kRed, P, none, kWhite, kWhite, kGreen},
-    {"islandia", nullptr, kBlue, P, none, kRed, kBlue, kBlue},
-    {"wlochy", "Italy", kAzure, P, none, kGold, kWhite, kAzure},
-    {"irlandia_polnocna", nullptr, kDarkGreen, P, none, kWhite, kWhite, kDarkGreen},
-    {"polska", nullptr, kWhite, P, none, kRed, kRed, kWhite},
-    {"portugalia", "Portugal", kDarkRed, P, none, kGreen, kGreen, kDarkRed},
-    {"irlandia", nullptr, kGreen, P, none, kOrange, kWhite, kGreen},
-    {"rumunia", nullptr, kYellow, P, none, kBlue, kBlue, kRed},
-    {"rosja", "Russia", kWhite, P, none, kRed, kBlue, kRed},
-    {"slowacja", nullptr, kWhite, P, none, kBlue, kBlue, kWhite},
-    {"hiszpania", "Spain", kRed, P, none, kYellow, kNavy, kNavy},
-    {"szwecja", nullptr, kYellow, P, none, kBlue, kBlue, kYellow},
-    {"szwajcaria", "Switzerland", kRed, P, none, kWhite, kRed, kRed},
+    {"czechy", nullptr, kRed, kPlain, kNoPattern, kWhite, kBlue, kRed},
+    {"anglia", "England", kWhite, kPlain, kNoPattern, kNavy, kNavy, kWhite},
+    {"francja", "France", {20, 40, 115}, kPlain, kNoPattern, kRed, kWhite, kRed},
+    {"niemcy", "Germany", kWhite, kPlain, kNoPattern, kBlack, kBlack, kWhite},
+    {"wegry", nullptr, kRed, kPlain, kNoPattern, kWhite, kWhite, kGreen},
+    {"islandia", nullptr, kBlue, kPlain, kNoPattern, kRed, kBlue, kBlue},
+    {"wlochy", "Italy", kAzure, kPlain, kNoPattern, kGold, kWhite, kAzure},
+    {"irlandia_polnocna", nullptr, kDarkGreen, kPlain, kNoPattern, kWhite, kWhite, kDarkGreen},
+    {"polska", nullptr, kWhite, kPlain, kNoPattern, kRed, kRed, kWhite},
+    {"portugalia", "Portugal", kDarkRed, kPlain, kNoPattern, kGreen, kGreen, kDarkRed},
+    {"irlandia", nullptr, kGreen, kPlain, kNoPattern, kOrange, kWhite, kGreen},
+    {"rumunia", nullptr, kYellow, kPlain, kNoPattern, kBlue, kBlue, kRed},
+    {"rosja", "Russia", kWhite, kPlain, kNoPattern, kRed, kBlue, kRed},
+    {"slowacja", nullptr, kWhite, kPlain, kNoPattern, kBlue, kBlue, kWhite},
+    {"hiszpania", "Spain", kRed, kPlain, kNoPattern, kYellow, kNavy, kNavy},
+    {"szwecja", nullptr, kYellow, kPlain, kNoPattern, kBlue, kBlue, kYellow},
+    {"szwajcaria", "Switzerland", kRed, kPlain, kNoPattern, kWhite, kRed, kRed},
     {"turcja", nullptr, kRed, Pattern::Band, kWhite, kWhite, kWhite, kRed},
-    {"ukraina", nullptr, kYellow, P, none, kBlue, kYellow, kYellow},
-    {"walia", nullptr, kRed, P, none, kGreen, kWhite, kRed},
-    {"Brazil", nullptr, kYellow, P, none, kGreen, kBlue, kWhite},
-    {"Mexico", nullptr, kGreen, P, none, kRed, kWhite, kRed},
-    {"Cameroon", nullptr, kGreen, P, none, kYellow, kRed, kYellow},
-    {"Netherlands", nullptr, kOrange, P, none, kBlack, kWhite, kOrange},
-    {"Chile", nullptr, kRed, P, none, kWhite, kBlue, kWhite},
-    {"Australia", nullptr, kGold, P, none, kDarkGreen, kDarkGreen, kGold},
-    {"Colombia", nullptr, kYellow, P, none, kBlue, kBlue, kRed},
+    {"ukraina", nullptr, kYellow, kPlain, kNoPattern, kBlue, kYellow, kYellow},
+    {"walia", nullptr, kRed, kPlain, kNoPattern, kGreen, kWhite, kRed},
+    {"Brazil", nullptr, kYellow, kPlain, kNoPattern, kGreen, kBlue, kWhite},
+    {"Mexico", nullptr, kGreen, kPlain, kNoPattern, kRed, kWhite, kRed},
+    {"Cameroon", nullptr, kGreen, kPlain, kNoPattern, kYellow, kRed, kYellow},
+    {"Netherlands", nullptr, kOrange, kPlain, kNoPattern, kBlack, kWhite, kOrange},
+    {"Chile", nullptr, kRed, kPlain, kNoPattern, kWhite, kBlue, kWhite},
+    {"Australia", nullptr, kGold, kPlain, kNoPattern, kDarkGreen, kDarkGreen, kGold},
+    {"Colombia", nullptr, kYellow, kPlain, kNoPattern, kBlue, kBlue, kRed},
     {"Greece", nullptr, kWhite, Pattern::Band, kAzure, kAzure, kWhite, kWhite},
-    {"CoteDivoire", nullptr, kOrange, P, none, kGreen, kWhite, kGreen},
-    {"Japan", nullptr, kNavy, P, none, kRed, kWhite, kNavy},
-    {"Uruguay", nullptr, kSky, P, none, kBlack, kBlack, kBlack},
-    {"CostaRica", nullptr, kRed, P, none, kWhite, kBlue, kWhite},
-    {"Ecuador", nullptr, kYellow, P, none, kBlue, kBlue, kRed},
-    {"Honduras", nullptr, kWhite, P, none, kAzure, kWhite, kWhite},
+    {"CoteDivoire", nullptr, kOrange, kPlain, kNoPattern, kGreen, kWhite, kGreen},
+    {"Japan", nullptr, kNavy, kPlain, kNoPattern, kRed, kWhite, kNavy},
+    {"Uruguay", nullptr, kSky, kPlain, kNoPattern, kBlack, kBlack, kBlack},
+    {"CostaRica", nullptr, kRed, kPlain, kNoPattern, kWhite, kBlue, kWhite},
+    {"Ecuador", nullptr, kYellow, kPlain, kNoPattern, kBlue, kBlue, kRed},
+    {"Honduras", nullptr, kWhite, kPlain, kNoPattern, kAzure, kWhite, kWhite},
     {"Argentina", nullptr, kWhite, Pattern::Stripes, kSky, kBlack, kBlack, kWhite},
-    {"BosniaAndHerzegovina", nullptr, kBlue, P, none, kYellow, kBlue, kBlue},
-    {"Iran", nullptr, kWhite, P, none, kGreen, kWhite, kWhite},
-    {"Nigeria", nullptr, kGreen, P, none, kWhite, kWhite, kGreen},
-    {"Ghana", nullptr, kWhite, P, none, kGold, kWhite, kWhite},
-    {"USA", nullptr, kWhite, P, none, kNavy, kNavy, kWhite},
-    {"Algeria", nullptr, kWhite, P, none, kGreen, kGreen, kWhite},
-    {"Korea", nullptr, kRed, P, none, kBlue, kBlue, kRed},
+    {"BosniaAndHerzegovina", nullptr, kBlue, kPlain, kNoPattern, kYellow, kBlue, kBlue},
+    {"Iran", nullptr, kWhite, kPlain, kNoPattern, kGreen, kWhite, kWhite},
+    {"Nigeria", nullptr, kGreen, kPlain, kNoPattern, kWhite, kWhite, kGreen},
+    {"Ghana", nullptr, kWhite, kPlain, kNoPattern, kGold, kWhite, kWhite},
+    {"USA", nullptr, kWhite, kPlain, kNoPattern, kNavy, kNavy, kWhite},
+    {"Algeria", nullptr, kWhite, kPlain, kNoPattern, kGreen, kGreen, kWhite},
+    {"Korea", nullptr, kRed, kPlain, kNoPattern, kBlue, kBlue, kRed},
 }};
 
 const Kit* findKit(const std::string& name) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/render/Image.h"
-
 #include <string>
 #include <vector>
+
+#include "platform/render/Image.h"
 
 namespace vx::art {
 

@@ -58,8 +58,8 @@ Shape Shape::star(float cx, float cy, float outerR, float innerR, int points, fl
 }
 
 Shape Shape::capsule(Point a, Point b, float radius) {
-    return Shape(std::min(a.x, b.x) - radius, std::min(a.y, b.y) - radius,
-                 std::max(a.x, b.x) + radius, std::max(a.y, b.y) + radius, [=](float x, float y) {
+    return Shape(std::min(a.x, b.x) - radius, std::min(a.y, b.y) - radius, std::max(a.x, b.x) + radius,
+                 std::max(a.y, b.y) + radius, [=](float x, float y) {
                      const float dx = b.x - a.x, dy = b.y - a.y;
                      const float len2 = dx * dx + dy * dy;
                      float t = len2 > 0.0f ? ((x - a.x) * dx + (y - a.y) * dy) / len2 : 0.0f;
@@ -83,14 +83,12 @@ Shape Shape::minus(const Shape& other) const {
 }
 
 Shape Shape::plus(const Shape& other) const {
-    return Shape(std::min(_x0, other._x0), std::min(_y0, other._y0), std::max(_x1, other._x1),
-                 std::max(_y1, other._y1),
+    return Shape(std::min(_x0, other._x0), std::min(_y0, other._y0), std::max(_x1, other._x1), std::max(_y1, other._y1),
                  [a = _inside, b = other._inside](float x, float y) { return a(x, y) || b(x, y); });
 }
 
 Shape Shape::intersect(const Shape& other) const {
-    return Shape(std::max(_x0, other._x0), std::max(_y0, other._y0), std::min(_x1, other._x1),
-                 std::min(_y1, other._y1),
+    return Shape(std::max(_x0, other._x0), std::max(_y0, other._y0), std::min(_x1, other._x1), std::min(_y1, other._y1),
                  [a = _inside, b = other._inside](float x, float y) { return a(x, y) && b(x, y); });
 }
 

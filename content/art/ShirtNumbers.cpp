@@ -1,11 +1,11 @@
 #include "content/art/ShirtNumbers.h"
 
-#include "content/art/Canvas.h"
-#include "content/art/Shape.h"
-
 #include <array>
 #include <cstdint>
 #include <vector>
+
+#include "content/art/Canvas.h"
+#include "content/art/Shape.h"
 
 namespace vx::art {
 namespace {

@@ -1,13 +1,13 @@
 #include "content/art/StadiumTextures.h"
 
-#include "content/art/Canvas.h"
-#include "content/art/Shape.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+
+#include "content/art/Canvas.h"
+#include "content/art/Shape.h"
 
 namespace vx::art {
 namespace {
@@ -41,9 +41,7 @@ float periodicNoise(float x, float y, int period, std::uint32_t seed) {
 
 std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
 
-Rgba shade(Rgba c, float factor) {
-    return {toByte(c.r * factor), toByte(c.g * factor), toByte(c.b * factor), c.a};
-}
+Rgba shade(Rgba c, float factor) { return {toByte(c.r * factor), toByte(c.g * factor), toByte(c.b * factor), c.a}; }
 
 struct Vec3 {
     float x, y, z;
@@ -76,8 +74,8 @@ struct BallPanels {
         for (int i = 0; i < 12; ++i) {
             const Vec3 v = vertex[i];
             const Vec3 helper = std::fabs(v.y) < 0.9f ? Vec3{0, 1, 0} : Vec3{1, 0, 0};
-            Vec3 u = normalized({helper.y * v.z - helper.z * v.y, helper.z * v.x - helper.x * v.z,
-                                 helper.x * v.y - helper.y * v.x});
+            Vec3 u = normalized(
+                {helper.y * v.z - helper.z * v.y, helper.z * v.x - helper.x * v.z, helper.x * v.y - helper.y * v.x});
             Vec3 w{v.y * u.z - v.z * u.y, v.z * u.x - v.x * u.z, v.x * u.y - v.y * u.x};
             tangent[i] = {u, w};
             // Corners a third of the way along each edge, sorted by angle around the centre.
@@ -99,9 +97,9 @@ struct BallPanels {
                         dot(vertex[a], vertex[c]) < edge - 1e-4f) {
                         continue;
                     }
-                    hexagonCentre.push_back(normalized({vertex[a].x + vertex[b].x + vertex[c].x,
-                                                        vertex[a].y + vertex[b].y + vertex[c].y,
-                                                        vertex[a].z + vertex[b].z + vertex[c].z}));
+                    hexagonCentre.push_back(
+                        normalized({vertex[a].x + vertex[b].x + vertex[c].x, vertex[a].y + vertex[b].y + vertex[c].y,
+                                    vertex[a].z + vertex[b].z + vertex[c].z}));
                 }
             }
         }
@@ -204,9 +202,15 @@ Image makeSkyTexture() {
 
 Image makeCrowdTexture() {
     constexpr int size = 256, cell = 8, cells = size / cell;
-    static constexpr std::array<Rgba, 10> kShirts = {{{200, 30, 40},   {240, 240, 240}, {30, 60, 160},
-                                                      {250, 210, 20},  {20, 120, 60},   {240, 120, 30},
-                                                      {40, 40, 45},    {120, 170, 220}, {170, 40, 120},
+    static constexpr std::array<Rgba, 10> kShirts = {{{200, 30, 40},
+                                                      {240, 240, 240},
+                                                      {30, 60, 160},
+                                                      {250, 210, 20},
+                                                      {20, 120, 60},
+                                                      {240, 120, 30},
+                                                      {40, 40, 45},
+                                                      {120, 170, 220},
+                                                      {170, 40, 120},
                                                       {200, 200, 200}}};
     static constexpr std::array<Rgba, 4> kSkins = {{{241, 200, 160}, {224, 172, 125}, {170, 115, 75}, {110, 70, 45}}};
     Canvas c(size, size, size, size, 2);

@@ -1,14 +1,14 @@
-#include "content/art/Flags.h"
-#include "content/art/Kits.h"
-#include "content/art/ShirtNumbers.h"
-#include "content/art/StadiumTextures.h"
-#include "tournament/Constants.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <string>
+
+#include "content/art/Flags.h"
+#include "content/art/Kits.h"
+#include "content/art/ShirtNumbers.h"
+#include "content/art/StadiumTextures.h"
+#include "tournament/Constants.h"
 
 using namespace vx;
 using namespace vx::art;
@@ -30,8 +30,7 @@ constexpr Colour kRed{210, 20, 40};
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << "pixel (" << x << "," << y << ") is " << int(p[0]) << "," << int(p[1])
-                                         << "," << int(p[2]) << "; wanted " << want.r << "," << want.g << ","
-                                         << want.b;
+                                         << "," << int(p[2]) << "; wanted " << want.r << "," << want.g << "," << want.b;
 }
 
 }  // namespace
@@ -55,19 +54,32 @@ TEST(ArtTest, FlagsShowTheirCountrysColoursInTheRightPlaces) {
         Colour want;
     };
     const Case cases[] = {
-        {"Poland", 0.5f, 0.1f, kWhite},        {"Poland", 0.5f, 0.9f, kRed},
-        {"Italy", 0.1f, 0.5f, {0, 146, 70}},   {"Italy", 0.5f, 0.5f, kWhite},
-        {"Italy", 0.9f, 0.5f, kRed},           {"Ukraine", 0.5f, 0.1f, {0, 87, 183}},
-        {"Ukraine", 0.5f, 0.9f, {255, 215, 0}}, {"Germany", 0.5f, 0.1f, {0, 0, 0}},
-        {"Germany", 0.5f, 0.9f, {255, 206, 0}}, {"Czech Republic", 0.05f, 0.5f, {17, 69, 126}},
-        {"England", 0.5f, 0.5f, kRed},         {"England", 0.1f, 0.1f, kWhite},
-        {"Switzerland", 0.5f, 0.5f, kWhite},   {"Switzerland", 0.1f, 0.1f, kRed},
-        {"Sweden", 0.375f, 0.5f, {254, 204, 0}}, {"Sweden", 0.1f, 0.1f, {0, 106, 167}},
-        {"Turkey", 0.2f, 0.5f, kWhite},        {"Turkey", 0.4f, 0.5f, kRed},   // crescent, then its hollow
-        {"Turkey", 0.57f, 0.5f, kWhite},       {"Turkey", 0.9f, 0.1f, kRed},   // star, field
-        {"Albania", 0.5f, 0.5f, {0, 0, 0}},    {"Albania", 0.05f, 0.1f, kRed}, // eagle on red
-        {"Wales", 0.1f, 0.1f, kWhite},         {"Wales", 0.1f, 0.9f, {0, 171, 57}},
-        {"Wales", 0.52f, 0.52f, kRed},         {"Belgium", 0.5f, 0.5f, {253, 218, 36}},
+        {"Poland", 0.5f, 0.1f, kWhite},
+        {"Poland", 0.5f, 0.9f, kRed},
+        {"Italy", 0.1f, 0.5f, {0, 146, 70}},
+        {"Italy", 0.5f, 0.5f, kWhite},
+        {"Italy", 0.9f, 0.5f, kRed},
+        {"Ukraine", 0.5f, 0.1f, {0, 87, 183}},
+        {"Ukraine", 0.5f, 0.9f, {255, 215, 0}},
+        {"Germany", 0.5f, 0.1f, {0, 0, 0}},
+        {"Germany", 0.5f, 0.9f, {255, 206, 0}},
+        {"Czech Republic", 0.05f, 0.5f, {17, 69, 126}},
+        {"England", 0.5f, 0.5f, kRed},
+        {"England", 0.1f, 0.1f, kWhite},
+        {"Switzerland", 0.5f, 0.5f, kWhite},
+        {"Switzerland", 0.1f, 0.1f, kRed},
+        {"Sweden", 0.375f, 0.5f, {254, 204, 0}},
+        {"Sweden", 0.1f, 0.1f, {0, 106, 167}},
+        {"Turkey", 0.2f, 0.5f, kWhite},
+        {"Turkey", 0.4f, 0.5f, kRed},  // crescent, then its hollow
+        {"Turkey", 0.57f, 0.5f, kWhite},
+        {"Turkey", 0.9f, 0.1f, kRed},  // star, field
+        {"Albania", 0.5f, 0.5f, {0, 0, 0}},
+        {"Albania", 0.05f, 0.1f, kRed},  // eagle on red
+        {"Wales", 0.1f, 0.1f, kWhite},
+        {"Wales", 0.1f, 0.9f, {0, 171, 57}},
+        {"Wales", 0.52f, 0.52f, kRed},
+        {"Belgium", 0.5f, 0.5f, {253, 218, 36}},
     };
     for (const Case& c : cases) {
         int idx = -1;
@@ -85,11 +97,22 @@ TEST(ArtTest, FlagSpriteNamesFollowTheKitNames) {
 }
 
 TEST(ArtTest, EveryTeamAndKitCountryHasAKit) {
-    const char* countries[] = {"Brazil", "Croatia", "Mexico", "Cameroon", "Spain", "Netherlands", "Chile",
-                               "Australia", "Colombia", "Greece", "CoteDivoire", "Japan", "Uruguay",
-                               "CostaRica", "England", "Italy", "Switzerland", "Ecuador", "France", "Honduras",
-                               "Argentina", "BosniaAndHerzegovina", "Iran", "Nigeria", "Germany", "Portugal",
-                               "Ghana", "USA", "Belgium", "Algeria", "Russia", "Korea"};
+    const char* countries[] = {"Brazil",      "Croatia",
+                               "Mexico",      "Cameroon",
+                               "Spain",       "Netherlands",
+                               "Chile",       "Australia",
+                               "Colombia",    "Greece",
+                               "CoteDivoire", "Japan",
+                               "Uruguay",     "CostaRica",
+                               "England",     "Italy",
+                               "Switzerland", "Ecuador",
+                               "France",      "Honduras",
+                               "Argentina",   "BosniaAndHerzegovina",
+                               "Iran",        "Nigeria",
+                               "Germany",     "Portugal",
+                               "Ghana",       "USA",
+                               "Belgium",     "Algeria",
+                               "Russia",      "Korea"};
     std::vector<std::string> names(Constants::uniforms.begin(), Constants::uniforms.end());
     names.insert(names.end(), std::begin(countries), std::end(countries));
     EXPECT_EQ(kitNames().size(), names.size());

@@ -22,9 +22,9 @@ TEST(ConstantsTest, TeamNamesAreTurkishOnlyForTurkish) {
         const char* name;
     };
     const Case cases[] = {
-        {"Turkish", 7, "Almanya"},     {"Turkish", 4, "Cek Cumhuriyeti"}, {"Turkish", 23, "Galler"},
-        {"English", 7, "Germany"},     {"Japanese", 7, "Germany"},        {"", 11, "N. Ireland"},
-        {"turkish", 21, "Turkey"},     {"Japanese", 0, "Albania"},        {"English", 12, "Poland"},
+        {"Turkish", 7, "Almanya"}, {"Turkish", 4, "Cek Cumhuriyeti"}, {"Turkish", 23, "Galler"},
+        {"English", 7, "Germany"}, {"Japanese", 7, "Germany"},        {"", 11, "N. Ireland"},
+        {"turkish", 21, "Turkey"}, {"Japanese", 0, "Albania"},        {"English", 12, "Poland"},
     };
     for (const Case& c : cases) EXPECT_EQ(Constants::teamName(c.idx, c.language), c.name) << c.language;
     EXPECT_EQ(Constants::uniforms[12], "polska");

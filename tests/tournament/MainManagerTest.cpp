@@ -38,7 +38,7 @@ TEST(MainManagerLimitStringTest, CutsNamesOfTenOrMoreCharacters) {
         {"Switzerland", "Switzerla."},
         {"N. Ireland", "N. Irelan."},  // exactly 10
         {"Cek Cumhuriyeti", "Cek Cumhu."},
-        {"Ingiltere", "Ingiltere"},    // 9: whole
+        {"Ingiltere", "Ingiltere"},  // 9: whole
         {"", ""},
         {"T\xC3\xBCrkiye Cumhuriyeti", "T\xC3\xBCrkiye C."},  // a two-byte letter counts once
     };

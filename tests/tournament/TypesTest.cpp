@@ -27,9 +27,9 @@ TEST(TypesTest, CalculatePointDerivesPointsDifferenceAndRankingValue) {
 }
 
 TEST(TypesTest, ValueRanksByPointsFirstThenGoalDifference) {
-    const Team fourPlusFive = withRecord(1, 1, 1, 7, 2);   // 4 points, +5
-    const Team fourPlusOne = withRecord(1, 1, 1, 3, 2);    // 4 points, +1
-    const Team fivePoints = withRecord(1, 2, 0, 1, 4);     // 5 points, -3
+    const Team fourPlusFive = withRecord(1, 1, 1, 7, 2);  // 4 points, +5
+    const Team fourPlusOne = withRecord(1, 1, 1, 3, 2);   // 4 points, +1
+    const Team fivePoints = withRecord(1, 2, 0, 1, 4);    // 5 points, -3
     EXPECT_EQ(fourPlusFive.value, 405);
     EXPECT_EQ(fourPlusOne.value, 401);
     EXPECT_EQ(fivePoints.value, 497);
