@@ -39,4 +39,15 @@ Quat angleAxis(float degrees, const Vec3& axis);
 Quat lookRotation(const Vec3& forward, const Vec3& up = Vec3(0, 1, 0));
 float angleBetween(const Vec3& a, const Vec3& b);  // degrees, 0..180
 
+// A half-line in world space, as ray casts take it.
+struct Ray {
+    Vec3 origin{0.0f};
+    Vec3 direction{0.0f, 0.0f, 1.0f};  // unit length
+};
+
+// The ray from a perspective camera at position/rotation (looking along its +z, +x to the screen's
+// right) through a screen pixel, origin bottom-left, for a vertical field of view in degrees.
+Ray screenPointRay(const Vec3& position, const Quat& rotation, float fovDegrees, float screenW, float screenH,
+                   const Vec2& pixel);
+
 }  // namespace vx

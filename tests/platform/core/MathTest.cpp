@@ -43,3 +43,27 @@ TEST(MathTest, TransformFramesAndLookAt) {
     child.transform().setParent(nullptr);
     EXPECT_NEAR(child.transform().position().x, 1.0f, 1e-5f) << "keeps its world place";
 }
+
+TEST(MathTest, ScreenPointRayThroughPixels) {
+    // 1280 x 720, 60 degrees vertical: the top edge is 30 degrees up, the right edge atan(tan30 * 16/9) right.
+    const float right = std::atan(std::tan(30.0f * kDeg2Rad) * 1280.0f / 720.0f) * kRad2Deg;
+    struct Case {
+        Vec3 euler;
+        Vec2 pixel;
+        Vec3 expected;  // direction before normalising
+    } cases[] = {
+        {{0, 0, 0}, {640, 360}, {0, 0, 1}},
+        {{0, 0, 0}, {640, 720}, {0, std::tan(30.0f * kDeg2Rad), 1}},
+        {{0, 0, 0}, {1280, 360}, {std::tan(right * kDeg2Rad), 0, 1}},
+        {{0, 0, 0}, {0, 0}, {-std::tan(right * kDeg2Rad), -std::tan(30.0f * kDeg2Rad), 1}},
+        {{0, 90, 0}, {640, 360}, {1, 0, 0}},  // a camera turned right looks along +x
+    };
+    for (const Case& c : cases) {
+        const Ray r = screenPointRay({1, 2, 3}, quatFromEuler(c.euler), 60.0f, 1280.0f, 720.0f, c.pixel);
+        const Vec3 e = glm::normalize(c.expected);
+        EXPECT_EQ(r.origin, Vec3(1, 2, 3));
+        EXPECT_NEAR(r.direction.x, e.x, 1e-5f) << c.pixel.x << "," << c.pixel.y;
+        EXPECT_NEAR(r.direction.y, e.y, 1e-5f) << c.pixel.x << "," << c.pixel.y;
+        EXPECT_NEAR(r.direction.z, e.z, 1e-5f) << c.pixel.x << "," << c.pixel.y;
+    }
+}
