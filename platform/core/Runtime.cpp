@@ -139,6 +139,10 @@ void Runtime::finalizeObject(GameObject& go) {
         }
         if (c->_awoken) c->onDestroy();
     }
+    for (auto& s : _systems) {
+        for (auto& c : go._components) s->componentDestroyed(*c);
+        s->objectDestroyed(go);
+    }
 }
 
 void Runtime::flushDestroyed() {
@@ -152,6 +156,8 @@ void Runtime::flushDestroyed() {
             }
             if (c->_awoken) c->onDestroy();
         }
+        for (Component* c : comps)
+            for (auto& s : _systems) s->componentDestroyed(*c);
         std::vector<GameObject*> objs;
         objs.swap(_destroyQueue);
         for (GameObject* go : objs) finalizeObject(*go);

@@ -23,6 +23,10 @@ public:
     virtual void fixedStep(float /*dt*/) {}  // after the components' physics-step hooks
     virtual void animate(float /*dt*/) {}    // after delayed calls and routines
     virtual void render() {}                 // after the after-frame hooks
+    // Just before a destroyed object or component is freed (after its onDestroy hooks), so a facility
+    // can drop what it keeps pointing at. A destroyed object reports each of its components too.
+    virtual void objectDestroyed(GameObject& /*object*/) {}
+    virtual void componentDestroyed(Component& /*component*/) {}
 };
 
 struct TimeState {
