@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Runtime.h"
+#include "platform/tween/Tween.h"
+
+namespace vx {
+
+// Steps every running tween once a frame, after the delayed calls and routines, on the frame's game
+// time (real time for tweens that ignore the time scale). Tweens linked to a destroyed object or
+// component are dropped without a callback. Reached as Runtime::current().system<TweenSystem>();
+// start tweens through Tweens.
+class TweenSystem : public RuntimeSystem {
+public:
+    explicit TweenSystem(Runtime& runtime) : _runtime(runtime) {}
+    ~TweenSystem() override;
+
+    // Takes the tween over; it is first stepped in the frame after this one.
+    Tween start(TweenState state);
+    std::size_t activeCount() const;
+
+    void animate(float dt) override;
+    void objectDestroyed(GameObject& object) override;
+    void componentDestroyed(Component& component) override;
+
+private:
+    Runtime& _runtime;
+    std::vector<std::shared_ptr<TweenState>> _tweens;  // in start order; finished ones pruned each frame
+};
+
+}  // namespace vx
