@@ -247,21 +247,17 @@ void Runtime::runFixedSteps() {
 
 void Runtime::runInvokes() {
     const double now = _time.time;
-    std::vector<std::size_t> due;
-    for (std::size_t i = 0; i < _invokes.size(); ++i)
-        if (!_invokes[i].cancelled && _invokes[i].due <= now + 1e-9) due.push_back(i);
-    if (due.empty()) return;
-    std::sort(due.begin(), due.end(), [this](std::size_t a, std::size_t b) {
-        return _invokes[a].due != _invokes[b].due ? _invokes[a].due < _invokes[b].due
-                                                  : _invokes[a].seq < _invokes[b].seq;
-    });
-    std::vector<std::uint64_t> seqs;
-    for (std::size_t i : due) seqs.push_back(_invokes[i].seq);
-    for (std::uint64_t seq : seqs) {
+    _dueInvokes.clear();
+    for (const InvokeEntry& e : _invokes)
+        if (!e.cancelled && e.due <= now + 1e-9) _dueInvokes.emplace_back(e.due, e.seq);
+    if (_dueInvokes.empty()) return;
+    std::sort(_dueInvokes.begin(), _dueInvokes.end());  // by due time, then by scheduling order
+    for (const auto& [due, seq] : _dueInvokes) {
         // Look the entry up again: a call may have scheduled or cancelled others.
         auto it = std::find_if(_invokes.begin(), _invokes.end(), [seq](const InvokeEntry& e) { return e.seq == seq; });
         if (it == _invokes.end() || it->cancelled) continue;
-        std::function<void()> call = it->call;
+        // A one-shot entry is dropped after this, so its call can be moved out instead of copied.
+        std::function<void()> call = it->repeat > 0.0f ? it->call : std::move(it->call);
         if (it->repeat > 0.0f)
             it->due += it->repeat;
         else
@@ -303,7 +299,7 @@ void Runtime::resumeOne(RoutineId id) {
 void Runtime::resumeRoutines(bool endOfFramePhase) {
     _inEndOfFrame = endOfFramePhase;
     const std::size_t n = _routines.size();
-    std::vector<RoutineId> ready;
+    _readyRoutines.clear();
     for (std::size_t i = 0; i < n; ++i) {
         RoutineEntry& e = _routines[i];
         if (e.dead || e.running) continue;
@@ -320,9 +316,9 @@ void Runtime::resumeRoutines(bool endOfFramePhase) {
             case Routine::Wait::Until: go = !endOfFramePhase && laterFrame && (!p.condition || p.condition()); break;
             case Routine::Wait::None: go = !endOfFramePhase; break;
         }
-        if (go) ready.push_back(e.id);
+        if (go) _readyRoutines.push_back(e.id);
     }
-    for (RoutineId id : ready) resumeOne(id);
+    for (RoutineId id : _readyRoutines) resumeOne(id);
     _inEndOfFrame = false;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -196,6 +197,9 @@ private:
     std::uint64_t _invokeSeq = 0;
     std::vector<RoutineEntry> _routines;
     RoutineId _nextRoutine = 0;
+    // Kept between frames so that collecting the due calls and ready routines allocates nothing.
+    std::vector<std::pair<double, std::uint64_t>> _dueInvokes;  // (due time, sequence)
+    std::vector<RoutineId> _readyRoutines;
 
     std::vector<std::unique_ptr<RuntimeSystem>> _systems;
     std::map<std::type_index, Component*> _instances;
