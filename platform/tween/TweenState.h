@@ -54,7 +54,7 @@ public:
     int passes = 1;  // -1: for ever
     LoopType loopType = LoopType::Restart;
     bool ignoreTimeScale = false;         // real seconds instead of game seconds
-    std::function<void(float)> onUpdate;  // eased progress of the pass, after the values are applied
+    std::function<void(float)> onUpdate;  // eased progress, 0 start to 1 target, after the values are applied
     std::function<void()> onComplete;
 
     // Run state.
