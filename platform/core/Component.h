@@ -65,6 +65,7 @@ private:
     bool _awoken = false;
     bool _started = false;
     bool _destroyed = false;
+    bool _finalized = false;      // onDisable/onDestroy delivered at destruction
     bool _enabledCalled = false;  // onEnable delivered and not yet matched by onDisable
 };
 

@@ -131,33 +131,29 @@ void Runtime::destroyComponent(Component& c) {
     _componentDestroyQueue.push_back(&c);
 }
 
+// Last words of a component: each is said once, even when the component and its object were both
+// destroyed in the same frame.
+void Runtime::finalizeComponent(Component& c) {
+    if (c._finalized) return;
+    c._finalized = true;
+    if (c._enabledCalled) {
+        c._enabledCalled = false;
+        c.onDisable();
+    }
+    if (c._awoken) c.onDestroy();
+    for (auto& s : _systems) s->componentDestroyed(c);
+}
+
 void Runtime::finalizeObject(GameObject& go) {
-    for (auto& c : go._components) {
-        if (c->_enabledCalled) {
-            c->_enabledCalled = false;
-            c->onDisable();
-        }
-        if (c->_awoken) c->onDestroy();
-    }
-    for (auto& s : _systems) {
-        for (auto& c : go._components) s->componentDestroyed(*c);
-        s->objectDestroyed(go);
-    }
+    for (auto& c : go._components) finalizeComponent(*c);
+    for (auto& s : _systems) s->objectDestroyed(go);
 }
 
 void Runtime::flushDestroyed() {
     while (!_destroyQueue.empty() || !_componentDestroyQueue.empty()) {
         std::vector<Component*> comps;
         comps.swap(_componentDestroyQueue);
-        for (Component* c : comps) {
-            if (c->_enabledCalled) {
-                c->_enabledCalled = false;
-                c->onDisable();
-            }
-            if (c->_awoken) c->onDestroy();
-        }
-        for (Component* c : comps)
-            for (auto& s : _systems) s->componentDestroyed(*c);
+        for (Component* c : comps) finalizeComponent(*c);
         std::vector<GameObject*> objs;
         objs.swap(_destroyQueue);
         for (GameObject* go : objs) finalizeObject(*go);

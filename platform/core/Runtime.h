@@ -176,6 +176,7 @@ private:
     void flushDestroyed();
     void destroyRoots(bool includeKept);
     void finalizeObject(GameObject& go);
+    void finalizeComponent(Component& c);
 
     static Runtime* s_current;
 

@@ -260,3 +260,15 @@ TEST(RandomTest, RangesKeepTheirEnds) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(RuntimeTest, ComponentAndObjectDestroyedTogetherHearOnDestroyOnce) {
+    auto& r = GameObject::create("A").addComponent<Recorder>();
+    rt.tick(0.01f);
+    g_calls.clear();
+    GameObject::destroy(r);
+    GameObject::destroy(r.gameObject());
+    rt.tick(0.01f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.destroy"}));
+}
+}  // namespace
