@@ -1,0 +1,191 @@
+#include "app/ScriptInput.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+#include "platform/core/Runtime.h"
+
+namespace {
+
+struct KeyName {
+    const char* name;
+    vx::Key key;
+};
+constexpr KeyName kKeys[] = {
+    {"left", vx::Key::Left},
+    {"right", vx::Key::Right},
+    {"up", vx::Key::Up},
+    {"down", vx::Key::Down},
+    {"a", vx::Key::A},
+    {"d", vx::Key::D},
+    {"w", vx::Key::W},
+    {"s", vx::Key::S},
+    {"space", vx::Key::Space},
+    {"enter", vx::Key::Enter},
+    {"escape", vx::Key::Escape},
+    {"tab", vx::Key::Tab},
+    {"backspace", vx::Key::Backspace},
+    {"k", vx::Key::K},
+    {"p", vx::Key::P},
+    {"r", vx::Key::R},
+    {"m", vx::Key::M},
+    {"f1", vx::Key::F1},
+    {"f11", vx::Key::F11},
+    {"f12", vx::Key::F12},
+};
+
+bool number(const std::string& s, float& out) {
+    try {
+        std::size_t used = 0;
+        out = std::stof(s, &used);
+        return used == s.size() && std::isfinite(out);
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
+
+std::optional<ScriptInput> ScriptInput::parse(std::string_view text, std::string& error) {
+    ScriptInput script;
+    std::istringstream lines{std::string(text)};
+    std::string line;
+    for (int lineNo = 1; std::getline(lines, line); ++lineNo) {
+        if (const auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        std::istringstream words(line);
+        std::vector<std::string> w;
+        for (std::string s; words >> s;) w.push_back(s);
+        if (w.empty()) continue;
+
+        const auto fail = [&](const std::string& what) {
+            error = "line " + std::to_string(lineNo) + ": " + what;
+            return std::nullopt;
+        };
+        float t = 0.0f;
+        if (!number(w[0], t) || t < 0.0f) return fail("'" + w[0] + "' is not a time in seconds (0 or more)");
+        if (w.size() < 2) return fail("a time needs an event after it");
+        Step step;
+        step.t = t;
+        const std::string& verb = w[1];
+        // Reads the coordinates w[2 .. 2 + n) into out.
+        const auto numbers = [&](std::size_t n, float* out) {
+            if (w.size() != 2 + n) return false;
+            for (std::size_t i = 0; i < n; ++i)
+                if (!number(w[2 + i], out[i])) return false;
+            return true;
+        };
+        float v[5] = {};
+        if (verb == "down" || verb == "move" || verb == "tap") {
+            if (!numbers(2, v)) return fail("'" + verb + "' needs X Y in pixels");
+            step.verb = verb == "down" ? Verb::Down : verb == "move" ? Verb::Move : Verb::Tap;
+            step.from = {v[0], v[1]};
+        } else if (verb == "up") {
+            if (w.size() != 2) return fail("'up' takes nothing after it");
+            step.verb = Verb::Up;
+        } else if (verb == "swipe") {
+            if (!numbers(5, v) || v[4] <= 0.0f) return fail("'swipe' needs X0 Y0 X1 Y1 and a duration above 0");
+            step.verb = Verb::Swipe;
+            step.from = {v[0], v[1]};
+            step.to = {v[2], v[3]};
+            step.duration = v[4];
+        } else if (verb == "key") {
+            const KeyName* found = nullptr;
+            if (w.size() == 4)
+                for (const KeyName& k : kKeys)
+                    if (w[2] == k.name) found = &k;
+            if (!found || (w[3] != "down" && w[3] != "up")) return fail("'key' needs a key name and down or up");
+            step.verb = Verb::Key;
+            step.key = found->key;
+            step.keyDown = w[3] == "down";
+        } else {
+            return fail("unknown event '" + verb + "'");
+        }
+        script._steps.push_back(step);
+    }
+    std::stable_sort(script._steps.begin(), script._steps.end(),
+                     [](const Step& a, const Step& b) { return a.t < b.t; });
+    return script;
+}
+
+std::optional<ScriptInput> ScriptInput::load(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read '" + path + "'";
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parse(text.str(), error);
+}
+
+void ScriptInput::feed(vx::InputState& input, double frameTime) {
+    // A swipe or tap in progress owns the pointer until it is released.
+    switch (_phase) {
+        case Phase::Swiping: {
+            const double end = _active.t + _active.duration;
+            if (frameTime < end) {
+                const float f = static_cast<float>((frameTime - _active.t) / _active.duration);
+                move(input, _active.from + (_active.to - _active.from) * f);
+            } else {
+                move(input, _active.to);
+                _phase = Phase::AtEnd;
+            }
+            return;
+        }
+        case Phase::AtEnd:
+            input.pointerUp(_active.to);
+            _phase = Phase::Idle;
+            return;
+        case Phase::Tapped:
+            input.pointerUp(_active.from);
+            _phase = Phase::Idle;
+            return;
+        case Phase::Idle:
+            break;
+    }
+
+    bool moved = false;
+    while (_next < _steps.size() && _steps[_next].t <= frameTime + 1e-9) {
+        const Step& s = _steps[_next];
+        switch (s.verb) {
+            case Verb::Move:
+                move(input, s.from);
+                moved = true;
+                break;
+            case Verb::Key:
+                if (s.keyDown)
+                    input.keyDown(s.key);
+                else
+                    input.keyUp(s.key);
+                break;
+            case Verb::Up:
+                if (moved) return;  // the move needs a frame of its own before the release
+                input.pointerUp(_pointer);
+                ++_next;
+                return;
+            case Verb::Down:
+                input.pointerDown(_pointer = s.from);
+                ++_next;
+                return;
+            case Verb::Tap:
+            case Verb::Swipe:
+                if (moved) return;
+                input.pointerDown(_pointer = s.from);
+                _active = s;
+                _phase = s.verb == Verb::Tap ? Phase::Tapped : Phase::Swiping;
+                ++_next;
+                return;
+        }
+        ++_next;
+    }
+}
+
+void ScriptInput::move(vx::InputState& input, vx::Vec2 to) { input.pointerMove(_pointer = to); }
+
+void ScriptInput::beforeTick(vx::Runtime& rt, float realSeconds) {
+    const vx::TimeState& t = rt.time();
+    feed(rt.input(), t.time + std::min(realSeconds, t.maximumDeltaTime) * t.timeScale);
+}

@@ -1,0 +1,10 @@
+#include "match/Pole.h"
+
+#include "match/GoalDetermine.h"
+#include "platform/core/Collision.h"
+
+void Pole::onCollisionEnter(const vx::Collision& collision) {
+    if (collision.tag != "Ball") return;
+    const vx::Vec3 point = collision.contacts.empty() ? vx::Vec3(0.0f) : collision.contacts.front().point;
+    GoalDetermine::share->hitPole(_myPole, point);
+}
