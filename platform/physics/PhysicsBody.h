@@ -1,0 +1,57 @@
+#pragma once
+
+// Internal to the physics glue: only platform/physics/*.cpp include this header (it brings in Bullet).
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/physics/PhysicMaterial.h"
+
+namespace vx {
+
+class Collider;
+class GameObject;
+class Rigidbody;
+
+inline btVector3 toBullet(const Vec3& v) { return {v.x, v.y, v.z}; }
+inline btQuaternion toBullet(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
+inline Vec3 toVx(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline Quat toVx(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
+
+// The Bullet body of one scene object: its Rigidbody (none: static) and the colliders on that object.
+// Components only flag it dirty; the world rebuilds it before the next step or ray test.
+struct PhysicsBody {
+    std::uint32_t id = 0;  // creation order: contact pairs are ordered by it, the same way every run
+    GameObject* object = nullptr;
+    btDiscreteDynamicsWorld* world = nullptr;
+    Rigidbody* rigidbody = nullptr;
+    std::vector<Collider*> colliders;  // enabled colliders on the object, in the order they were enabled
+    bool dirty = true;
+
+    // Built state.
+    std::unique_ptr<btRigidBody> body;
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;  // the compound, if any, last
+    std::vector<Collider*> shapeColliders;                  // the collider of each compound child
+    PhysicMaterial material;                                // of the first collider: Bullet keeps one per body
+    bool dynamic = false;
+    bool kinematic = false;
+    Vec3 syncedPosition{0.0f};  // world pose last exchanged with Bullet
+    Quat syncedRotation{1, 0, 0, 0};
+
+    // Moves the Bullet body to its object's transform if that changed since the last exchange:
+    // a kinematic body is carried there by the next step (with the velocity of that move), any other
+    // body is placed there at once.
+    void pushTransform();
+    // Writes a moving dynamic body's pose to its object's transform.
+    void pullTransform();
+    // Places the body and its object at once, with no velocity from the move.
+    void teleport(const Vec3& position, const Quat& rotation);
+    Collider* colliderOfChild(int childIndex) const;
+    bool ignoresRaycast() const;  // every collider is left out of ray tests
+};
+
+}  // namespace vx

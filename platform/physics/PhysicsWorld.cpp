@@ -1,0 +1,398 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Collision.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsBody.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace vx {
+
+namespace {
+
+constexpr btScalar kSleepLinear = 0.1f;   // m/s below which a body may fall asleep (after 2 s)
+constexpr btScalar kSleepAngular = 0.1f;  // rad/s
+
+const PhysicsBody* bodyOf(const btCollisionObject* o) { return static_cast<const PhysicsBody*>(o->getUserPointer()); }
+
+std::uint64_t pairKey(std::uint32_t a, std::uint32_t b) {
+    return (std::uint64_t{std::min(a, b)} << 32) | std::max(a, b);
+}
+
+btScalar combinedRestitution(const btCollisionObject* a, const btCollisionObject* b) {
+    const PhysicsBody* pa = bodyOf(a);
+    const PhysicsBody* pb = bodyOf(b);
+    if (!pa || !pb) return a->getRestitution() * b->getRestitution();
+    return PhysicMaterial::combine(pa->material.bounciness, pa->material.bounceCombine, pb->material.bounciness,
+                                   pb->material.bounceCombine);
+}
+
+btScalar combinedFriction(const btCollisionObject* a, const btCollisionObject* b) {
+    const PhysicsBody* pa = bodyOf(a);
+    const PhysicsBody* pb = bodyOf(b);
+    if (!pa || !pb) return a->getFriction() * b->getFriction();
+    return PhysicMaterial::combine(pa->material.friction, pa->material.frictionCombine, pb->material.friction,
+                                   pb->material.frictionCombine);
+}
+
+// Bullet's world, letting us tell apart the contacts it adds ahead of a fast body within a step:
+// they say where the body may arrive, not that it touches.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    bool isPredictive(const btPersistentManifold* m) const {
+        for (int i = 0; i < m_predictiveManifolds.size(); ++i)
+            if (m_predictiveManifolds[i] == m) return true;
+        return false;
+    }
+};
+
+// The nearest hit, passing through colliders that are left out of ray tests.
+struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
+    using ClosestRayResultCallback::ClosestRayResultCallback;
+    Collider* collider = nullptr;
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (!ClosestRayResultCallback::needsCollision(proxy)) return false;
+        const PhysicsBody* b = bodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return b && !b->ignoresRaycast();
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        const PhysicsBody* b = bodyOf(r.m_collisionObject);
+        Collider* c = b->shapeColliders.size() == 1 ? b->shapeColliders[0] : nullptr;
+        // In a compound Bullet names the child hit (a triangle mesh child names its triangle instead).
+        if (!c && r.m_localShapeInfo && r.m_localShapeInfo->m_shapePart == -1)
+            c = b->colliderOfChild(r.m_localShapeInfo->m_triangleIndex);
+        if (c && c->ignoreRaycast()) return m_closestHitFraction;
+        collider = c ? c : b->shapeColliders.front();
+        return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
+    }
+};
+
+int steadiness(const PhysicsBody& b) { return b.dynamic ? 0 : b.kinematic ? 1 : 2; }
+
+Vec3 velocityOf(const PhysicsBody& b) {
+    return b.body && (b.dynamic || b.kinematic) ? toVx(b.body->getLinearVelocity()) : Vec3(0.0f);
+}
+
+}  // namespace
+
+struct PhysicsWorld::Impl {
+    // A manifold of a pair within the touching distance after a step.
+    struct Found {
+        std::uint64_t key;
+        int order;  // index among the dispatcher's manifolds: a fixed order within a pair
+        const btPersistentManifold* manifold;
+        btScalar distance;  // closest point, m
+    };
+    struct Range {
+        std::size_t begin, end;  // into found
+    };
+
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+
+    std::vector<std::unique_ptr<PhysicsBody>> bodies;  // in creation order, which is Bullet's order too
+    std::unordered_map<const GameObject*, PhysicsBody*> byObject;
+    std::uint32_t nextId = 1;
+    bool dispatching = false;
+
+    // Reused every step, so the step allocates nothing once the scene has settled.
+    std::vector<Found> found;
+    std::vector<std::uint64_t> touching;  // sorted pair keys
+    std::vector<std::uint64_t> nextTouching;
+    std::vector<Range> entered;
+    Collision collision;
+
+    Impl() {
+        world.setGravity(btVector3(0, -9.81f, 0));
+        found.reserve(64);
+        touching.reserve(64);
+        nextTouching.reserve(64);
+        entered.reserve(16);
+        collision.contacts.reserve(16);
+        gCalculateCombinedRestitutionCallback = &combinedRestitution;
+        gCalculateCombinedFrictionCallback = &combinedFriction;
+    }
+
+    ~Impl() {
+        for (auto& b : bodies) {
+            if (b->body) world.removeRigidBody(b->body.get());
+            for (Collider* c : b->colliders) c->_body = nullptr;
+            if (b->rigidbody) b->rigidbody->_body = nullptr;
+        }
+    }
+
+    PhysicsBody& bodyFor(GameObject& go) {
+        auto it = byObject.find(&go);
+        if (it != byObject.end()) return *it->second;
+        auto b = std::make_unique<PhysicsBody>();
+        b->id = nextId++;
+        b->object = &go;
+        b->world = &world;
+        PhysicsBody& ref = *b;
+        bodies.push_back(std::move(b));
+        byObject[&go] = &ref;
+        return ref;
+    }
+
+    void unbuild(PhysicsBody& b) {
+        if (!b.body) return;
+        if (b.dynamic && b.rigidbody) {
+            b.rigidbody->_velocity = toVx(b.body->getLinearVelocity());
+            b.rigidbody->_angularVelocity = toVx(b.body->getAngularVelocity());
+        }
+        world.removeRigidBody(b.body.get());
+        b.body.reset();
+        b.shapes.clear();
+        b.shapeColliders.clear();
+    }
+
+    void build(PhysicsBody& b) {
+        unbuild(b);
+        b.dirty = false;
+        if (b.colliders.empty() && !b.rigidbody) return;
+        Rigidbody* rb = b.rigidbody;
+        b.kinematic = rb && rb->_isKinematic;
+        b.dynamic = rb && !rb->_isKinematic;
+
+        const Transform& t = b.object->transform();
+        const Vec3 scale = glm::abs(t.lossyScale());
+        const Vec3 position = t.position();
+        const Quat rotation = t.rotation();
+
+        for (Collider* c : b.colliders) {
+            if (b.dynamic && !c->canBeDynamic()) {
+                Log::error("Collider on '" + b.object->name() +
+                           "' left out: a triangle mesh cannot move with a dynamic rigid body");
+                continue;
+            }
+            if (btCollisionShape* s = c->createShape(scale)) {
+                b.shapes.emplace_back(s);
+                b.shapeColliders.push_back(c);
+            }
+        }
+        btCollisionShape* shape = nullptr;
+        if (b.shapes.empty()) {
+            b.shapes.push_back(std::make_unique<btEmptyShape>());
+            shape = b.shapes.back().get();
+        } else if (b.shapes.size() == 1 && b.shapeColliders[0]->center() == Vec3(0.0f)) {
+            shape = b.shapes[0].get();  // a lone centred shape, so continuous collision can sweep it
+        } else {
+            auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.shapes.size()));
+            for (std::size_t i = 0; i < b.shapeColliders.size(); ++i)
+                compound->addChildShape(btTransform(btQuaternion::getIdentity(), toBullet(b.shapeColliders[i]->center() * scale)),
+                                        b.shapes[i].get());
+            shape = compound.get();
+            b.shapes.push_back(std::move(compound));
+        }
+        b.material = b.shapeColliders.empty() ? PhysicMaterial{} : b.shapeColliders[0]->material();
+
+        const btScalar mass = b.dynamic ? rb->_mass : 0.0f;
+        btVector3 inertia(0, 0, 0);
+        if (b.dynamic) shape->calculateLocalInertia(mass, inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
+        info.m_startWorldTransform = btTransform(toBullet(rotation), toBullet(position));
+        info.m_friction = b.material.friction;
+        info.m_restitution = b.material.bounciness;
+        info.m_linearSleepingThreshold = kSleepLinear;
+        info.m_angularSleepingThreshold = kSleepAngular;
+        b.body = std::make_unique<btRigidBody>(info);
+        btRigidBody& body = *b.body;
+        body.setUserPointer(&b);
+        if (b.kinematic) {
+            body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+            body.setActivationState(DISABLE_DEACTIVATION);
+        }
+        if (b.dynamic) body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        world.addRigidBody(&body);
+        if (b.dynamic) {
+            rb->applyDamping();
+            rb->applyContinuousCollision();
+            body.setGravity(rb->_useGravity ? world.getGravity() : btVector3(0, 0, 0));
+            body.setLinearVelocity(toBullet(rb->_velocity));
+            body.setAngularVelocity(toBullet(rb->_angularVelocity));
+        }
+        b.syncedPosition = position;
+        b.syncedRotation = rotation;
+    }
+
+    // Builds what changed and lets go of bodies left with no component. Never during a dispatch:
+    // the pairs being reported still point at these bodies.
+    void applyChanges() {
+        if (dispatching) return;
+        bool emptied = false;
+        for (auto& b : bodies) {
+            if (!b->dirty) continue;
+            build(*b);
+            if (!b->body) {
+                byObject.erase(b->object);
+                emptied = true;
+            }
+        }
+        if (emptied) std::erase_if(bodies, [](const std::unique_ptr<PhysicsBody>& b) { return !b->body; });
+    }
+
+    void pushTransforms() {
+        for (auto& b : bodies)
+            if (b->body) b->pushTransform();
+    }
+
+    void pullTransforms() {
+        for (auto& b : bodies)
+            if (b->body && b->dynamic && b->body->isActive()) b->pullTransform();
+    }
+
+    void findContacts() {
+        found.clear();
+        const int n = dispatcher.getNumManifolds();
+        for (int i = 0; i < n; ++i) {
+            const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+            const int points = m->getNumContacts();
+            if (points == 0 || world.isPredictive(m)) continue;
+            const PhysicsBody* a = bodyOf(m->getBody0());
+            const PhysicsBody* b = bodyOf(m->getBody1());
+            if (!a || !b) continue;
+            btScalar d = m->getContactPoint(0).getDistance();
+            for (int j = 1; j < points; ++j) d = std::min(d, m->getContactPoint(j).getDistance());
+            if (d > kStayDistance) continue;
+            found.push_back({pairKey(a->id, b->id), i, m, d});
+        }
+        std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) {
+            return x.key != y.key ? x.key < y.key : x.order < y.order;
+        });
+        nextTouching.clear();
+        entered.clear();
+        for (std::size_t s = 0; s < found.size();) {
+            std::size_t e = s;
+            btScalar d = found[s].distance;
+            while (e < found.size() && found[e].key == found[s].key) d = std::min(d, found[e++].distance);
+            const bool was = std::binary_search(touching.begin(), touching.end(), found[s].key);
+            if (d <= (was ? kStayDistance : kEnterDistance)) {
+                nextTouching.push_back(found[s].key);
+                if (!was) entered.push_back({s, e});
+            }
+            s = e;
+        }
+        touching.swap(nextTouching);
+    }
+
+    void dispatch() {
+        dispatching = true;
+        for (const Range& r : entered) {
+            const btPersistentManifold* m = found[r.begin].manifold;
+            const PhysicsBody* a = bodyOf(m->getBody0());
+            const PhysicsBody* b = bodyOf(m->getBody1());
+            if (a->id > b->id) std::swap(a, b);
+            const Vec3 relative = velocityOf(*a) - velocityOf(*b);
+            deliver(*a, *b, r, relative);
+            deliver(*b, *a, r, -relative);
+        }
+        dispatching = false;
+    }
+
+    void deliver(const PhysicsBody& receiver, const PhysicsBody& other, const Range& r, const Vec3& relative) {
+        Collision& c = collision;
+        c.gameObject = other.object;
+        c.tag = other.object->tag();
+        c.relativeVelocity = relative;
+        c.contacts.clear();
+        // The point lies on the surface of what was hit: the steadier body (static, then kinematic),
+        // else the other one; so a post and the ball name the same point on the post.
+        const bool onOther = steadiness(other) >= steadiness(receiver);
+        for (std::size_t k = r.begin; k < r.end; ++k) {
+            const btPersistentManifold* m = found[k].manifold;
+            const bool first = bodyOf(m->getBody0()) == &receiver;
+            const bool onB = first == onOther;
+            for (int j = 0; j < m->getNumContacts(); ++j) {
+                const btManifoldPoint& p = m->getContactPoint(j);
+                if (p.getDistance() > kStayDistance) continue;
+                // Bullet's normal points from the second body toward the first.
+                c.contacts.push_back({toVx(onB ? p.getPositionWorldOnB() : p.getPositionWorldOnA()),
+                                      toVx(first ? p.m_normalWorldOnB : -p.m_normalWorldOnB)});
+            }
+        }
+        GameObject& go = *receiver.object;
+        const std::size_t n = go.components().size();  // components added by a handler hear the next contact
+        for (std::size_t i = 0; i < n; ++i) {
+            Component* comp = go.components()[i].get();
+            if (comp->isActiveAndEnabled()) comp->onCollisionEnter(c);
+        }
+    }
+};
+
+PhysicsWorld::PhysicsWorld(Runtime&) : _impl(std::make_unique<Impl>()) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::fixedStep(float dt) {
+    Impl& w = *_impl;
+    w.applyChanges();
+    w.pushTransforms();
+    w.world.stepSimulation(dt, 0);  // exactly one step of dt
+    w.pullTransforms();
+    w.findContacts();
+    w.dispatch();
+    w.applyChanges();
+}
+
+Vec3 PhysicsWorld::gravity() const { return toVx(_impl->world.getGravity()); }
+
+void PhysicsWorld::setGravity(const Vec3& g) {
+    _impl->world.setGravity(toBullet(g));
+    for (auto& b : _impl->bodies)
+        if (b->body && b->dynamic && b->rigidbody && b->rigidbody->useGravity()) b->body->setGravity(toBullet(g));
+}
+
+bool PhysicsWorld::raycast(const Ray& ray, float maxDistance, RaycastHit& hit) {
+    Impl& w = *_impl;
+    const float len = glm::length(ray.direction);
+    if (!(maxDistance > 0.0f) || len < 1e-9f) return false;
+    w.applyChanges();
+    w.pushTransforms();
+    const btVector3 from = toBullet(ray.origin);
+    const btVector3 to = toBullet(ray.origin + ray.direction * (maxDistance / len));
+    RayCallback cb(from, to);
+    w.world.rayTest(from, to, cb);
+    if (!cb.hasHit()) return false;
+    hit.gameObject = bodyOf(cb.m_collisionObject)->object;
+    hit.collider = cb.collider;
+    hit.point = toVx(cb.m_hitPointWorld);
+    hit.normal = glm::normalize(toVx(cb.m_hitNormalWorld));
+    hit.distance = cb.m_closestHitFraction * maxDistance;
+    return true;
+}
+
+int PhysicsWorld::bodyCount() const { return _impl->world.getNumCollisionObjects(); }
+
+void PhysicsWorld::attach(Collider& collider) {
+    if (collider._body) return;
+    PhysicsBody& b = _impl->bodyFor(collider.gameObject());
+    b.colliders.push_back(&collider);
+    b.dirty = true;
+    collider._body = &b;
+}
+
+void PhysicsWorld::attach(Rigidbody& rigidbody) {
+    if (rigidbody._body) return;
+    PhysicsBody& b = _impl->bodyFor(rigidbody.gameObject());
+    if (b.rigidbody) {
+        Log::error("Second Rigidbody on '" + rigidbody.gameObject().name() + "' ignored: an object has one body");
+        return;
+    }
+    b.rigidbody = &rigidbody;
+    b.dirty = true;
+    rigidbody._body = &b;
+}
+
+}  // namespace vx
