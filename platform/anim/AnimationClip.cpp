@@ -1,0 +1,182 @@
+#include "platform/anim/AnimationClip.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace vx {
+
+namespace {
+
+template <class Key>
+void insertKey(std::vector<Key>& keys, const Key& key) {
+    auto at = std::lower_bound(keys.begin(), keys.end(), key.time, [](const Key& k, float t) { return k.time < t; });
+    if (at != keys.end() && at->time == key.time)
+        *at = key;
+    else
+        keys.insert(at, key);
+}
+
+// Index i of the segment [keys[i], keys[i + 1]] holding t (t inside the keys' range) and the
+// fraction u along it.
+template <class Key>
+std::size_t segmentOf(const std::vector<Key>& keys, float t, float& u) {
+    auto next = std::upper_bound(keys.begin(), keys.end(), t, [](float v, const Key& k) { return v < k.time; });
+    const std::size_t i = static_cast<std::size_t>(next - keys.begin()) - 1;
+    const float dt = keys[i + 1].time - keys[i].time;
+    u = dt > 0.0f ? (t - keys[i].time) / dt : 1.0f;
+    return i;
+}
+
+// Cubic Hermite through a and b with slopes ma and mb (per second) over a segment of dt seconds.
+template <class V>
+V hermite(const V& a, const V& b, const V& ma, const V& mb, float dt, float u) {
+    const float u2 = u * u;
+    const float u3 = u2 * u;
+    return a * (2 * u3 - 3 * u2 + 1) + ma * (dt * (u3 - 2 * u2 + u)) + b * (-2 * u3 + 3 * u2) + mb * (dt * (u3 - u2));
+}
+
+// Slope (per second) at key i of n, from its neighbours; flat at the ends of a clip that does not
+// loop. A looping track's last key repeats its first, so across the seam the neighbours are the
+// second key and the second-to-last one.
+template <class V, class TimeOf, class ValueOf>
+V slopeAt(std::size_t i, std::size_t n, bool loop, float length, TimeOf time, ValueOf value) {
+    std::size_t prev = i - 1;
+    std::size_t next = i + 1;
+    float dt = 0.0f;
+    if (i == 0 || i == n - 1) {
+        if (!loop || n < 3) return V(0.0f);
+        prev = n - 2;
+        next = 1;
+        dt = time(next) + length - time(prev);
+    } else {
+        dt = time(next) - time(prev);
+    }
+    return dt > 0.0f ? (value(next) - value(prev)) / dt : V(0.0f);
+}
+
+Vec4 asVec(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
+
+Vec3 samplePositions(const std::vector<PositionKey>& keys, float t, bool loop, float length) {
+    if (keys.size() == 1 || t <= keys.front().time) return keys.front().position;
+    if (t >= keys.back().time) return keys.back().position;
+    float u = 0.0f;
+    const std::size_t i = segmentOf(keys, t, u);
+    auto time = [&keys](std::size_t k) { return keys[k].time; };
+    auto get = [&keys](std::size_t k) { return keys[k].position; };
+    const Vec3 ma = slopeAt<Vec3>(i, keys.size(), loop, length, time, get);
+    const Vec3 mb = slopeAt<Vec3>(i + 1, keys.size(), loop, length, time, get);
+    return hermite(keys[i].position, keys[i + 1].position, ma, mb, keys[i + 1].time - keys[i].time, u);
+}
+
+Quat sampleRotations(const std::vector<RotationKey>& keys, float t, bool loop, float length) {
+    if (keys.size() == 1 || t <= keys.front().time) return keys.front().rotation;
+    if (t >= keys.back().time) return keys.back().rotation;
+    float u = 0.0f;
+    const std::size_t i = segmentOf(keys, t, u);
+    // Keys are stored sign-aligned with their predecessor, so the 4-vectors can be splined directly.
+    auto time = [&keys](std::size_t k) { return keys[k].time; };
+    auto get = [&keys](std::size_t k) { return asVec(keys[k].rotation); };
+    const Vec4 ma = slopeAt<Vec4>(i, keys.size(), loop, length, time, get);
+    const Vec4 mb = slopeAt<Vec4>(i + 1, keys.size(), loop, length, time, get);
+    const Vec4 v = hermite(get(i), get(i + 1), ma, mb, keys[i + 1].time - keys[i].time, u);
+    const float len = glm::length(v);
+    return len > 1e-8f ? Quat(v.w / len, v.x / len, v.y / len, v.z / len) : keys[i].rotation;
+}
+
+}  // namespace
+
+AnimationClip::AnimationClip(std::string name, float length, bool loop)
+    : _name(std::move(name)), _length(std::max(length, 1e-4f)), _loop(loop) {}
+
+void AnimationClip::addRotationKey(HumanBone bone, float time, const Quat& rotation) {
+    auto& keys = _rotations[index(bone)];
+    insertKey(keys, RotationKey{time, glm::normalize(rotation)});
+    // Keep each key on the same side as the one before it, so splines take the short way round.
+    for (std::size_t i = 1; i < keys.size(); ++i)
+        if (glm::dot(keys[i - 1].rotation, keys[i].rotation) < 0.0f) keys[i].rotation = -keys[i].rotation;
+}
+
+void AnimationClip::addPoseKey(float time, const Pose& pose) {
+    for (std::size_t i = 0; i < kHumanBoneCount; ++i) addRotationKey(humanBone(i), time, pose.rotations[i]);
+    addHipsKey(time, pose.hipsPosition);
+}
+
+void AnimationClip::addHipsKey(float time, const Vec3& position) { insertKey(_hips, PositionKey{time, position}); }
+
+void AnimationClip::addRootKey(float time, const Vec3& position, float yawDegrees) {
+    insertKey(_rootPosition, PositionKey{time, position});
+    insertKey(_rootYaw, PositionKey{time, Vec3(yawDegrees, 0.0f, 0.0f)});
+}
+
+void AnimationClip::addEvent(float time, std::string functionName) {
+    _events.push_back({time, std::move(functionName)});
+    std::stable_sort(_events.begin(), _events.end(),
+                     [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+}
+
+float AnimationClip::wrapTime(float time) const {
+    if (!_loop) return std::clamp(time, 0.0f, _length);
+    float t = std::fmod(time, _length);
+    if (t < 0.0f) t += _length;
+    return t;
+}
+
+void AnimationClip::sample(float time, Pose& pose) const {
+    const float t = wrapTime(time);
+    for (std::size_t i = 0; i < kHumanBoneCount; ++i)
+        if (!_rotations[i].empty()) pose.rotations[i] = sampleRotations(_rotations[i], t, _loop, _length);
+    if (!_hips.empty()) pose.hipsPosition = samplePositions(_hips, t, _loop, _length);
+}
+
+RootMotion AnimationClip::rootAt(float time) const {
+    RootMotion r;
+    if (_rootPosition.empty()) return r;
+    r.position = samplePositions(_rootPosition, time, false, _length);
+    r.yaw = samplePositions(_rootYaw, time, false, _length).x;
+    return r;
+}
+
+RootMotion AnimationClip::rootDelta(float fromTime, float toTime) const {
+    RootMotion d;
+    if (_rootPosition.empty()) return d;
+    auto unwrapped = [this](float t) {
+        if (!_loop) return rootAt(std::clamp(t, 0.0f, _length));
+        const float passes = std::floor(t / _length);
+        const RootMotion whole = rootAt(_length);
+        const RootMotion start = rootAt(0.0f);
+        RootMotion r = rootAt(t - passes * _length);
+        r.position += (whole.position - start.position) * passes;
+        r.yaw += (whole.yaw - start.yaw) * passes;
+        return r;
+    };
+    const RootMotion a = unwrapped(fromTime);
+    const RootMotion b = unwrapped(toTime);
+    d.position = b.position - a.position;
+    d.yaw = b.yaw - a.yaw;
+    return d;
+}
+
+AnimationClip AnimationClip::mirrored(std::string name) const {
+    AnimationClip m(std::move(name), _length, _loop);
+    for (std::size_t i = 0; i < kHumanBoneCount; ++i) {
+        auto& target = m._rotations[index(mirrorBone(humanBone(i)))];
+        target = _rotations[i];
+        for (RotationKey& k : target) k.rotation = mirrorRotation(k.rotation);
+    }
+    auto flipX = [](std::vector<PositionKey> keys) {
+        for (PositionKey& k : keys) k.position.x = -k.position.x;
+        return keys;
+    };
+    m._hips = flipX(_hips);
+    m._rootPosition = flipX(_rootPosition);
+    m._rootYaw = flipX(_rootYaw);  // a turn to one side becomes the same turn to the other
+    m._events = _events;
+    return m;
+}
+
+void AnimationClip::collectClips(const AnimatorParameters&, float weight, std::vector<WeightedClip>& out) const {
+    out.push_back({this, weight});
+}
+
+}  // namespace vx
