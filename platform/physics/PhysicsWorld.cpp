@@ -116,6 +116,13 @@ struct PhysicsWorld::Impl {
 
     Impl() {
         world.setGravity(btVector3(0, -9.81f, 0));
+        // Keep contact points up to 2 cm for every pair, so touching can last while any point is
+        // within kStayDistance; by default a small shape (the ball: 2 mm) drops them far earlier.
+        // Each body still solves only the points its shape would have kept (see build()).
+        dispatcher.setDispatcherFlags(0);
+        // Push overlapping bodies apart without adding speed, however shallow the overlap: Bullet's
+        // default turns overlaps of up to 4 cm into speed, a small bounce of their own.
+        world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0.0f;
         found.reserve(64);
         touching.reserve(64);
         nextTouching.reserve(64);
@@ -210,6 +217,10 @@ struct PhysicsWorld::Impl {
         b.body = std::make_unique<btRigidBody>(info);
         btRigidBody& body = *b.body;
         body.setUserPointer(&b);
+        // Bullet's own threshold for this shape: points further apart are kept for the contact
+        // report but left out of the solver, which would take them as a nearer surface and cut
+        // the bounce short.
+        body.setContactProcessingThreshold(shape->getContactBreakingThreshold(gContactBreakingThreshold));
         if (b.kinematic) {
             body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
             body.setActivationState(DISABLE_DEACTIVATION);

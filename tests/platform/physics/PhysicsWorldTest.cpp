@@ -268,7 +268,7 @@ struct Sway : Component {
     }
 };
 
-// A curled kick past a moving figure onto the post and into the net; every pose is recorded.
+// A curled kick past a moving figure into the net and back onto the figure; every pose is recorded.
 std::vector<float> recordKick() {
     PhysicsScene s;
     s.ground();
@@ -287,7 +287,7 @@ std::vector<float> recordKick() {
     Rigidbody& ball = s.ball({0, kBallRadius, -11});
     auto& log = ball.gameObject().addComponent<ContactLog>();
     s.steps(2);
-    ball.setVelocity({0.8f, 4.0f, 30.0f});
+    ball.setVelocity({0.4f, 4.0f, 30.0f});
     ball.setAngularVelocity({0, 8, 0});
     std::vector<float> poses;
     for (int i = 0; i < 300; ++i) {
@@ -296,7 +296,8 @@ std::vector<float> recordKick() {
         const Quat q = ball.rotation();
         poses.insert(poses.end(), {p.x, p.y, p.z, q.w, q.x, q.y, q.z});
     }
-    EXPECT_EQ(log.count("Wall") + log.count("Net"), 2) << "it met the figure and the net";
+    EXPECT_EQ(log.count("Net"), 1);
+    EXPECT_EQ(log.count("Wall"), 1) << "on the rebound";
     return poses;
 }
 
