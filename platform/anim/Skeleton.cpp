@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/anim/TwoBoneIK.h"
 #include "platform/core/GameObject.h"
 
 namespace vx {
@@ -40,6 +41,36 @@ Vec3 Skeleton::restModelPosition(HumanBone bone) const {
     Vec3 p = _rest[index(bone)];
     for (auto parent = humanBoneParent(bone); parent; parent = humanBoneParent(*parent)) p += _rest[index(*parent)];
     return p;
+}
+
+Skeleton::ModelPose Skeleton::modelPose(const Pose& pose) const {
+    ModelPose m;
+    for (std::size_t i = 0; i < kHumanBoneCount; ++i) {  // parents come before their children
+        const auto parent = humanBoneParent(humanBone(i));
+        if (!parent) {
+            m.positions[i] = pose.hipsPosition;
+            m.rotations[i] = pose.rotations[i];
+            continue;
+        }
+        const std::size_t p = index(*parent);
+        m.positions[i] = m.positions[p] + m.rotations[p] * _rest[i];
+        m.rotations[i] = m.rotations[p] * pose.rotations[i];
+    }
+    return m;
+}
+
+void Skeleton::reach(Pose& pose, HumanBone end, const Vec3& target, const Vec3& bendHint) const {
+    const HumanBone middle = *humanBoneParent(end);
+    const HumanBone upper = *humanBoneParent(middle);
+    const HumanBone above = *humanBoneParent(upper);
+    const ModelPose m = modelPose(pose);
+    const TwoBoneLimb limb{m.positions[index(upper)], m.positions[index(middle)], m.positions[index(end)]};
+    const TwoBoneTurns turns = solveTwoBoneIK(limb, target, 1.0f, bendHint);
+    // Back to local rotations: the middle bone hangs from the upper one, which has not turned yet.
+    const Quat upperModel = m.rotations[index(upper)];
+    pose.rotations[index(middle)] = glm::normalize(glm::inverse(upperModel) * turns.middleTurn * m.rotations[index(middle)]);
+    pose.rotations[index(upper)] =
+        glm::normalize(glm::inverse(m.rotations[index(above)]) * turns.upperTurn * upperModel);
 }
 
 std::array<Transform*, kHumanBoneCount> Skeleton::build(Transform& root) const {

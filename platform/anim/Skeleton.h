@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/anim/HumanBone.h"
+#include "platform/anim/Pose.h"
 #include "platform/core/Math.h"
 
 namespace vx {
@@ -22,6 +23,17 @@ public:
     Vec3 restPosition(HumanBone bone) const { return _rest[index(bone)]; }
     // Where the bone's joint stands in the character's frame in rest pose.
     Vec3 restModelPosition(HumanBone bone) const;
+
+    // Where every bone's joint stands and how it is turned in the character's frame for a pose.
+    struct ModelPose {
+        std::array<Vec3, kHumanBoneCount> positions{};
+        std::array<Quat, kHumanBoneCount> rotations{};
+    };
+    ModelPose modelPose(const Pose& pose) const;
+    // Bends the limb ending in `end` (a hand or a foot) so that its end joint reaches `target` (in the
+    // character's frame), or reaches straight toward it when too far; a straight limb bends toward
+    // bendHint. Used to author poses from where the hands should be.
+    void reach(Pose& pose, HumanBone end, const Vec3& target, const Vec3& bendHint) const;
 
     // Creates the bones as child objects under root, each named humanBoneName(bone), in rest pose.
     // Returns them in bone order.
