@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Paths.h"
+#include "content/Resources.h"
 #include "content/Scenes.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -15,6 +16,7 @@ int runHeadless(const Options& options, const Paths& paths) {
     runtime.setScreenSize(options.width, options.height);
     runtime.setSettings(std::make_unique<vx::SettingsStore>(paths.data + "/settings.json"));
     vx::Random::seed(options.seed);
+    content::registerResources();
     content::registerScenes();
     const std::string scene = options.scene.empty() ? content::firstScene() : options.scene;
     if (!runtime.loadScene(scene)) return 2;

@@ -1,0 +1,35 @@
+#include "platform/audio/AudioClip.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+namespace vx {
+
+AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector<float> samples)
+    : _name(std::move(name)), _sampleRate(sampleRate), _channels(channels), _samples(std::move(samples)) {
+    assert(sampleRate > 0 && (channels == 1 || channels == 2));
+    assert(_samples.size() % static_cast<std::size_t>(channels) == 0 && "samples must hold whole frames");
+}
+
+AudioClip AudioClip::fromPcm16(std::string name, int sampleRate, int channels, const std::vector<std::int16_t>& pcm) {
+    std::vector<float> samples(pcm.size());
+    std::transform(pcm.begin(), pcm.end(), samples.begin(), [](std::int16_t s) { return s / 32768.0f; });
+    return AudioClip(std::move(name), sampleRate, channels, std::move(samples));
+}
+
+float AudioClip::peak() const {
+    float p = 0.0f;
+    for (float s : _samples) p = std::max(p, std::fabs(s));
+    return p;
+}
+
+std::vector<std::int16_t> AudioClip::toPcm16() const {
+    std::vector<std::int16_t> pcm(_samples.size());
+    std::transform(_samples.begin(), _samples.end(), pcm.begin(), [](float s) {
+        return static_cast<std::int16_t>(std::lround(std::clamp(s * 32768.0f, -32768.0f, 32767.0f)));
+    });
+    return pcm;
+}
+
+}  // namespace vx

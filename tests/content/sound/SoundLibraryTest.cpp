@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "content/Resources.h"
+#include "content/sound/SoundLibrary.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/resources/Resources.h"
+
+using namespace vx;
+
+namespace {
+
+// Every clip path of the game's sound identifiers, and whether it plays as a loop.
+struct Sound {
+    const char* path;
+    bool loop;
+};
+constexpr Sound kSounds[] = {
+    {"Sound/startWistle", false},
+    {"Sound/gameIsFinishedWistle", false},
+    {"Sound/shoot", false},
+    {"Sound/goalkeeper_catch", false},
+    {"Sound/whistle", false},
+    {"Sound/crowd_goal", false},
+    {"Sound/crowd_out", false},
+    {"Sound/button", false},
+    {"Sound/ball_hit_bar", false},
+    {"Sound/ball_hit_net", false},
+    {"Sound/ball_hit_player_wall", false},
+    {"Sound/ball_hit_goal_signal", false},
+    {"Sound/ball_hit_goal_extra_signal", false},
+    {"Sound/crowd", true},
+    {"Sound/BG_Football_Menu", true},
+    {"Sound/BG_Football_Fast", true},
+};
+
+// Largest jump between neighbouring frames of one channel, optionally across the loop seam.
+float largestStep(const AudioClip& clip, int channel, bool acrossSeam) {
+    const std::vector<float>& s = clip.samples();
+    const std::size_t ch = clip.channels(), n = clip.frames();
+    if (acrossSeam) return std::fabs(s[channel] - s[(n - 1) * ch + channel]);
+    float step = 0.0f;
+    for (std::size_t f = 1; f < n; ++f)
+        step = std::max(step, std::fabs(s[f * ch + channel] - s[(f - 1) * ch + channel]));
+    return step;
+}
+
+float mean(const AudioClip& clip, int channel) {
+    double sum = 0.0;
+    for (std::size_t f = 0; f < clip.frames(); ++f) sum += clip.samples()[f * clip.channels() + channel];
+    return static_cast<float>(sum / static_cast<double>(clip.frames()));
+}
+
+TEST(SoundLibraryTest, EverySoundPathGivesAnAudibleCleanClip) {
+    content::registerResources();
+    for (const Sound& sound : kSounds) {
+        SCOPED_TRACE(sound.path);
+        const AudioClipPtr clip = Resources::load<AudioClip>(sound.path);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->name(), std::string(sound.path).substr(6));
+        EXPECT_EQ(clip->sampleRate(), 44100);
+        EXPECT_GT(clip->length(), 0.05f);
+        EXPECT_LT(clip->peak(), 1.0f);  // never clips
+        EXPECT_GT(clip->peak(), 0.3f);  // and is not near silence
+        for (int c = 0; c < clip->channels(); ++c) {
+            EXPECT_NEAR(mean(*clip, c), 0.0f, 2e-3f) << "DC offset in channel " << c;
+            if (sound.loop) {
+                // The seam is no bigger a jump than the sound makes anyway: no click when it wraps.
+                EXPECT_LE(largestStep(*clip, c, true), largestStep(*clip, c, false));
+            } else {
+                EXPECT_NEAR(clip->samples()[c], 0.0f, 1e-3f) << "starts with a click";
+                EXPECT_NEAR(clip->samples()[clip->samples().size() - clip->channels() + c], 0.0f, 1e-3f)
+                    << "ends with a click";
+            }
+        }
+        if (sound.loop) {
+            EXPECT_GE(clip->length(), 8.0f);
+        }
+    }
+}
+
+TEST(SoundLibraryTest, TheLibraryHoldsExactlyTheGamesClips) {
+    std::vector<std::string> expected;
+    for (const Sound& sound : kSounds) expected.push_back(std::string(sound.path).substr(6));
+    std::vector<std::string> names = sound::soundNames();
+    std::sort(names.begin(), names.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(sound::makeSound("None"), nullptr);
+    EXPECT_EQ(sound::makeSound(""), nullptr);
+}
+
+TEST(SoundLibraryTest, ClipsComeOutTheSameEveryTime) {
+    for (const char* name : {"shoot", "ball_hit_net", "gameIsFinishedWistle"}) {
+        const AudioClipPtr a = sound::makeSound(name), b = sound::makeSound(name);
+        EXPECT_EQ(a->samples(), b->samples()) << name;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/NullAudioDevice.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/sdl/SdlAudioDevice.h"
+
+using namespace vx;
+
+namespace {
+
+// A 440 Hz tone at half scale.
+AudioClipPtr tone(float seconds, int rate = 44100) {
+    std::vector<float> s(static_cast<std::size_t>(seconds * rate));
+    for (std::size_t i = 0; i < s.size(); ++i)
+        s[i] = 0.5f * std::sin(6.2831853f * 440.0f * static_cast<float>(i) / rate);
+    return std::make_shared<AudioClip>("tone", rate, 1, std::move(s));
+}
+
+// Sets an environment variable for the life of the test, then puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : _name(name) {
+        if (const char* old = std::getenv(name)) _old = old, _had = true;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (_had)
+            setenv(_name, _old.c_str(), 1);
+        else
+            unsetenv(_name);
+    }
+
+private:
+    const char* _name;
+    std::string _old;
+    bool _had = false;
+};
+
+TEST(SdlAudioDeviceTest, OpensOnTheDummyDriverAndPlaysStopsAndLoops) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    std::unique_ptr<AudioDevice> device = SdlAudioDevice::open();
+    ASSERT_NE(dynamic_cast<SdlAudioDevice*>(device.get()), nullptr);
+    EXPECT_STREQ(device->name(), "dummy");
+
+    const AudioClipPtr clip = tone(0.1f);
+    const VoiceId once = device->play(clip, 0.5f, false);
+    const VoiceId looped = device->play(tone(0.05f, 48000), 0.0f, true);  // muted, converted from 48 kHz
+    ASSERT_NE(once, kNoVoice);
+    ASSERT_NE(looped, kNoVoice);
+    EXPECT_NE(once, looped);
+    EXPECT_TRUE(device->isPlaying(once));
+    EXPECT_TRUE(device->isPlaying(looped));
+    device->setMasterVolume(0.25f);
+    EXPECT_FLOAT_EQ(device->masterVolume(), 0.25f);
+
+    // The dummy driver consumes sound in real time; give a loaded machine up to 5 s.
+    for (int i = 0; i < 250 && device->isPlaying(once); ++i) SDL_Delay(20);
+    EXPECT_FALSE(device->isPlaying(once));
+    EXPECT_TRUE(device->isPlaying(looped));  // a muted loop keeps playing
+    device->stop(looped);
+    EXPECT_FALSE(device->isPlaying(looped));
+    EXPECT_EQ(device->play(nullptr, 1.0f, false), kNoVoice);
+}
+
+TEST(SdlAudioDeviceTest, MoreVoicesThanChannelsDropsTheExtraOnesOnce) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    std::unique_ptr<AudioDevice> device = SdlAudioDevice::open();
+    const AudioClipPtr clip = tone(1.0f);
+    LogCapture log;
+    for (int i = 0; i < SdlAudioDevice::kChannels; ++i) ASSERT_NE(device->play(clip, 1.0f, true), kNoVoice) << i;
+    EXPECT_EQ(device->play(clip, 1.0f, false), kNoVoice);
+    EXPECT_EQ(device->play(clip, 1.0f, false), kNoVoice);
+    EXPECT_EQ(log.count("All sound channels are busy; a sound was dropped"), 1u);
+}
+
+TEST(SdlAudioDeviceTest, WithoutASoundCardTheGameRunsSilentAndSaysSoOnce) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+    LogCapture log;
+    std::unique_ptr<AudioDevice> first = SdlAudioDevice::open();
+    std::unique_ptr<AudioDevice> second = SdlAudioDevice::open();
+    EXPECT_NE(dynamic_cast<NullAudioDevice*>(first.get()), nullptr);
+    EXPECT_NE(dynamic_cast<NullAudioDevice*>(second.get()), nullptr);
+    std::size_t lines = 0;
+    for (const std::string& line : log.lines())
+        lines += line.starts_with("No sound device (") && line.ends_with("): the game runs silent");
+    EXPECT_EQ(lines, 1u);
+}
+
+TEST(SdlAudioDeviceTest, TheDiskDriverRecordsWhatASourcePlayed) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("valdorix-disk-audio-" + std::to_string(::getpid()) + ".raw");
+    {
+        ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+        ScopedEnv output("SDL_DISKAUDIOFILE", file.string());
+        Runtime rt;
+        rt.system<AudioSystem>().setDevice(SdlAudioDevice::open());
+        ASSERT_STREQ(rt.system<AudioSystem>().device().name(), "disk");
+        AudioSource& source = GameObject::create("Speaker").addComponent<AudioSource>();
+        source.setClip(tone(0.3f));
+        source.play();
+        // Frames at real speed until the clip has been mixed (the driver writes each buffer it
+        // mixes); at most 5 s on a loaded machine.
+        for (int i = 0; i < 250 && source.isPlaying(); ++i) {
+            rt.tick(0.02f);
+            SDL_Delay(20);
+        }
+        EXPECT_FALSE(source.isPlaying());
+    }  // closing the device closes the file
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::int16_t> pcm((std::filesystem::file_size(file) + 1) / 2);
+    in.read(reinterpret_cast<char*>(pcm.data()), static_cast<std::streamsize>(pcm.size() * 2));
+    std::filesystem::remove(file);
+    std::size_t loud = 0;
+    std::int16_t peak = 0;
+    for (std::int16_t s : pcm) {
+        loud += std::abs(s) > 4000;
+        peak = std::max<std::int16_t>(peak, static_cast<std::int16_t>(std::abs(s)));
+    }
+    // 0.3 s of a half-scale tone on both channels: tens of thousands of loud samples, none clipped.
+    EXPECT_GT(loud, 10000u);
+    EXPECT_GT(peak, 14000);
+    EXPECT_LT(peak, 18000);
+}
+
+}  // namespace
