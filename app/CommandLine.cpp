@@ -59,8 +59,24 @@ const std::vector<Flag>& flags() {
          }},
         {"--portrait", nullptr, "phone-shaped 720x1280 screen",
          [](Options& o, const std::string&) { return o.portrait = true; }},
+        {"--screenshot", "FILE", "write a PNG of the window to FILE after --after seconds (default 2) and quit",
+         [](Options& o, const std::string& v) {
+             o.screenshot = v;
+             return !v.empty();
+         }},
+        {"--after", "S", "game seconds before the screenshot, or before quitting",
+         [](Options& o, const std::string& v) { return parseFloat(v, o.after) && o.after >= 0; }},
         {"--data-dir", "DIR", "keep settings and logs in DIR", [](Options& o, const std::string& v) {
              o.dataDir = v;
+             return !v.empty();
+         }},
+        {"--script", "FILE", "play the timed pointer events in FILE", [](Options& o, const std::string& v) {
+             o.script = v;
+             return !v.empty();
+         }},
+        {"--trace", "FILE", "write each shot event as a JSON line to FILE (- for stdout)",
+         [](Options& o, const std::string& v) {
+             o.trace = v;
              return !v.empty();
          }},
         {"--verbose", nullptr, "show every log line", [](Options& o, const std::string&) { return o.verbose = true; }},

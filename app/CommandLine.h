@@ -11,6 +11,8 @@ struct Options {
     bool help = false;
     bool verbose = false;
     bool portrait = false;
+    std::string screenshot;      // desktop: a PNG of the window written after `after` seconds, then quit
+    float after = -1.0f;         // desktop: game seconds before the screenshot, or before quitting; < 0: none
     std::string scene;           // empty: the game's first scene
     float seconds = 10.0f;       // headless: game seconds to run
     float dt = 1.0f / 60.0f;     // headless: seconds per frame
@@ -19,6 +21,8 @@ struct Options {
     int width = 1280, height = 720;
     bool sizeGiven = false;
     std::string dataDir;         // empty: the user's data folder
+    std::string script;          // timed pointer events to play; empty: none
+    std::string trace;           // where shot events are written, "-" for standard output; empty: nowhere
 };
 
 // Parses argv. On a bad flag or value, returns nothing and sets error to what was wrong.

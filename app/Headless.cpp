@@ -1,9 +1,13 @@
 #include "app/Headless.h"
 
 #include <cmath>
+#include <iostream>
+#include <optional>
 
 #include "app/CommandLine.h"
 #include "app/Paths.h"
+#include "app/ScriptInput.h"
+#include "app/Trace.h"
 #include "content/Resources.h"
 #include "content/Scenes.h"
 #include "platform/core/Log.h"
@@ -12,6 +16,17 @@
 #include "platform/core/Settings.h"
 
 int runHeadless(const Options& options, const Paths& paths) {
+    std::optional<ScriptInput> script;
+    std::unique_ptr<Trace> trace;
+    std::string error;
+    if (!options.script.empty() && !(script = ScriptInput::load(options.script, error))) {
+        std::cerr << "valdorix: script " << options.script << ": " << error << "\n";
+        return 2;
+    }
+    if (!options.trace.empty() && !(trace = Trace::open(options.trace, error))) {
+        std::cerr << "valdorix: " << error << "\n";
+        return 2;
+    }
     vx::Runtime runtime;
     runtime.setScreenSize(options.width, options.height);
     runtime.setSettings(std::make_unique<vx::SettingsStore>(paths.data + "/settings.json"));
@@ -22,7 +37,10 @@ int runHeadless(const Options& options, const Paths& paths) {
     if (!runtime.loadScene(scene)) return 2;
 
     const auto frames = static_cast<long>(std::ceil(options.seconds / options.dt - 1e-6));
-    for (long i = 0; i < frames; ++i) runtime.tick(options.dt);
+    for (long i = 0; i < frames; ++i) {
+        if (script) script->beforeTick(runtime, options.dt);
+        runtime.tick(options.dt);
+    }
     vx::Log::info("Headless run ended after " + std::to_string(frames) + " frames");
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "content/Scenes.h"
 
+#include "content/scenes/GameScene.h"
+#include "content/scenes/PracticeScene.h"
 #include "platform/core/Runtime.h"
 
 namespace content {
@@ -7,8 +9,10 @@ namespace content {
 void registerScenes() {
     // An empty scene: the runtime's own smoke test, and a blank stage for tools.
     vx::Runtime::registerScene("Empty", [] {});
+    vx::Runtime::registerScene("Game", buildGameScene);
+    vx::Runtime::registerScene("Practice", buildPracticeScene);
 }
 
-std::string firstScene() { return "Empty"; }
+std::string firstScene() { return "Practice"; }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "content/props/Goal.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -164,15 +165,21 @@ void icon(GoalParts& parts) {
 }
 
 void backdrop(GoalParts& parts) {
-    const auto wall = [&](const char* name, const Vec3& centre, const Vec3& size) {
+    const auto wall = [&](const char* name, const Vec3& centre, const Vec3& size, float pitch = 0.0f) {
         vx::GameObject& go = child(name, *parts.root, centre);
+        go.transform().setLocalEulerAngles({pitch, 0.0f, 0.0f});
         go.addComponent<vx::BoxCollider>().setSize(size);
     };
-    // Tall and wide enough that every finger position above the pitch's horizon finds it.
-    const float d = kBackdropDistance;
-    wall("Backdrop Back", {0.0f, 25.0f, d}, {140.0f, 50.0f, 1.0f});
-    wall("Backdrop Left", {-70.0f, 25.0f, d - 50.0f}, {1.0f, 50.0f, 100.0f});
-    wall("Backdrop Right", {70.0f, 25.0f, d - 50.0f}, {1.0f, 50.0f, 100.0f});
+    // What the stadium shows behind the goal, solid: the advertising boards and the end stand, whose
+    // seats rise 6.5 m over 15 m from a 1.2 m front wall. Invisible walls above and beside them keep
+    // every finger position above the pitch's horizon on something the kick ray can hit.
+    wall("Backdrop Boards", {0.0f, 0.45f, 5.1f}, {56.0f, 0.9f, 0.2f});
+    wall("Backdrop Stand Front", {0.0f, 0.6f, 9.5f}, {120.0f, 1.2f, 0.3f});
+    const float rise = std::atan2(6.5f, 15.0f) * vx::kRad2Deg;
+    wall("Backdrop Stand", {0.0f, 4.45f, 17.0f}, {120.0f, 0.3f, std::hypot(15.0f, 6.5f)}, -rise);
+    wall("Backdrop Back", {0.0f, 30.0f, kBackdropDistance}, {140.0f, 60.0f, 1.0f});
+    wall("Backdrop Left", {-45.0f, 30.0f, kBackdropDistance - 50.0f}, {1.0f, 60.0f, 100.0f});
+    wall("Backdrop Right", {45.0f, 30.0f, kBackdropDistance - 50.0f}, {1.0f, 60.0f, 100.0f});
 }
 
 }  // namespace

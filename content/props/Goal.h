@@ -48,8 +48,8 @@ inline constexpr float kNetDepth = 2.0f;     // goal line to the back of the net
 inline constexpr float kSideZoneWidth = 1.1f;
 inline constexpr float kTopZoneFrom = 1.74f;
 inline constexpr float kCornerZoneFrom = 1.34f;
-// The wall the kick ray aims at stands this far behind the goal line, metres.
-inline constexpr float kBackdropDistance = 30.0f;
+// The invisible wall behind the end stand that the kick ray finds above the stand, metres behind the line.
+inline constexpr float kBackdropDistance = 26.0f;
 
 GoalParts buildGoal();
 

@@ -1,0 +1,119 @@
+#include "content/scenes/GameScene.h"
+
+#include "content/props/Ball.h"
+#include "content/props/Goal.h"
+#include "content/props/Stadium.h"
+#include "match/BallTarget.h"
+#include "match/GoalDetermine.h"
+#include "match/Shoot.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
+#include "presentation/CameraManager.h"
+#include "presentation/SmoothLookAt.h"
+#include "presentation/SwitchCamera.h"
+
+namespace content {
+
+namespace {
+
+vx::Camera& camera(const char* name) {
+    vx::GameObject& go = vx::GameObject::create(name);
+    auto& cam = go.addComponent<vx::Camera>();
+    cam.setClipPlanes(0.1f, 600.0f);
+    return cam;
+}
+
+// The pitch as the ball feels it. The kick ray passes through it: a finger below the horizon aims
+// at nothing, so the ball is always aimed at the goal or the wall behind it.
+void pitchCollider() {
+    vx::GameObject& go = vx::GameObject::create("Pitch Collider");
+    go.transform().setPosition({0.0f, -0.5f, 0.0f});
+    auto& c = go.addComponent<vx::BoxCollider>();
+    c.setSize({200.0f, 1.0f, 200.0f});
+    c.setIgnoreRaycast(true);
+    c.setMaterial({0.5f, 0.6f, vx::PhysicMaterialCombine::Average, vx::PhysicMaterialCombine::Average});
+}
+
+}  // namespace
+
+float mainCameraDistance() {
+    // A swipe lifts the ball by its share of the screen's height. On a phone the default view puts
+    // the goal mouth where a swipe from the ball lifts it about right; a wide screen shows the goal
+    // taller, so the camera stands further back for the same feel.
+    return vx::Screen::isPortrait() ? -5.0f : kLandscapeCameraDistance;
+}
+
+MatchStage buildMatchStage() {
+    MatchStage stage;
+    buildStadium();
+    pitchCollider();
+    const GoalParts goal = buildGoal();
+    const BallParts ball = buildBall();
+
+    vx::GameObject& target = vx::GameObject::create("Ball Target");
+    vx::GameObject& targetPrevious = vx::GameObject::create("Ball Target Previous");
+
+    vx::Camera& mainCam = camera("Main Camera");
+    mainCam.gameObject().setTag("MainCamera");
+    mainCam.gameObject().addComponent<SmoothLookAt>();
+    vx::Camera& backCam = camera("Back Camera");
+    backCam.gameObject().setActive(false);
+
+    auto& cameras = vx::GameObject::create("Camera Manager").addComponent<CameraManager>();
+    cameras._cameraMain = &mainCam.gameObject();
+    cameras._cameraBack = &backCam.gameObject();
+    cameras._camerasMain = {&mainCam, &backCam};
+    cameras.cameraMainDistanceToBall = mainCameraDistance();
+    stage.cameraManager = &cameras;
+
+    auto& switcher = vx::GameObject::create("Switch Camera").addComponent<SwitchCamera>();
+    switcher._cameraFront = &mainCam.gameObject();
+    switcher._cameraBack = &backCam.gameObject();
+    switcher._matNetGoal = goal.netMaterial;
+    stage.switchCamera = &switcher;
+
+    auto& shoot = ball.ball->addComponent<Shoot>();
+    shoot._ball = ball.body;
+    shoot._ballTarget = &target;
+    shoot._ballShadow = ball.shadow;
+    shoot._effect = ball.trail;
+    shoot._ballControlLimit = kBallControlLimit;
+    shoot._enableTouch = true;
+    stage.shoot = &shoot;
+
+    auto& detector = goal.root->addComponent<GoalDetermine>();
+    detector._pointLeft = goal.pointLeft;
+    detector._pointRight = goal.pointRight;
+    detector._pointUp = goal.pointUp;
+    detector._pointDown = goal.pointDown;
+    detector._pointBack = goal.pointBack;
+    detector._areaTop = goal.areaTop;
+    detector._areaLeft = goal.areaLeft;
+    detector._areaRight = goal.areaRight;
+    detector._areaCornerLeft = goal.areaCornerLeft;
+    detector._areaCornerRight = goal.areaCornerRight;
+    detector._effectTop = goal.effectTop;
+    detector._effectLeft = goal.effectLeft;
+    detector._effectRight = goal.effectRight;
+    detector._effectCornerLeft = goal.effectCornerLeft;
+    detector._effectCornerRight = goal.effectCornerRight;
+    detector._goalIcon = goal.goalIcon;
+    detector._matCenter = goal.matCenter;
+    detector._centerNormal = goal.centerNormal;
+    detector._centerCritical = goal.centerCritical;
+    stage.goalDetermine = &detector;
+
+    auto& marker = vx::GameObject::create("Ball Target Manager").addComponent<BallTarget>();
+    marker._ball = ball.ball;
+    marker._ballTarget = &target;
+    marker._ballTargetPrevious = &targetPrevious;
+    marker._endPoint = goal.endPoint;
+    stage.ballTarget = &marker;
+    return stage;
+}
+
+void buildGameScene() { buildMatchStage(); }
+
+}  // namespace content

@@ -1,0 +1,35 @@
+#pragma once
+
+class BallTarget;
+class CameraManager;
+class GoalDetermine;
+class Shoot;
+class SwitchCamera;
+
+namespace content {
+
+// The set piece both the duel and the practice scene play on: stadium, goal, ball, cameras and the
+// shot, goal-detection and camera components wired together.
+struct MatchStage {
+    Shoot* shoot = nullptr;
+    GoalDetermine* goalDetermine = nullptr;
+    BallTarget* ballTarget = nullptr;
+    CameraManager* cameraManager = nullptr;
+    SwitchCamera* switchCamera = nullptr;
+};
+
+// Values the shot controller gets in every match scene.
+inline constexpr float kBallControlLimit = 4.0f;  // steering ends 4 m before the goal line
+
+// The main camera's distance behind the ball for the screen the scene is built for, metres
+// (negative: behind the ball).
+inline constexpr float kLandscapeCameraDistance = -7.0f;
+float mainCameraDistance();
+
+// Builds the stage into the scene being built.
+MatchStage buildMatchStage();
+
+// "Game": the free-kick duel.
+void buildGameScene();
+
+}  // namespace content

@@ -1,0 +1,14 @@
+#include "content/scenes/PracticeScene.h"
+
+#include "content/scenes/GameScene.h"
+#include "content/scenes/PracticeTurns.h"
+#include "platform/core/GameObject.h"
+
+namespace content {
+
+void buildPracticeScene() {
+    buildMatchStage();
+    vx::GameObject::create("Practice").addComponent<PracticeTurns>();
+}
+
+}  // namespace content
