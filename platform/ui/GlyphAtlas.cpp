@@ -1,0 +1,106 @@
+#include "platform/ui/GlyphAtlas.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/ui/Font.h"
+
+namespace vx {
+
+namespace {
+constexpr int kPad = 1;  // empty texels around each glyph so filtering never bleeds into a neighbour
+
+void fillTransparentWhite(Image& image) {
+    for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
+        image.rgba[i] = image.rgba[i + 1] = image.rgba[i + 2] = 255;
+        image.rgba[i + 3] = 0;
+    }
+}
+}  // namespace
+
+GlyphAtlas::GlyphAtlas(int width, int initialHeight, int maxHeight)
+    : _texture(std::make_shared<Texture>()), _maxHeight(maxHeight) {
+    _texture->name = "ui_glyphs";
+    _texture->repeat = false;
+    _texture->smooth = true;
+    _texture->image = Image(width, initialHeight);
+    fillTransparentWhite(_texture->image);
+}
+
+Vec2 GlyphAtlas::texelSize() const {
+    return {1.0f / static_cast<float>(_texture->image.width), 1.0f / static_cast<float>(_texture->image.height)};
+}
+
+void GlyphAtlas::beginFrame() {
+    Image& img = _texture->image;
+    const bool overflowed = _overflowed;
+    _overflowed = false;
+    if ((overflowed || _nextY * 4 > img.height * 3) && img.height * 2 <= _maxHeight) {
+        Image grown(img.width, img.height * 2);
+        fillTransparentWhite(grown);
+        std::memcpy(grown.rgba.data(), img.rgba.data(), img.rgba.size());
+        img = std::move(grown);
+        ++_texture->version;
+    } else if (overflowed) {
+        clear();
+    }
+}
+
+void GlyphAtlas::clear() {
+    _glyphs.clear();
+    _shelves.clear();
+    _nextY = 0;
+    fillTransparentWhite(_texture->image);
+    ++_texture->version;
+    ++_resets;
+}
+
+bool GlyphAtlas::place(int w, int h, int& x, int& y) {
+    Image& img = _texture->image;
+    const int shelfHeight = (h + 3) / 4 * 4;  // similar sizes share a shelf
+    for (Shelf& s : _shelves) {
+        if (s.height == shelfHeight && s.x + w <= img.width) {
+            x = s.x;
+            y = s.y;
+            s.x += w;
+            return true;
+        }
+    }
+    if (w > img.width || _nextY + shelfHeight > img.height) return false;
+    _shelves.push_back({_nextY, shelfHeight, w});
+    x = 0;
+    y = _nextY;
+    _nextY += shelfHeight;
+    return true;
+}
+
+const GlyphAtlas::Glyph* GlyphAtlas::glyph(const Font& font, int fontSlot, int glyphIndex, int pixelSize) {
+    const std::uint64_t key = (static_cast<std::uint64_t>(fontSlot) << 48) |
+                              (static_cast<std::uint64_t>(pixelSize) << 32) | static_cast<std::uint32_t>(glyphIndex);
+    if (auto it = _glyphs.find(key); it != _glyphs.end()) return &it->second;
+
+    Font::Bitmap bitmap;
+    font.rasterize(glyphIndex, font.scaleFor(static_cast<float>(pixelSize)), bitmap);
+    Glyph g;
+    g.x0 = bitmap.x0;
+    g.y0 = bitmap.y0;
+    g.width = bitmap.width;
+    g.height = bitmap.height;
+    if (bitmap.width > 0) {
+        int x = 0, y = 0;
+        if (!place(bitmap.width + 2 * kPad, bitmap.height + 2 * kPad, x, y)) {
+            _overflowed = true;
+            return nullptr;
+        }
+        g.x = x + kPad;
+        g.y = y + kPad;
+        Image& img = _texture->image;
+        for (int row = 0; row < bitmap.height; ++row)
+            for (int col = 0; col < bitmap.width; ++col)
+                img.pixel(g.x + col, g.y + row)[3] = bitmap.coverage[static_cast<std::size_t>(row) * bitmap.width + col];
+        ++_texture->version;
+    }
+    return &_glyphs.emplace(key, g).first->second;
+}
+
+}  // namespace vx

@@ -1,0 +1,98 @@
+#include "platform/ui/TextLayout.h"
+
+#include <algorithm>
+
+#include "platform/ui/Utf8.h"
+
+namespace vx {
+
+namespace {
+// Kana, kanji and full-width forms: a line may break before or after any of them.
+bool breaksAnywhere(char32_t c) {
+    return (c >= 0x3000 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
+}
+}  // namespace
+
+Vec2 TextLayout::size() const {
+    float w = 0.0f;
+    for (const Line& l : _lines) w = std::max(w, l.width);
+    return {w, _lineHeight * static_cast<float>(_lines.size())};
+}
+
+void TextLayout::layout(FontLibrary& fonts, std::string_view text, FontStyle style, float fontSize, float wrapWidth,
+                        float lineSpacing) {
+    _fontSize = fontSize;
+    _missing = 0;
+    _items.clear();
+    _placed.clear();
+    _lines.clear();
+    decodeUtf8(text, _codepoints);
+
+    if (const FontLibrary::Face* lf = fonts.lineFont(style)) {
+        const Font& f = *lf->font;
+        const float s = f.scaleFor(fontSize);
+        _ascent = static_cast<float>(f.ascent()) * s;
+        _lineHeight = static_cast<float>(f.ascent() - f.descent() + f.lineGap()) * s * lineSpacing;
+    } else {
+        _ascent = fontSize * 0.8f;
+        _lineHeight = fontSize * 1.2f * lineSpacing;
+    }
+
+    for (char32_t cp : _codepoints) {
+        Item it{cp, {}, 0.0f};
+        if (cp != U'\n') {
+            it.face = fonts.face(style, cp);
+            if (it.face.font) {
+                if (it.face.glyph == 0 && cp != U' ') ++_missing;
+                it.advance = static_cast<float>(it.face.font->advance(it.face.glyph)) * it.face.font->scaleFor(fontSize);
+                if (!_items.empty() && _items.back().face.font == it.face.font)
+                    _items.back().advance += static_cast<float>(it.face.font->kerning(_items.back().face.glyph, it.face.glyph)) *
+                                             it.face.font->scaleFor(fontSize);
+            } else {
+                ++_missing;
+                it.advance = cp == U' ' ? kBoxAdvance * fontSize * 0.5f : kBoxAdvance * fontSize;
+            }
+        }
+        _items.push_back(it);
+    }
+
+    const std::size_t n = _items.size();
+    std::size_t start = 0;
+    auto emitLine = [&](std::size_t from, std::size_t to) {
+        const int line = static_cast<int>(_lines.size());
+        float x = 0.0f, width = 0.0f;
+        for (std::size_t k = from; k < to; ++k) {
+            _placed.push_back({_items[k].face, x, line});
+            x += _items[k].advance;
+            if (_items[k].cp != U' ') width = x;
+        }
+        _lines.push_back({width});
+    };
+    float x = 0.0f;
+    std::size_t lastBreak = 0;  // index where the current line may end; 0: none yet
+    for (std::size_t i = 0; i < n; ++i) {
+        const char32_t cp = _items[i].cp;
+        if (cp == U'\n') {
+            emitLine(start, i);
+            start = i + 1;
+            x = 0.0f;
+            lastBreak = 0;
+            continue;
+        }
+        if (breaksAnywhere(cp) && i > start) lastBreak = i;
+        if (wrapWidth > 0.0f && cp != U' ' && i > start && x + _items[i].advance > wrapWidth) {
+            const std::size_t at = lastBreak > start ? lastBreak : i;
+            emitLine(start, at);
+            start = at;
+            while (start < i && _items[start].cp == U' ') ++start;
+            x = 0.0f;
+            for (std::size_t k = start; k < i; ++k) x += _items[k].advance;
+            lastBreak = 0;
+        }
+        if (cp == U' ' || breaksAnywhere(cp)) lastBreak = i + 1;
+        x += _items[i].advance;
+    }
+    emitLine(start, n);
+}
+
+}  // namespace vx

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/ui/FontLibrary.h"
+
+namespace vx {
+
+// A text broken into lines and placed glyph by glyph, in the units of the font size (a label's
+// reference pixels). Lines break at '\n', and, when a width is given, at spaces or between Japanese
+// characters; a word longer than the width is broken where it overflows.
+class TextLayout {
+public:
+    struct Placed {
+        FontLibrary::Face face;  // face.font null: no font loaded, drawn as a box
+        float x = 0.0f;          // pen position from the line's left end
+        int line = 0;
+    };
+    struct Line {
+        float width = 0.0f;  // without trailing spaces
+    };
+
+    void layout(FontLibrary& fonts, std::string_view text, FontStyle style, float fontSize, float wrapWidth = 0.0f,
+                float lineSpacing = 1.0f);
+
+    const std::vector<Placed>& glyphs() const { return _placed; }
+    const std::vector<Line>& lines() const { return _lines; }
+    Vec2 size() const;               // widest line by the height of all lines
+    float lineHeight() const { return _lineHeight; }
+    float ascent() const { return _ascent; }  // baseline of the first line below the top
+    int missingGlyphs() const { return _missing; }  // code points that no font has
+    float fontSize() const { return _fontSize; }
+
+    // A box stands in for a letter when no font could be loaded; its size as fractions of the font size.
+    static constexpr float kBoxWidth = 0.5f, kBoxHeight = 0.7f, kBoxAdvance = 0.6f;
+
+private:
+    struct Item {
+        char32_t cp;
+        FontLibrary::Face face;
+        float advance;
+    };
+    std::vector<char32_t> _codepoints;
+    std::vector<Item> _items;
+    std::vector<Placed> _placed;
+    std::vector<Line> _lines;
+    float _lineHeight = 0.0f, _ascent = 0.0f, _fontSize = 0.0f;
+    int _missing = 0;
+};
+
+}  // namespace vx
