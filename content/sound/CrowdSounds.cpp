@@ -1,6 +1,5 @@
 #include "content/sound/CrowdSounds.h"
 
-#include <array>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -63,8 +62,16 @@ private:
     std::vector<float> _env;  // summed clap envelopes, per frame
 };
 
+// Left and right channels, rendered apart and interleaved at the end.
+struct Sides {
+    explicit Sides(std::size_t frames) : left(frames), right(frames) {}
+    std::vector<float>& operator[](int c) { return c == 0 ? left : right; }
+    std::size_t frames() const { return left.size(); }
+    std::vector<float> left, right;
+};
+
 // Many shouting voices, each a saw at its own pitch with vibrato and a wandering intonation,
-// entering and leaving at their own times. Renders dry (before the formants) into left and right.
+// entering and leaving at their own times, rendered dry (before the formants).
 struct ChorusSpec {
     int voices;
     float lowHz, highHz;                  // pitch range of the voices
@@ -75,7 +82,10 @@ struct ChorusSpec {
 
 constexpr std::size_t kBlock = 32;  // frames between updates of slow controls
 
-void renderChorus(const ChorusSpec& spec, std::uint32_t seed, std::vector<float>& left, std::vector<float>& right) {
+Sides renderChorus(const ChorusSpec& spec, std::uint32_t seed, std::size_t frames) {
+    Sides out(frames);
+    std::vector<float>& left = out.left;
+    std::vector<float>& right = out.right;
     Noise pick(seed);
     for (int v = 0; v < spec.voices; ++v) {
         const float baseHz = pick.range(spec.lowHz, spec.highHz);
@@ -103,13 +113,14 @@ void renderChorus(const ChorusSpec& spec, std::uint32_t seed, std::vector<float>
             right[i] += x * pan;
         }
     }
+    return out;
 }
 
-std::vector<float> interleave(const std::vector<float>& left, const std::vector<float>& right) {
-    std::vector<float> s(left.size() * 2);
-    for (std::size_t i = 0; i < left.size(); ++i) {
-        s[2 * i] = left[i];
-        s[2 * i + 1] = right[i];
+std::vector<float> interleave(const Sides& sides) {
+    std::vector<float> s(sides.frames() * 2);
+    for (std::size_t i = 0; i < sides.frames(); ++i) {
+        s[2 * i] = sides.left[i];
+        s[2 * i + 1] = sides.right[i];
     }
     return s;
 }
@@ -123,9 +134,8 @@ constexpr Vowel kMurmur{650.0f, 1500.0f, 2700.0f};
 AudioClipPtr makeCrowd() {
     constexpr float kLoop = 10.0f, kTail = 0.6f;  // seconds
     const std::size_t frames = framesFor(kLoop + kTail);
-    std::vector<float> left(frames), right(frames);
+    Sides out(frames);
     Noise shared(71);
-    std::array<std::vector<float>*, 2> out{&left, &right};
     for (int c = 0; c < 2; ++c) {
         Noise own(72 + c), flutterNoise(74 + c);
         Formants voices(kMurmur);
@@ -143,24 +153,21 @@ AudioClipPtr makeCrowd() {
                                 0.12f * std::sin(kTwoPi * (3.0f * t / kLoop) + 2.0f * offset) +
                                 0.07f * std::sin(kTwoPi * (7.0f * t / kLoop) + 0.5f);
             float x = 1.2f * voices.process(bed) * f + 0.5f * rumble.process(bed) + 0.12f * air.process(bed);
-            (*out[c])[i] = x * swell + claps.next(i);
+            out[c][i] = x * swell + claps.next(i);
         }
     }
-    std::vector<float> s = interleave(left, right);
+    std::vector<float> s = interleave(out);
     foldLoop(s, 2, framesFor(kLoop));
     return finishLoop("crowd", 2, std::move(s), 0.5f);
 }
 
 AudioClipPtr makeCrowdGoal() {
-    constexpr float kLength = 5.0f;
-    const std::size_t frames = framesFor(kLength);
-    std::vector<float> left(frames), right(frames);
+    const std::size_t frames = framesFor(5.0f);
     const ChorusSpec spec{30, 190.0f, 420.0f, 0.3f, 2.3f, 3.6f, [](float t) {
                               return (1.0f + 0.12f * smoothStep(t, 0.05f, 0.35f)) *
                                      (1.0f - 0.08f * smoothStep(t, 1.9f, 0.8f));
                           }};
-    renderChorus(spec, 81, left, right);
-    std::array<std::vector<float>*, 2> out{&left, &right};
+    Sides out = renderChorus(spec, 81, frames);
     for (int c = 0; c < 2; ++c) {
         Noise noise(82 + c);
         Formants throat(kAah), mass(kAah);
@@ -180,29 +187,26 @@ AudioClipPtr makeCrowdGoal() {
                               (1.0f + 0.08f * std::sin(kTwoPi * 1.3f * t)) *
                               (t < 2.0f ? 1.0f : std::exp(-(t - 2.0f) / 0.9f));
             const float n = noise.pink();
-            float x = 0.9f * throat.process((*out[c])[i]) + 1.3f * mass.process(n) + 0.2f * air.process(n);
+            float x = 0.9f * throat.process(out[c][i]) + 1.3f * mass.process(n) + 0.2f * air.process(n);
             for (int g = 0; g < 2; ++g) {
                 const float since = t - glides[g].at;
                 if (since < 0.0f || since > 0.7f) continue;
                 gPhase[g] += glides[g].hz * (1.0f + 0.25f * since) / kRate;
                 x += 0.05f * std::sin(kTwoPi * gPhase[g]) * std::sin(3.14159265f * since / 0.7f);
             }
-            (*out[c])[i] = x * env + claps.next(i) * (t < 2.5f ? 1.0f : std::exp(-(t - 2.5f) / 0.6f));
+            out[c][i] = x * env + claps.next(i) * (t < 2.5f ? 1.0f : std::exp(-(t - 2.5f) / 0.6f));
         }
     }
-    return finishEffect("crowd_goal", 2, interleave(left, right), 0.85f);
+    return finishEffect("crowd_goal", 2, interleave(out), 0.85f);
 }
 
 AudioClipPtr makeCrowdOut() {
-    constexpr float kLength = 3.0f;
-    const std::size_t frames = framesFor(kLength);
-    std::vector<float> left(frames), right(frames);
+    const std::size_t frames = framesFor(3.0f);
     const ChorusSpec spec{26, 140.0f, 300.0f, 0.2f, 1.6f, 2.3f, [](float t) {
                               return (1.0f + 0.06f * smoothStep(t, 0.0f, 0.5f)) *
                                      (1.0f - 0.22f * smoothStep(t, 0.8f, 1.7f));
                           }};
-    renderChorus(spec, 91, left, right);
-    std::array<std::vector<float>*, 2> out{&left, &right};
+    Sides out = renderChorus(spec, 91, frames);
     for (int c = 0; c < 2; ++c) {
         Noise noise(92 + c);
         Formants throat(kOoh), mass(kOoh);
@@ -214,10 +218,10 @@ AudioClipPtr makeCrowdOut() {
                 mass.retune(v);
             }
             const float env = smoothStep(t, 0.0f, 0.3f) * (t < 0.8f ? 1.0f : std::exp(-(t - 0.8f) / 0.7f));
-            (*out[c])[i] = env * (1.0f * throat.process((*out[c])[i]) + 0.9f * mass.process(noise.pink()));
+            out[c][i] = env * (throat.process(out[c][i]) + 0.9f * mass.process(noise.pink()));
         }
     }
-    return finishEffect("crowd_out", 2, interleave(left, right), 0.8f);
+    return finishEffect("crowd_out", 2, interleave(out), 0.8f);
 }
 
 }  // namespace vx::sound
