@@ -1,5 +1,6 @@
 #include "content/sound/SignalSounds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -19,10 +20,12 @@ float midiHz(int note) { return 440.0f * std::pow(2.0f, static_cast<float>(note 
 // strike, and its depth dies away faster than the tone, leaving a pure ring.
 void addBell(std::vector<float>& stereo, float at, int note, float amp, float pan, float tau) {
     const float hz = midiHz(note);
+    // High bells get a shallower strike, so their sidebands stay in the audible band.
+    const float brightness = 2.2f * std::clamp(1200.0f / hz, 0.35f, 1.0f);
     const std::size_t first = framesFor(at), count = framesFor(tau * 6.0f);
     for (std::size_t k = 0; k < count && first + k < stereo.size() / 2; ++k) {
         const float t = static_cast<float>(k) / kRate;
-        const float index = 2.2f * std::exp(-t / 0.08f);
+        const float index = brightness * std::exp(-t / 0.08f);
         const float x =
             std::sin(kTwoPi * hz * t + index * std::sin(kTwoPi * 3.5f * hz * t)) * attackDecay(t, 0.002f, tau);
         stereo[2 * (first + k)] += amp * x * (1.0f - pan);
@@ -50,7 +53,7 @@ void addBrass(std::vector<float>& stereo, float at, float length, int note, floa
 }  // namespace
 
 AudioClipPtr makeGoalSignal() {
-    std::vector<float> s(2 * framesFor(1.6f));
+    std::vector<float> s(2 * framesFor(2.5f));
     const int notes[] = {67, 72, 76, 79, 84};  // G4 C5 E5 G5 C6
     for (int i = 0; i < 5; ++i)
         addBell(s, 0.075f * static_cast<float>(i), notes[i] + 12, 0.5f, 0.2f + 0.15f * i, 0.35f);

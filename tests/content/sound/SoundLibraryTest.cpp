@@ -49,6 +49,16 @@ float largestStep(const AudioClip& clip, int channel, bool acrossSeam) {
     return step;
 }
 
+// Largest magnitude between from and to seconds before the end, over all channels.
+float peakBeforeEnd(const AudioClip& clip, float from, float to) {
+    const std::size_t n = clip.frames(), ch = clip.channels();
+    float p = 0.0f;
+    for (std::size_t f = n - static_cast<std::size_t>(from * clip.sampleRate());
+         f < n - static_cast<std::size_t>(to * clip.sampleRate()); ++f)
+        for (std::size_t c = 0; c < ch; ++c) p = std::max(p, std::fabs(clip.samples()[f * ch + c]));
+    return p;
+}
+
 float mean(const AudioClip& clip, int channel) {
     double sum = 0.0;
     for (std::size_t f = 0; f < clip.frames(); ++f) sum += clip.samples()[f * clip.channels() + channel];
@@ -79,6 +89,9 @@ TEST(SoundLibraryTest, EverySoundPathGivesAnAudibleCleanClip) {
         }
         if (sound.loop) {
             EXPECT_GE(clip->length(), 8.0f);
+        } else {
+            // The sound has died away (below -20 dB) before the last fade, rather than being cut off.
+            EXPECT_LT(peakBeforeEnd(*clip, 0.03f, 0.01f), 0.1f * clip->peak());
         }
     }
 }
