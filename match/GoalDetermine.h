@@ -27,6 +27,8 @@ public:
     vx::GameObject* _pointUp = nullptr;     // y: height limit under the crossbar
     vx::GameObject* _pointDown = nullptr;   // z: the goal line
     vx::GameObject* _pointBack = nullptr;   // z: the back of the goal
+    vx::GameObject* _poleLeft = nullptr;    // the left goal post (the keeper is placed between the posts)
+    vx::GameObject* _poleRight = nullptr;   // the right goal post
     // Invisible zone boxes: the world bounds of each renderer is the zone.
     vx::MeshRenderer* _areaTop = nullptr;
     vx::MeshRenderer* _areaLeft = nullptr;
