@@ -2,10 +2,9 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/ui/Widget.h"
 
 namespace vx {
-
-class Widget;
 
 // Base of the widgets the pointer drives (buttons, toggles, sliders, drop-downs). It sits on an
 // object with a Widget, which becomes a hit target, and tints that widget while the pointer hovers

@@ -3,7 +3,6 @@
 #include <stb/stb_truetype.h>
 
 #include <fstream>
-#include <iterator>
 
 namespace vx {
 
@@ -13,9 +12,13 @@ Font::~Font() = default;
 bool Font::load(const std::string& path) {
     _info.reset();
     _path = path;
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return false;
-    _data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::streamoff size = in.tellg();
+    if (size <= 0) return false;
+    _data.resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(_data.data()), size)) return false;
     auto info = std::make_unique<stbtt_fontinfo>();
     const int offset = stbtt_GetFontOffsetForIndex(_data.data(), 0);
     if (_data.size() < 12 || offset < 0 || !stbtt_InitFont(info.get(), _data.data(), offset)) {
