@@ -101,3 +101,12 @@ void Wall::SetUniform(const std::string& uniform) {
     for (vx::Renderer* renderer : _renderers) setTexture(*renderer, kitMaterial(*renderer), path);
 }
 
+
+void Wall::setWallUniform(Country country) {
+    const std::string kit = kKitPrefix + std::string(countryName(country));
+    for (vx::Renderer* renderer : _renderers) {
+        setTexture(*renderer, 2, kit);
+        setTexture(*renderer, 0, randomNumberPath());
+        setTexture(*renderer, 1, randomNumberPath());
+    }
+}

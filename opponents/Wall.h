@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "opponents/Country.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -47,6 +48,8 @@ public:
     // Dresses every figure in the kit texture of that name: a kit name of the team table ("polska")
     // or a full resource path ("Uniform/UniformFootball_polska").
     void SetUniform(const std::string& uniform);
+    // The kit of a country, and two random shirt numbers from 2 to 21, on every figure.
+    void setWallUniform(Country country);
 
     // Degrees between the ball's line to the goal centre and the goal's axis: positive for a ball
     // toward negative x.

@@ -189,3 +189,28 @@ TEST_F(WallTest, KitGoesOnTheShirtMaterialByKitNameOrPath) {
     }
     vx::Resources::reset();
 }
+
+TEST_F(WallTest, CountryKitWithTwoRandomShirtNumbersFrom2To21) {
+    addNamedTextures();
+    std::vector<int> seen(23, 0);
+    bool differ = false;
+    for (int round = 0; round < 40; ++round) {
+        wall->setWallUniform(Country::Spain);
+        for (vx::Renderer* r : wall->_renderers) {
+            EXPECT_EQ(textureName(*r, 2), "Uniform/UniformFootball_Spain");
+            int numbers[2];
+            for (int m = 0; m < 2; ++m) {
+                const std::string name = textureName(*r, m);
+                ASSERT_EQ(name.rfind("Numbers/number", 0), 0u) << name;
+                numbers[m] = std::stoi(name.substr(14));
+                ASSERT_GE(numbers[m], 2);
+                ASSERT_LE(numbers[m], 21);
+                ++seen[numbers[m]];
+            }
+            differ = differ || numbers[0] != numbers[1];
+        }
+    }
+    for (int n = 2; n <= 21; ++n) EXPECT_GT(seen[n], 0) << n;
+    EXPECT_TRUE(differ) << "the two numbers are drawn separately";
+    vx::Resources::reset();
+}
