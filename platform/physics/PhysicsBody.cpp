@@ -7,18 +7,53 @@
 
 namespace vx {
 
-void PhysicsBody::pushTransform() {
-    const Transform& t = object->transform();
-    const Vec3 p = t.position();
-    const Quat q = t.rotation();
+namespace {
+void composeDown(const Transform& t, Vec3& position, Quat& rotation, Vec3& scale, PhysicsBody::PoseCache* cache) {
+    const Transform* parent = t.parent();
+    if (!parent) {
+        position = t.localPosition();
+        rotation = t.localRotation();
+        scale = t.localScale();
+        return;
+    }
+    const PhysicsBody::PoseCache::Entry* known = nullptr;
+    if (cache)
+        for (const auto& e : cache->entries)
+            if (e.transform == parent) known = &e;
+    if (known) {
+        position = known->position;
+        rotation = known->rotation;
+        scale = known->scale;
+    } else {
+        composeDown(*parent, position, rotation, scale, cache);
+        if (cache) {
+            cache->entries[cache->next] = {parent, position, rotation, scale};
+            cache->next = (cache->next + 1) % cache->entries.size();
+        }
+    }
+    position += rotation * (scale * t.localPosition());
+    rotation = rotation * t.localRotation();
+    scale *= t.localScale();
+}
+}  // namespace
+
+void PhysicsBody::worldPose(const Transform& t, Vec3& position, Quat& rotation, PoseCache* cache) {
+    Vec3 scale;
+    composeDown(t, position, rotation, scale, cache);
+}
+
+void PhysicsBody::pushTransform(bool refreshBounds, PoseCache* cache) {
+    Vec3 p;
+    Quat q;
+    worldPose(object->transform(), p, q, cache);
     if (p == syncedPosition && q == syncedRotation) return;
-    const btTransform pose(toBullet(q), toBullet(p));
+    const btTransform pose(toBullet(q), toBullet(p));  // Bullet normalises as it turns q into a matrix
     body->setWorldTransform(pose);
     // A kinematic body keeps its previous pose as the start of the move, so the step gives it the
     // velocity of that move; anything else is placed without one.
     if (!kinematic) body->setInterpolationWorldTransform(pose);
     if (dynamic) body->activate(true);
-    world->updateSingleAabb(body.get());
+    if (refreshBounds) world->updateSingleAabb(body.get());
     syncedPosition = p;
     syncedRotation = q;
 }
@@ -29,8 +64,7 @@ void PhysicsBody::pullTransform() {
     t.setPosition(toVx(pose.getOrigin()));
     t.setRotation(toVx(pose.getRotation()));
     // Read back what the transform now says, so an untouched transform is not taken for a move.
-    syncedPosition = t.position();
-    syncedRotation = t.rotation();
+    worldPose(t, syncedPosition, syncedRotation);
 }
 
 void PhysicsBody::teleport(const Vec3& position, const Quat& rotation) {
@@ -42,8 +76,7 @@ void PhysicsBody::teleport(const Vec3& position, const Quat& rotation) {
     body->setInterpolationWorldTransform(pose);
     if (dynamic) body->activate(true);
     world->updateSingleAabb(body.get());
-    syncedPosition = t.position();
-    syncedRotation = t.rotation();
+    worldPose(t, syncedPosition, syncedRotation);
 }
 
 Collider* PhysicsBody::colliderOfChild(int childIndex) const {

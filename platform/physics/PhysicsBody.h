@@ -4,6 +4,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -16,6 +17,7 @@ namespace vx {
 class Collider;
 class GameObject;
 class Rigidbody;
+class Transform;
 
 inline btVector3 toBullet(const Vec3& v) { return {v.x, v.y, v.z}; }
 inline btQuaternion toBullet(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
@@ -25,6 +27,22 @@ inline Quat toVx(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 // The Bullet body of one scene object: its Rigidbody (none: static) and the colliders on that object.
 // Components only flag it dirty; the world rebuilds it before the next step or ray test.
 struct PhysicsBody {
+    // World poses of transforms by composing rotations down their parents, cheaper than the
+    // transforms' matrices; the same sums both write and compare, so results agree exactly.
+    // A cache remembers the last few transforms posed, so that the parts of one figure, posed one
+    // after the other, share their parents' work. Only while no transform changes.
+    struct PoseCache {
+        struct Entry {
+            const Transform* transform = nullptr;
+            Vec3 position{0.0f};
+            Quat rotation{1, 0, 0, 0};
+            Vec3 scale{1.0f};
+        };
+        std::array<Entry, 8> entries;
+        std::size_t next = 0;  // the entry to overwrite next
+        void clear() { entries.fill({}); }
+    };
+
     std::uint32_t id = 0;  // creation order: contact pairs are ordered by it, the same way every run
     GameObject* object = nullptr;
     btDiscreteDynamicsWorld* world = nullptr;
@@ -44,14 +62,16 @@ struct PhysicsBody {
 
     // Moves the Bullet body to its object's transform if that changed since the last exchange:
     // a kinematic body is carried there by the next step (with the velocity of that move), any other
-    // body is placed there at once.
-    void pushTransform();
+    // body is placed there at once. Outside a step the broadphase must learn of the move at once
+    // (refreshBounds); a step refreshes every body's bounds itself.
+    void pushTransform(bool refreshBounds, PoseCache* cache = nullptr);
     // Writes a moving dynamic body's pose to its object's transform.
     void pullTransform();
     // Places the body and its object at once, with no velocity from the move.
     void teleport(const Vec3& position, const Quat& rotation);
     Collider* colliderOfChild(int childIndex) const;
     bool ignoresRaycast() const;  // every collider is left out of ray tests
+    static void worldPose(const Transform& t, Vec3& position, Quat& rotation, PoseCache* cache = nullptr);
 };
 
 }  // namespace vx

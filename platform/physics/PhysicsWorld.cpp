@@ -113,6 +113,7 @@ struct PhysicsWorld::Impl {
     std::vector<std::uint64_t> nextTouching;
     std::vector<Range> entered;
     Collision collision;
+    PhysicsBody::PoseCache poses;
 
     Impl() {
         world.setGravity(btVector3(0, -9.81f, 0));
@@ -175,8 +176,9 @@ struct PhysicsWorld::Impl {
 
         const Transform& t = b.object->transform();
         const Vec3 scale = glm::abs(t.lossyScale());
-        const Vec3 position = t.position();
-        const Quat rotation = t.rotation();
+        Vec3 position;
+        Quat rotation;
+        PhysicsBody::worldPose(t, position, rotation);
 
         for (Collider* c : b.colliders) {
             if (b.dynamic && !c->canBeDynamic()) {
@@ -209,7 +211,7 @@ struct PhysicsWorld::Impl {
         btVector3 inertia(0, 0, 0);
         if (b.dynamic) shape->calculateLocalInertia(mass, inertia);
         btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
-        info.m_startWorldTransform = btTransform(toBullet(rotation), toBullet(position));
+        info.m_startWorldTransform = btTransform(toBullet(glm::normalize(rotation)), toBullet(position));
         info.m_friction = b.material.friction;
         info.m_restitution = b.material.bounciness;
         info.m_linearSleepingThreshold = kSleepLinear;
@@ -254,9 +256,10 @@ struct PhysicsWorld::Impl {
         if (emptied) std::erase_if(bodies, [](const std::unique_ptr<PhysicsBody>& b) { return !b->body; });
     }
 
-    void pushTransforms() {
+    void pushTransforms(bool refreshBounds) {
+        poses.clear();
         for (auto& b : bodies)
-            if (b->body) b->pushTransform();
+            if (b->body) b->pushTransform(refreshBounds, &poses);
     }
 
     void pullTransforms() {
@@ -349,7 +352,7 @@ PhysicsWorld::~PhysicsWorld() = default;
 void PhysicsWorld::fixedStep(float dt) {
     Impl& w = *_impl;
     w.applyChanges();
-    w.pushTransforms();
+    w.pushTransforms(false);
     w.world.stepSimulation(dt, 0);  // exactly one step of dt
     w.pullTransforms();
     w.findContacts();
@@ -370,7 +373,7 @@ bool PhysicsWorld::raycast(const Ray& ray, float maxDistance, RaycastHit& hit) {
     const float len = glm::length(ray.direction);
     if (!(maxDistance > 0.0f) || len < 1e-9f) return false;
     w.applyChanges();
-    w.pushTransforms();
+    w.pushTransforms(true);
     const btVector3 from = toBullet(ray.origin);
     const btVector3 to = toBullet(ray.origin + ray.direction * (maxDistance / len));
     RayCallback cb(from, to);

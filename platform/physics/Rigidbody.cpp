@@ -107,13 +107,13 @@ bool Rigidbody::isSleeping() const { return _body && _body->body && _body->dynam
 
 Vec3 Rigidbody::position() const {
     if (!_body || !_body->body) return transform().position();
-    _body->pushTransform();
+    _body->pushTransform(true);
     return toVx(_body->body->getWorldTransform().getOrigin());
 }
 
 Quat Rigidbody::rotation() const {
     if (!_body || !_body->body) return transform().rotation();
-    _body->pushTransform();
+    _body->pushTransform(true);
     return toVx(_body->body->getWorldTransform().getRotation());
 }
 
