@@ -2,6 +2,7 @@
 
 #include "content/scenes/GameScene.h"
 #include "content/scenes/PracticeScene.h"
+#include "content/scenes/ShowcaseScene.h"
 #include "platform/core/Runtime.h"
 
 namespace content {
@@ -11,6 +12,7 @@ void registerScenes() {
     vx::Runtime::registerScene("Empty", [] {});
     vx::Runtime::registerScene("Game", buildGameScene);
     vx::Runtime::registerScene("Practice", buildPracticeScene);
+    vx::Runtime::registerScene("Showcase", buildShowcaseScene);
 }
 
 std::string firstScene() { return "Practice"; }

@@ -1,5 +1,6 @@
 #include "platform/render/Mesh.h"
 
+#include <atomic>
 #include <cmath>
 
 namespace vx {
@@ -45,6 +46,11 @@ void lathe(Mesh& m, const std::vector<ProfilePoint>& profile, int segments) {
 }
 
 }  // namespace
+
+std::uint64_t Mesh::nextSerial() {
+    static std::atomic<std::uint64_t> counter{0};
+    return ++counter;
+}
 
 void Mesh::beginSubMesh() {
     submeshes.push_back({static_cast<std::uint32_t>(indices.size()), 0});

@@ -28,6 +28,9 @@ struct Mesh {
     std::vector<SubMesh> submeshes;
     Bounds bounds;  // of the positions, in the mesh's own frame
     std::uint64_t version = 1;
+    // Unique to each mesh made, so the device never takes a new mesh for a freed one that lay at
+    // the same address.
+    std::uint64_t serial = nextSerial();
 
     int subMeshCount() const { return static_cast<int>(submeshes.size()); }
     std::size_t triangleCount() const { return indices.size() / 3; }
@@ -54,6 +57,9 @@ struct Mesh {
     static MeshPtr plane(float width, float depth, Vec2 tiles = Vec2(1.0f));
     // A rectangle on the xy plane facing -z (toward a camera that looks along +z at it).
     static MeshPtr quad(float width, float height);
+
+private:
+    static std::uint64_t nextSerial();
 };
 
 }  // namespace vx

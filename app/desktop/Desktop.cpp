@@ -1,0 +1,143 @@
+#include "app/desktop/Desktop.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "app/Paths.h"
+#include "app/desktop/DesktopInput.h"
+#include "content/Resources.h"
+#include "content/Scenes.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Settings.h"
+#include "platform/gl/GlRenderer.h"
+#include "platform/gl/GlWindow.h"
+#include "platform/render/PngFile.h"
+#include "platform/sdl/SdlAudioDevice.h"
+#include "platform/ui/UiSystem.h"
+
+namespace {
+
+// Real seconds a screenshot may wait beyond the asked game time, should game time stand still
+// (a paused game) and the picture never come.
+constexpr double kScreenshotGrace = 10.0;
+
+std::string timestamp() {
+    const std::time_t now = std::time(nullptr);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", std::localtime(&now));
+    return text;
+}
+
+bool saveScreenshot(vx::GlRenderer& renderer, int width, int height, const std::string& path) {
+    std::string error;
+    if (!vx::writePng(renderer.readPixels(width, height), path, error)) {
+        vx::Log::error("Screenshot not saved: " + error);
+        return false;
+    }
+    vx::Log::info("Screenshot saved to " + path);
+    return true;
+}
+
+std::string picturePath(const Paths& paths) {
+    std::error_code ec;
+    std::filesystem::create_directories(paths.pictures, ec);
+    return paths.pictures + "/valdorix-" + timestamp() + ".png";
+}
+
+}  // namespace
+
+int runDesktop(const Options& options, const Paths& paths) {
+    vx::GlWindowOptions windowOptions;
+    windowOptions.width = options.width;
+    windowOptions.height = options.height;
+    std::string error;
+    auto window = vx::GlWindow::open(windowOptions, error);
+    if (!window) {
+        std::cerr << "valdorix: " << error << ".\n"
+                  << "Without a display, run the game with --headless, or under a virtual X server:\n"
+                  << "  xvfb-run -a -s \"-screen 0 1280x720x24\" valdorix ...\n";
+        return 1;
+    }
+    vx::GlRenderer renderer;
+    if (!renderer.init(window->isGles(), error)) {
+        std::cerr << "valdorix: the renderer could not start: " << error << "\n";
+        return 1;
+    }
+    vx::Log::info("Window " + std::to_string(window->drawableWidth()) + "x" + std::to_string(window->drawableHeight()) +
+                  " with " + window->description());
+
+    vx::Runtime runtime;
+    runtime.setScreenSize(window->drawableWidth(), window->drawableHeight());
+    runtime.setSettings(std::make_unique<vx::SettingsStore>(paths.data + "/settings.json"));
+    // A fixed seed when asked for (to replay a game), else a new game each start.
+    const std::uint64_t seed =
+        options.seedGiven ? options.seed
+                          : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    vx::Random::seed(seed);
+    // No sound card: a null device, and one line in the log.
+    runtime.system<vx::AudioSystem>().setDevice(vx::SdlAudioDevice::open());
+    content::registerResources();
+    content::registerScenes();
+    if (!runtime.loadScene(options.scene.empty() ? content::firstScene() : options.scene)) return 2;
+
+    // --after S: quit (writing the --screenshot first, if asked) after S seconds of game time.
+    const float after = options.after >= 0.0f ? options.after : (options.screenshot.empty() ? -1.0f : 2.0f);
+    DesktopInput input;
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const Uint64 start = SDL_GetPerformanceCounter();
+    Uint64 last = start;
+    long frames = 0;
+    int exitStatus = 0;
+    bool running = true;
+    while (running) {
+        const int width = window->drawableWidth(), height = window->drawableHeight();
+        if (width != runtime.screenWidth() || height != runtime.screenHeight()) runtime.setScreenSize(width, height);
+        input.setSurface(width, height, window->pixelsPerPoint());
+        bool screenshotKey = false;
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT) running = false;
+            if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+                if (e.key.keysym.sym == SDLK_F11) window->setFullscreen(!window->fullscreen());
+                if (e.key.keysym.sym == SDLK_F12) screenshotKey = true;
+            }
+            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_MINIMIZED) runtime.sendApplicationPause(true);
+            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_RESTORED) runtime.sendApplicationPause(false);
+            input.handle(e, runtime.input());
+        }
+        if (!running) break;
+
+        const Uint64 now = SDL_GetPerformanceCounter();
+        runtime.tick(static_cast<float>(static_cast<double>(now - last) / static_cast<double>(frequency)));
+        last = now;
+        vx::UiSystem* ui = runtime.findSystem<vx::UiSystem>();
+        renderer.render(width, height, ui ? &ui->drawList() : nullptr);
+        ++frames;
+
+        if (screenshotKey) saveScreenshot(renderer, width, height, picturePath(paths));
+        const double real = static_cast<double>(now - start) / static_cast<double>(frequency);
+        if (after >= 0.0f && (vx::Time::time() >= after || real >= after + kScreenshotGrace)) {
+            if (!options.screenshot.empty() && !saveScreenshot(renderer, width, height, options.screenshot))
+                exitStatus = 1;
+            running = false;
+        }
+        window->swap();
+    }
+    const double seconds =
+        static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(frequency);
+    char line[96];
+    std::snprintf(line, sizeof line, "Drew %ld frames in %.1f s (%.1f frames per second)", frames, seconds,
+                  seconds > 0 ? frames / seconds : 0.0);
+    vx::Log::info(line);
+    runtime.sendApplicationQuit();
+    return exitStatus;
+}

@@ -1,0 +1,478 @@
+#include "platform/gl/GlRenderer.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/core/Runtime.h"
+#include "platform/render/Mesh.h"
+#include "platform/ui/UiDrawList.h"
+
+namespace vx {
+
+namespace {
+
+const char* kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProj;
+uniform vec4 uUv;  // scale xy, offset zw
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vUv = aUv * uUv.xy + uUv.zw;
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* kMeshFragment = R"(
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform int uLit;
+uniform float uAlphaCut;   // below it a pixel is cut away; negative for none
+uniform float uSpecular;
+uniform vec3 uSunDir;      // toward the sun
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uCameraPos;
+uniform vec3 uFogColor;
+uniform vec3 uFog;         // start, end (metres), largest amount
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+out vec4 fragColor;
+void main() {
+    vec4 base = texture(uTexture, vUv) * uColor;
+    if (base.a < uAlphaCut) discard;
+    vec3 rgb = base.rgb;
+    if (uLit == 1) {
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+        float diffuse = max(dot(n, uSunDir), 0.0);
+        vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+        vec3 toEye = normalize(uCameraPos - vWorld);
+        float highlight = diffuse > 0.0 ? pow(max(dot(n, normalize(toEye + uSunDir)), 0.0), 24.0) : 0.0;
+        rgb = rgb * (ambient + uSunColor * diffuse) + uSunColor * (highlight * uSpecular);
+    }
+    float haze = clamp((distance(vWorld, uCameraPos) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0) * uFog.z;
+    fragColor = vec4(mix(rgb, uFogColor, haze), base.a);
+}
+)";
+
+const char* kFlatVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+const char* kFlatFragment = R"(
+uniform sampler2D uTexture;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = texture(uTexture, vUv) * vColor; }
+)";
+
+const char* kShadowVertex = R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uMatrix;  // view-projection times flattening onto the pitch times model
+void main() { gl_Position = uMatrix * vec4(aPosition, 1.0); }
+)";
+
+const char* kShadowFragment = R"(
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() { fragColor = uColor; }
+)";
+
+const char* kSkyVertex = R"(
+out vec2 vNdc;
+void main() {
+    // One triangle over the whole screen, at the far plane.
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    vNdc = p;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* kSkyFragment = R"(
+uniform mat4 uInvViewProj;
+uniform sampler2D uTexture;
+uniform int uUseTexture;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform float uClouds;  // cover, 0..1
+in vec2 vNdc;
+out vec4 fragColor;
+float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+float noise(vec2 p) {
+    vec2 i = floor(p), f = fract(p);
+    f = f * f * (3.0 - 2.0 * f);
+    return mix(mix(hash(i), hash(i + vec2(1.0, 0.0)), f.x), mix(hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0, 1.0)), f.x), f.y);
+}
+void main() {
+    vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0);
+    vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+    // 0 at the horizon, 1 from about 70 degrees up.
+    float up = clamp(asin(clamp(dir.y, -1.0, 1.0)) / 1.2, 0.0, 1.0);
+    vec3 c = uUseTexture == 1 ? texture(uTexture, vec2(0.5, clamp(1.0 - up, 0.004, 0.996))).rgb
+                              : mix(uHorizon, uTop, up);
+    if (uClouds > 0.0 && dir.y > 0.01) {
+        // Fair-weather clouds on a layer overhead, four octaves of value noise, thinning toward the horizon.
+        vec2 p = dir.xz / dir.y * 1.6 + vec2(3.7, 1.3);
+        float n = 0.0, amp = 0.5;
+        for (int i = 0; i < 4; ++i) {
+            n += amp * noise(p);
+            p = p * 2.03 + vec2(17.0, 9.0);
+            amp *= 0.5;
+        }
+        float cover = smoothstep(0.75 - 0.35 * uClouds, 0.95 - 0.3 * uClouds, n) * smoothstep(0.02, 0.25, dir.y);
+        c = mix(c, vec3(0.97, 0.98, 1.0) - 0.12 * vec3(smoothstep(0.6, 1.0, n)), cover * 0.9);
+    }
+    fragColor = vec4(c, 1.0);
+}
+)";
+
+// Flattens points onto the plane y = h along the direction d the light travels (d.y < 0).
+Mat4 flattenOnto(float h, const Vec3& d) {
+    Mat4 m(1.0f);
+    m[1] = Vec4(-d.x / d.y, 0.0f, -d.z / d.y, 0.0f);
+    m[3] = Vec4(d.x / d.y * h, h, d.z / d.y * h, 1.0f);
+    return m;
+}
+
+constexpr float kShadowLift = 0.02f;  // metres above the pitch: over the pitch lines, under the ball's shadow
+
+}  // namespace
+
+GlRenderer::~GlRenderer() {
+    _textures.reset();
+    _meshes.reset();
+    if (_dynamicVbo) glDeleteBuffers(1, &_dynamicVbo);
+    if (_dynamicVao) glDeleteVertexArrays(1, &_dynamicVao);
+    if (_emptyVao) glDeleteVertexArrays(1, &_emptyVao);
+}
+
+bool GlRenderer::init(bool gles, std::string& error) {
+    if (!_meshProgram.build(gles, kMeshVertex, kMeshFragment, error) ||
+        !_flatProgram.build(gles, kFlatVertex, kFlatFragment, error) ||
+        !_shadowProgram.build(gles, kShadowVertex, kShadowFragment, error) ||
+        !_skyProgram.build(gles, kSkyVertex, kSkyFragment, error))
+        return false;
+    const GlProgram& m = _meshProgram;
+    _mesh = {m.uniform("uModel"),      m.uniform("uNormalMatrix"), m.uniform("uViewProj"),   m.uniform("uColor"),
+             m.uniform("uUv"),         m.uniform("uLit"),          m.uniform("uAlphaCut"),   m.uniform("uSpecular"),
+             m.uniform("uSunDir"),     m.uniform("uSunColor"),     m.uniform("uSkyAmbient"), m.uniform("uGroundAmbient"),
+             m.uniform("uCameraPos"),  m.uniform("uFogColor"),     m.uniform("uFog")};
+    _flat = {_flatProgram.uniform("uViewProj")};
+    _shadow = {_shadowProgram.uniform("uMatrix"), _shadowProgram.uniform("uColor")};
+    _sky = {_skyProgram.uniform("uInvViewProj"), _skyProgram.uniform("uUseTexture"), _skyProgram.uniform("uTop"),
+            _skyProgram.uniform("uHorizon"), _skyProgram.uniform("uClouds")};
+    for (const GlProgram* p : {&_meshProgram, &_flatProgram, &_skyProgram}) {
+        glUseProgram(p->id());
+        glUniform1i(p->uniform("uTexture"), 0);
+    }
+
+    _textures = std::make_unique<GlTextureCache>();
+    _meshes = std::make_unique<GlMeshCache>();
+    glGenVertexArrays(1, &_emptyVao);
+    glGenVertexArrays(1, &_dynamicVao);
+    glGenBuffers(1, &_dynamicVbo);
+    glBindVertexArray(_dynamicVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _dynamicVbo);
+    const auto stride = static_cast<GLsizei>(sizeof(DynamicVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(DynamicVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(DynamicVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(DynamicVertex, color)));
+    glBindVertexArray(0);
+    return true;
+}
+
+void GlRenderer::render(int width, int height, const UiDrawList* ui) {
+    _stats = {};
+    _program = 0;
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    glClearColor(0.08f, 0.09f, 0.11f, 1.0f);
+    glClearDepthf(1.0f);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glActiveTexture(GL_TEXTURE0);
+
+    for (const Camera* camera : Camera::activeCameras()) {
+        _list.build(*camera);
+        drawCamera(_list);
+        ++_stats.cameras;
+    }
+    if (ui) drawUi(*ui, width, height);
+    glBindVertexArray(0);
+    _textures->endFrame();
+    _meshes->endFrame();
+}
+
+void GlRenderer::drawCamera(const RenderList& list) {
+    glDepthMask(GL_TRUE);
+    switch (list.clearFlags()) {
+        case Camera::Clear::Sky:
+            glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            break;
+        case Camera::Clear::Color: {
+            const Vec4 c = list.backgroundColor();
+            glClearColor(c.r, c.g, c.b, c.a);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            break;
+        }
+        case Camera::Clear::DepthOnly:
+            glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            break;
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+
+    drawItems(list.opaque(), list, false);
+    if (list.clearFlags() == Camera::Clear::Sky) drawSky(list);  // after the opaque: only where nothing stands
+    drawPlanarShadows(list);
+    glDepthMask(GL_FALSE);
+    drawItems(list.ground(), list, true);
+    drawItems(list.transparent(), list, true);
+    glDepthMask(GL_TRUE);
+    setBlend(BlendMode::Opaque);
+}
+
+void GlRenderer::drawItems(const std::vector<DrawItem>& items, const RenderList& list, bool blended) {
+    bool dynamicUploaded = false;
+    for (const DrawItem& item : items) {
+        setBlend(blended ? item.material->blend() : BlendMode::Opaque);
+        if (item.mesh) {
+            useMeshProgram(list);
+            drawMeshItem(item);
+        } else {
+            if (!dynamicUploaded) {
+                uploadDynamic(list.vertices());
+                dynamicUploaded = true;
+            }
+            useFlatProgram(list.viewProjection());
+            drawDynamicItem(item);
+        }
+    }
+}
+
+void GlRenderer::useMeshProgram(const RenderList& list) {
+    if (_program == _meshProgram.id()) return;
+    _program = _meshProgram.id();
+    glUseProgram(_program);
+    const Lighting& l = list.lighting();
+    glUniformMatrix4fv(_mesh.viewProj, 1, GL_FALSE, glm::value_ptr(list.viewProjection()));
+    const Vec3 toSun = -glm::normalize(l.sunDirection);
+    glUniform3fv(_mesh.sunDir, 1, glm::value_ptr(toSun));
+    glUniform3fv(_mesh.sunColor, 1, glm::value_ptr(l.sunColor));
+    glUniform3fv(_mesh.skyAmbient, 1, glm::value_ptr(l.skyAmbient));
+    glUniform3fv(_mesh.groundAmbient, 1, glm::value_ptr(l.groundAmbient));
+    const Vec3 eye = list.cameraPosition();
+    glUniform3fv(_mesh.cameraPos, 1, glm::value_ptr(eye));
+    glUniform3fv(_mesh.fogColor, 1, glm::value_ptr(l.fogColor));
+    glUniform3f(_mesh.fog, l.fogStart, std::max(l.fogEnd, l.fogStart + 1.0f), l.fogMaxAmount);
+}
+
+void GlRenderer::useFlatProgram(const Mat4& viewProj) {
+    if (_program == _flatProgram.id()) return;
+    _program = _flatProgram.id();
+    glUseProgram(_program);
+    glUniformMatrix4fv(_flat.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+}
+
+void GlRenderer::drawMeshItem(const DrawItem& item) {
+    const Material& m = *item.material;
+    const Mesh& mesh = *item.mesh;
+    const Mesh::SubMesh& sub = mesh.submeshes[item.submesh];
+    setCulling(!m.doubleSided());
+    glBindTexture(GL_TEXTURE_2D, _textures->get(m.mainTexture().get()));
+    glUniformMatrix4fv(_mesh.model, 1, GL_FALSE, glm::value_ptr(item.model));
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+    glUniformMatrix3fv(_mesh.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    Vec4 color = m.finalColor();
+    if (m.blend() == BlendMode::Opaque) color.a = 1.0f;  // an opaque shader ignores the colour's alpha
+    glUniform4fv(_mesh.color, 1, glm::value_ptr(color));
+    const Vec2 s = m.mainTextureScale(), o = m.mainTextureOffset();
+    glUniform4f(_mesh.uv, s.x, s.y, o.x, o.y);
+    glUniform1i(_mesh.lit, m.lit() ? 1 : 0);
+    glUniform1f(_mesh.alphaCut, m.blend() == BlendMode::Cutout ? 0.5f : -1.0f);
+    glUniform1f(_mesh.specular, m.specular());
+    _meshes->bind(mesh);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(sub.firstIndex) * sizeof(std::uint32_t)));
+    ++_stats.drawCalls;
+    _stats.triangles += sub.indexCount / 3;
+}
+
+void GlRenderer::drawDynamicItem(const DrawItem& item) {
+    setCulling(false);
+    glBindTexture(GL_TEXTURE_2D, _textures->get(item.material->mainTexture().get()));
+    glBindVertexArray(_dynamicVao);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(item.firstVertex), static_cast<GLsizei>(item.vertexCount));
+    ++_stats.drawCalls;
+    _stats.triangles += item.vertexCount / 3;
+}
+
+void GlRenderer::uploadDynamic(const std::vector<DynamicVertex>& vertices) {
+    glBindBuffer(GL_ARRAY_BUFFER, _dynamicVbo);
+    const auto bytes = static_cast<GLsizeiptr>(vertices.size() * sizeof(DynamicVertex));
+    if (bytes > _dynamicCapacity) {
+        _dynamicCapacity = std::max<GLsizeiptr>(bytes, 64 * 1024);
+        glBufferData(GL_ARRAY_BUFFER, _dynamicCapacity, nullptr, GL_STREAM_DRAW);
+    } else {
+        glBufferData(GL_ARRAY_BUFFER, _dynamicCapacity, nullptr, GL_STREAM_DRAW);  // orphan last frame's data
+    }
+    if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices.data());
+}
+
+void GlRenderer::drawSky(const RenderList& list) {
+    const Lighting& l = list.lighting();
+    _program = _skyProgram.id();
+    glUseProgram(_program);
+    glDepthMask(GL_FALSE);
+    setCulling(false);
+    setBlend(BlendMode::Opaque);
+    const Mat4 inv = glm::inverse(list.viewProjection());
+    glUniformMatrix4fv(_sky.invViewProj, 1, GL_FALSE, glm::value_ptr(inv));
+    glUniform1i(_sky.useTexture, l.skyTexture ? 1 : 0);
+    glUniform3fv(_sky.top, 1, glm::value_ptr(l.skyTopColor));
+    glUniform3fv(_sky.horizon, 1, glm::value_ptr(l.skyHorizonColor));
+    glUniform1f(_sky.clouds, l.cloudCover);
+    glBindTexture(GL_TEXTURE_2D, _textures->get(l.skyTexture.get()));
+    glBindVertexArray(_emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++_stats.drawCalls;
+    glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::drawPlanarShadows(const RenderList& list) {
+    const Lighting& l = list.lighting();
+    if (list.shadowCasters().empty() || l.shadowOpacity <= 0.0f || l.sunDirection.y > -0.05f) return;
+    _program = _shadowProgram.id();
+    glUseProgram(_program);
+    // Each pixel darkens once however many shadows overlap it: the stencil counts it.
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 0, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    glDepthMask(GL_FALSE);
+    setCulling(false);  // flattening folds front and back faces together
+    setBlend(BlendMode::Alpha);
+    glUniform4f(_shadow.color, 0.02f, 0.05f, 0.02f, l.shadowOpacity);
+    const Mat4 flatten = list.viewProjection() * flattenOnto(l.groundHeight + kShadowLift, glm::normalize(l.sunDirection));
+    for (const DrawItem& item : list.shadowCasters()) {
+        const Mat4 m = flatten * item.model;
+        glUniformMatrix4fv(_shadow.matrix, 1, GL_FALSE, glm::value_ptr(m));
+        const Mesh::SubMesh& sub = item.mesh->submeshes[item.submesh];
+        _meshes->bind(*item.mesh);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(sub.firstIndex) * sizeof(std::uint32_t)));
+        ++_stats.drawCalls;
+    }
+    glDisable(GL_STENCIL_TEST);
+    glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::drawUi(const UiDrawList& ui, int width, int height) {
+    if (ui.quads.empty()) return;
+    _uiVertices.clear();
+    for (const UiQuad& q : ui.quads) {
+        Vec2 p[4], uv[4];
+        q.corners(p, uv);
+        DynamicVertex v[4];
+        for (int i = 0; i < 4; ++i) v[i] = {{p[i].x, p[i].y, 0.0f}, uv[i], q.color};
+        _uiVertices.insert(_uiVertices.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
+    }
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    setCulling(false);
+    setBlend(BlendMode::Alpha);
+    uploadDynamic(_uiVertices);
+    // Pixels to clip space, origin bottom-left.
+    const Mat4 ortho(Vec4(2.0f / width, 0, 0, 0), Vec4(0, 2.0f / height, 0, 0), Vec4(0, 0, 1, 0), Vec4(-1, -1, 0, 1));
+    _program = _flatProgram.id();
+    glUseProgram(_program);
+    glUniformMatrix4fv(_flat.viewProj, 1, GL_FALSE, glm::value_ptr(ortho));
+    glBindVertexArray(_dynamicVao);
+    // One draw per run of quads sharing a texture and a clip.
+    std::size_t start = 0;
+    for (std::size_t i = 1; i <= ui.quads.size(); ++i) {
+        const UiQuad& s = ui.quads[start];
+        if (i < ui.quads.size() && ui.quads[i].texture == s.texture && ui.quads[i].clip == s.clip) continue;
+        if (s.clip.x >= 0.0f) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(static_cast<GLint>(s.clip.x), static_cast<GLint>(s.clip.y),
+                      static_cast<GLsizei>(std::max(0.0f, s.clip.z - s.clip.x)),
+                      static_cast<GLsizei>(std::max(0.0f, s.clip.w - s.clip.y)));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glBindTexture(GL_TEXTURE_2D, _textures->get(s.texture));
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(start * 6), static_cast<GLsizei>((i - start) * 6));
+        ++_stats.drawCalls;
+        start = i;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::setBlend(BlendMode mode) {
+    switch (mode) {
+        case BlendMode::Opaque:
+        case BlendMode::Cutout:
+            glDisable(GL_BLEND);
+            break;
+        case BlendMode::Alpha:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::Additive:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            break;
+    }
+}
+
+void GlRenderer::setCulling(bool cullBack) {
+    if (cullBack)
+        glEnable(GL_CULL_FACE);
+    else
+        glDisable(GL_CULL_FACE);
+}
+
+Image GlRenderer::readPixels(int width, int height) const {
+    Image image(width, height);
+    std::vector<std::uint8_t> rows(image.rgba.size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    const std::size_t stride = static_cast<std::size_t>(width) * 4;
+    for (int y = 0; y < height; ++y) {  // GL's first row is the bottom one
+        std::copy_n(rows.data() + static_cast<std::size_t>(height - 1 - y) * stride, stride,
+                    image.rgba.data() + static_cast<std::size_t>(y) * stride);
+    }
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+    return image;
+}
+
+}  // namespace vx

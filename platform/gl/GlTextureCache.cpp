@@ -1,0 +1,66 @@
+#include "platform/gl/GlTextureCache.h"
+
+#include "platform/render/Texture.h"
+
+namespace vx {
+
+namespace {
+
+void upload(GLuint id, const Texture& t) {
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Rows go up top row first, so texture coordinate v = 0 is the top of the picture.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.image.width, t.image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 t.image.rgba.data());
+    const GLint wrap = t.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    if (t.smooth) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    } else {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+}
+
+}  // namespace
+
+GlTextureCache::GlTextureCache() {
+    Texture white;
+    white.image = Image(1, 1);
+    white.image.rgba = {255, 255, 255, 255};
+    white.smooth = false;
+    glGenTextures(1, &_white);
+    upload(_white, white);
+}
+
+GlTextureCache::~GlTextureCache() {
+    for (auto& [texture, e] : _entries) glDeleteTextures(1, &e.id);
+    glDeleteTextures(1, &_white);
+}
+
+GLuint GlTextureCache::get(const Texture* texture) {
+    if (!texture || texture->image.empty()) return _white;
+    Entry& e = _entries[texture];
+    if (!e.id) glGenTextures(1, &e.id);
+    if (e.serial != texture->serial || e.version != texture->version) {
+        upload(e.id, *texture);
+        e.serial = texture->serial;
+        e.version = texture->version;
+    }
+    e.lastUsed = _frame;
+    return e.id;
+}
+
+void GlTextureCache::endFrame() {
+    ++_frame;
+    std::erase_if(_entries, [&](auto& kv) {
+        if (_frame - kv.second.lastUsed <= kKeepFrames) return false;
+        glDeleteTextures(1, &kv.second.id);
+        return true;
+    });
+}
+
+}  // namespace vx

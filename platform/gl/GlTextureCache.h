@@ -1,0 +1,39 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <unordered_map>
+
+namespace vx {
+
+struct Texture;
+
+// GPU copies of textures, made on first use and remade when a texture's version changes. Copies not
+// used for a while are freed, so textures the game drops do not pile up.
+class GlTextureCache {
+public:
+    GlTextureCache();
+    ~GlTextureCache();
+    GlTextureCache(const GlTextureCache&) = delete;
+    GlTextureCache& operator=(const GlTextureCache&) = delete;
+
+    // The GL name to draw with; a white pixel for null or empty textures.
+    GLuint get(const Texture* texture);
+    // Frees copies unused for kKeepFrames frames.
+    void endFrame();
+    std::size_t size() const { return _entries.size(); }
+
+private:
+    static constexpr std::uint64_t kKeepFrames = 120;
+    struct Entry {
+        GLuint id = 0;
+        std::uint64_t serial = 0, version = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    std::unordered_map<const Texture*, Entry> _entries;
+    GLuint _white = 0;
+    std::uint64_t _frame = 0;
+};
+
+}  // namespace vx
