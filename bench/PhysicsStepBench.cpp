@@ -48,19 +48,19 @@ struct Part {
 };
 
 const std::array<Part, 13> kKeeper = {{
-    {Shape::Box, {0.34f, 0.2f, 0.2f}, -1, {0, 0.95f, 0}},          // 0 pelvis
-    {Shape::Box, {0.4f, 0.55f, 0.24f}, 0, {0, 0.38f, 0}},          // 1 torso
-    {Shape::Sphere, {0.12f, 0, 0}, 1, {0, 0.42f, 0}},              // 2 head
-    {Shape::Capsule, {0.06f, 0.32f, 0}, 1, {0.26f, 0.18f, 0}},     // 3 upper arm L
-    {Shape::Capsule, {0.05f, 0.3f, 0}, 3, {0, -0.3f, 0}},          // 4 forearm L
-    {Shape::Box, {0.1f, 0.16f, 0.05f}, 4, {0, -0.22f, 0}},         // 5 glove L
-    {Shape::Capsule, {0.06f, 0.32f, 0}, 1, {-0.26f, 0.18f, 0}},    // 6 upper arm R
-    {Shape::Capsule, {0.05f, 0.3f, 0}, 6, {0, -0.3f, 0}},          // 7 forearm R
-    {Shape::Box, {0.1f, 0.16f, 0.05f}, 7, {0, -0.22f, 0}},         // 8 glove R
-    {Shape::Capsule, {0.08f, 0.45f, 0}, 0, {0.11f, -0.3f, 0}},     // 9 thigh L
-    {Shape::Capsule, {0.06f, 0.42f, 0}, 9, {0, -0.42f, 0}},        // 10 shin L
-    {Shape::Capsule, {0.08f, 0.45f, 0}, 0, {-0.11f, -0.3f, 0}},    // 11 thigh R
-    {Shape::Capsule, {0.06f, 0.42f, 0}, 11, {0, -0.42f, 0}},       // 12 shin R
+    {Shape::Box, {0.34f, 0.2f, 0.2f}, -1, {0, 0.95f, 0}},        // 0 pelvis
+    {Shape::Box, {0.4f, 0.55f, 0.24f}, 0, {0, 0.38f, 0}},        // 1 torso
+    {Shape::Sphere, {0.12f, 0, 0}, 1, {0, 0.42f, 0}},            // 2 head
+    {Shape::Capsule, {0.06f, 0.32f, 0}, 1, {0.26f, 0.18f, 0}},   // 3 upper arm L
+    {Shape::Capsule, {0.05f, 0.3f, 0}, 3, {0, -0.3f, 0}},        // 4 forearm L
+    {Shape::Box, {0.1f, 0.16f, 0.05f}, 4, {0, -0.22f, 0}},       // 5 glove L
+    {Shape::Capsule, {0.06f, 0.32f, 0}, 1, {-0.26f, 0.18f, 0}},  // 6 upper arm R
+    {Shape::Capsule, {0.05f, 0.3f, 0}, 6, {0, -0.3f, 0}},        // 7 forearm R
+    {Shape::Box, {0.1f, 0.16f, 0.05f}, 7, {0, -0.22f, 0}},       // 8 glove R
+    {Shape::Capsule, {0.08f, 0.45f, 0}, 0, {0.11f, -0.3f, 0}},   // 9 thigh L
+    {Shape::Capsule, {0.06f, 0.42f, 0}, 9, {0, -0.42f, 0}},      // 10 shin L
+    {Shape::Capsule, {0.08f, 0.45f, 0}, 0, {-0.11f, -0.3f, 0}},  // 11 thigh R
+    {Shape::Capsule, {0.06f, 0.42f, 0}, 11, {0, -0.42f, 0}},     // 12 shin R
 }};
 
 // The animation both worlds play: the keeper's root sways, its arms swing, the wall jumps.
@@ -144,7 +144,8 @@ struct GlueWorld {
         keeper = &vx::GameObject::create("Keeper");
         keeper->transform().setPosition(keeperRoot(0));
         for (const Part& p : kKeeper) {
-            vx::Transform& parent = p.parent < 0 ? keeper->transform() : keeperParts[static_cast<std::size_t>(p.parent)]->transform();
+            vx::Transform& parent =
+                p.parent < 0 ? keeper->transform() : keeperParts[static_cast<std::size_t>(p.parent)]->transform();
             vx::GameObject& go = vx::GameObject::create("Part", &parent);
             go.setTag("Player");
             go.transform().setLocalPosition(p.restPosition);
@@ -180,8 +181,12 @@ struct GlueWorld {
 
     static void addShape(vx::GameObject& go, const Part& p) {
         switch (p.shape) {
-            case Shape::Box: go.addComponent<vx::BoxCollider>().setSize(p.size); break;
-            case Shape::Sphere: go.addComponent<vx::SphereCollider>().setRadius(p.size.x); break;
+            case Shape::Box:
+                go.addComponent<vx::BoxCollider>().setSize(p.size);
+                break;
+            case Shape::Sphere:
+                go.addComponent<vx::SphereCollider>().setRadius(p.size.x);
+                break;
             case Shape::Capsule: {
                 auto& c = go.addComponent<vx::CapsuleCollider>();
                 c.setRadius(p.size.x);
@@ -206,7 +211,8 @@ struct GlueWorld {
         keeper->transform().setPosition(keeperRoot(step));
         for (std::size_t i = 0; i < keeperParts.size(); ++i)
             keeperParts[i]->transform().setLocalRotation(partRotation(static_cast<int>(i), step));
-        for (std::size_t i = 0; i < wall.size(); ++i) wall[i]->transform().setPosition(wallFigure(static_cast<int>(i), step));
+        for (std::size_t i = 0; i < wall.size(); ++i)
+            wall[i]->transform().setPosition(wallFigure(static_cast<int>(i), step));
         rt.system<vx::PhysicsWorld>().fixedStep(kStep);
         ++step;
     }
@@ -266,7 +272,8 @@ struct BareWorld {
             static_cast<int>(netVertices.size()), &netVertices[0].x, static_cast<int>(sizeof(Vec3)));
         add(new btBvhTriangleMeshShape(netArray.get(), true), {0, 0, 0}, 0, kSurface, kSurface);
 
-        for (int i = 0; i < 6; ++i) wall.push_back(kinematic(new btCapsuleShape(0.22f, 1.8f - 0.44f), wallFigure(i, 0)));
+        for (int i = 0; i < 6; ++i)
+            wall.push_back(kinematic(new btCapsuleShape(0.22f, 1.8f - 0.44f), wallFigure(i, 0)));
         for (const Part& p : kKeeper) keeperParts.push_back(kinematic(shapeOf(p), Vec3(0.0f)));
         placeKeeper();
 
@@ -285,11 +292,15 @@ struct BareWorld {
 
     static btCollisionShape* shapeOf(const Part& p) {
         switch (p.shape) {
-            case Shape::Box: return thin(new btBoxShape(bt(p.size * 0.5f)), 0.5f * std::min({p.size.x, p.size.y, p.size.z}));
-            case Shape::Sphere: return new btSphereShape(p.size.x);
-            case Shape::Capsule: return new btCapsuleShape(p.size.x, p.size.y - 2 * p.size.x);
+            case Shape::Box:
+                return thin(new btBoxShape(bt(p.size * 0.5f)), 0.5f * std::min({p.size.x, p.size.y, p.size.z}));
+            case Shape::Sphere:
+                return new btSphereShape(p.size.x);
+            case Shape::Capsule:
+                return new btCapsuleShape(p.size.x, p.size.y - 2 * p.size.x);
             case Shape::Cylinder:
-                return thin(new btCylinderShape(btVector3(p.size.x, p.size.y / 2, p.size.x)), std::min(p.size.x, p.size.y / 2));
+                return thin(new btCylinderShape(btVector3(p.size.x, p.size.y / 2, p.size.x)),
+                            std::min(p.size.x, p.size.y / 2));
         }
         return nullptr;
     }
@@ -340,7 +351,8 @@ struct BareWorld {
         }
         placeKeeper();
         for (std::size_t i = 0; i < wall.size(); ++i)
-            wall[i]->setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(wallFigure(static_cast<int>(i), step))));
+            wall[i]->setWorldTransform(
+                btTransform(btQuaternion::getIdentity(), bt(wallFigure(static_cast<int>(i), step))));
         world.stepSimulation(kStep, 0);
         ++step;
     }

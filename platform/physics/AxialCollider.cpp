@@ -21,15 +21,16 @@ void AxialCollider::setDirection(Axis axis) {
 
 float AxialCollider::scaledRadius(const Vec3& scale) const {
     switch (_direction) {
-        case Axis::X: return _radius * std::max(scale.y, scale.z);
-        case Axis::Y: return _radius * std::max(scale.x, scale.z);
-        case Axis::Z: return _radius * std::max(scale.x, scale.y);
+        case Axis::X:
+            return _radius * std::max(scale.y, scale.z);
+        case Axis::Y:
+            return _radius * std::max(scale.x, scale.z);
+        case Axis::Z:
+            return _radius * std::max(scale.x, scale.y);
     }
     return _radius;
 }
 
-float AxialCollider::scaledHeight(const Vec3& scale) const {
-    return _height * scale[static_cast<int>(_direction)];
-}
+float AxialCollider::scaledHeight(const Vec3& scale) const { return _height * scale[static_cast<int>(_direction)]; }
 
 }  // namespace vx

@@ -10,9 +10,12 @@ btCollisionShape* CapsuleCollider::createShape(const Vec3& scale) const {
     const float r = scaledRadius(scale);
     const float straight = std::max(scaledHeight(scale) - 2.0f * r, 0.0f);  // Bullet takes the part between the ends
     switch (direction()) {
-        case Axis::X: return new btCapsuleShapeX(r, straight);
-        case Axis::Y: return new btCapsuleShape(r, straight);
-        case Axis::Z: return new btCapsuleShapeZ(r, straight);
+        case Axis::X:
+            return new btCapsuleShapeX(r, straight);
+        case Axis::Y:
+            return new btCapsuleShape(r, straight);
+        case Axis::Z:
+            return new btCapsuleShapeZ(r, straight);
     }
     return new btCapsuleShape(r, straight);
 }

@@ -36,7 +36,8 @@ void MeshCollider::setMesh(std::vector<Vec3> vertices, std::vector<std::uint32_t
     _indices.clear();
     std::size_t dropped = 0;
     for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
-        if (indices[t] >= _vertices.size() || indices[t + 1] >= _vertices.size() || indices[t + 2] >= _vertices.size()) {
+        if (indices[t] >= _vertices.size() || indices[t + 1] >= _vertices.size() ||
+            indices[t + 2] >= _vertices.size()) {
             ++dropped;
             continue;
         }

@@ -85,7 +85,8 @@ Collider* PhysicsBody::colliderOfChild(int childIndex) const {
 }
 
 bool PhysicsBody::ignoresRaycast() const {
-    return std::all_of(shapeColliders.begin(), shapeColliders.end(), [](const Collider* c) { return c->ignoreRaycast(); });
+    return std::all_of(shapeColliders.begin(), shapeColliders.end(),
+                       [](const Collider* c) { return c->ignoreRaycast(); });
 }
 
 }  // namespace vx

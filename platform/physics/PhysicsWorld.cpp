@@ -200,8 +200,9 @@ struct PhysicsWorld::Impl {
         } else {
             auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.shapes.size()));
             for (std::size_t i = 0; i < b.shapeColliders.size(); ++i)
-                compound->addChildShape(btTransform(btQuaternion::getIdentity(), toBullet(b.shapeColliders[i]->center() * scale)),
-                                        b.shapes[i].get());
+                compound->addChildShape(
+                    btTransform(btQuaternion::getIdentity(), toBullet(b.shapeColliders[i]->center() * scale)),
+                    b.shapes[i].get());
             shape = compound.get();
             b.shapes.push_back(std::move(compound));
         }
@@ -282,9 +283,8 @@ struct PhysicsWorld::Impl {
             if (d > kStayDistance) continue;
             found.push_back({pairKey(a->id, b->id), i, m, d});
         }
-        std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) {
-            return x.key != y.key ? x.key < y.key : x.order < y.order;
-        });
+        std::sort(found.begin(), found.end(),
+                  [](const Found& x, const Found& y) { return x.key != y.key ? x.key < y.key : x.order < y.order; });
         nextTouching.clear();
         entered.clear();
         for (std::size_t s = 0; s < found.size();) {

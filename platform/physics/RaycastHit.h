@@ -11,8 +11,8 @@ class GameObject;
 struct RaycastHit {
     GameObject* gameObject = nullptr;
     Collider* collider = nullptr;
-    Vec3 point{0.0f};   // world point where the ray meets the surface
-    Vec3 normal{0.0f};  // world surface normal there, facing the ray
+    Vec3 point{0.0f};       // world point where the ray meets the surface
+    Vec3 normal{0.0f};      // world surface normal there, facing the ray
     float distance = 0.0f;  // from the ray's origin, m
 };
 

@@ -76,9 +76,7 @@ void Rigidbody::applyContinuousCollision() {
     b.setCcdSweptSphereRadius(inner * btScalar(0.9));
 }
 
-Vec3 Rigidbody::velocity() const {
-    return moves() ? toVx(_body->body->getLinearVelocity()) : _velocity;
-}
+Vec3 Rigidbody::velocity() const { return moves() ? toVx(_body->body->getLinearVelocity()) : _velocity; }
 
 void Rigidbody::setVelocity(const Vec3& v) {
     _velocity = v;
@@ -88,10 +86,7 @@ void Rigidbody::setVelocity(const Vec3& v) {
     }
 }
 
-Vec3 Rigidbody::angularVelocity() const {
-    return moves() ? toVx(_body->body->getAngularVelocity())
-                                                                   : _angularVelocity;
-}
+Vec3 Rigidbody::angularVelocity() const { return moves() ? toVx(_body->body->getAngularVelocity()) : _angularVelocity; }
 
 void Rigidbody::setAngularVelocity(const Vec3& w) {
     _angularVelocity = w;

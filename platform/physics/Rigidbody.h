@@ -56,13 +56,13 @@ private:
     void applyDamping();
     void applyContinuousCollision();
 
-    float _mass = 1.0f;             // kg
-    float _drag = 0.0f;             // 1/s: with no other force the speed falls as exp(-drag * t)
-    float _angularDrag = 0.05f;     // 1/s, the same for the spin
+    float _mass = 1.0f;          // kg
+    float _drag = 0.0f;          // 1/s: with no other force the speed falls as exp(-drag * t)
+    float _angularDrag = 0.05f;  // 1/s, the same for the spin
     bool _useGravity = true;
     bool _isKinematic = false;
     bool _continuousCollision = false;
-    Vec3 _velocity{0.0f};          // kept while the body is out of the world
+    Vec3 _velocity{0.0f};  // kept while the body is out of the world
     Vec3 _angularVelocity{0.0f};
     PhysicsBody* _body = nullptr;  // set while the rigid body is in the world
 };

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "platform/core/Log.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CylinderCollider.h"
@@ -17,57 +15,61 @@ namespace {
 const std::vector<Vec3> kQuad = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
 const std::vector<std::uint32_t> kQuadTriangles = {0, 1, 2, 0, 2, 3};
 
-// Each shape, built on an object at the origin, meets a ray from 5 m away at its surface.
+void scaledSphere(GameObject& go) {
+    go.transform().setLocalScale({2, 1, 1});
+    go.addComponent<SphereCollider>();
+}
+void box123(GameObject& go) { go.addComponent<BoxCollider>().setSize({1, 2, 3}); }
+void thinBox(GameObject& go) { go.addComponent<BoxCollider>().setSize({2, 2, 0.01f}); }
+void boxOffCentre(GameObject& go) { go.addComponent<BoxCollider>().setCenter({0, 0, 1}); }
+void turnedBox(GameObject& go) {
+    go.transform().setEulerAngles({0, 90, 0});
+    go.addComponent<BoxCollider>().setSize({1, 1, 4});
+}
+void capsuleAlongX(GameObject& go) {
+    auto& c = go.addComponent<CapsuleCollider>();
+    c.setDirection(AxialCollider::Axis::X);
+    c.setRadius(0.2f);
+}
+void cylinderAlongZ(GameObject& go) {
+    auto& c = go.addComponent<CylinderCollider>();
+    c.setDirection(AxialCollider::Axis::Z);
+    c.setRadius(0.3f);
+    c.setHeight(1.0f);
+}
+void post(GameObject& go) {
+    auto& c = go.addComponent<CylinderCollider>();
+    c.setRadius(0.06f);
+    c.setHeight(2.44f);
+}
+void quad(GameObject& go) { go.addComponent<MeshCollider>().setMesh(kQuad, kQuadTriangles); }
+void wideQuad(GameObject& go) {
+    go.transform().setLocalScale({3, 1, 1});
+    quad(go);
+}
+
+// Each shape, built on an object at the origin, meets a ray at its surface.
 TEST(ColliderTest, ShapesMeetRaysAtTheirSurfaces) {
     const struct {
         const char* name;
-        std::function<void(GameObject&)> build;
-        Vec3 from;  // the ray runs toward the origin
+        void (*build)(GameObject&);
+        Vec3 from, direction;
         float distance;
     } cases[] = {
-        {"sphere scaled by 2", [](GameObject& go) {
-             go.transform().setLocalScale({2, 1, 1});
-             go.addComponent<SphereCollider>();
-         }, {0, 0, -5}, 4.0f},
-        {"box front", [](GameObject& go) { go.addComponent<BoxCollider>().setSize({1, 2, 3}); }, {0, 0, -5}, 3.5f},
-        {"box side", [](GameObject& go) { go.addComponent<BoxCollider>().setSize({1, 2, 3}); }, {-5, 0, 0}, 4.5f},
-        {"thin box", [](GameObject& go) { go.addComponent<BoxCollider>().setSize({2, 2, 0.01f}); }, {0, 0, -5}, 4.995f},
-        {"box off centre", [](GameObject& go) {
-             auto& box = go.addComponent<BoxCollider>();
-             box.setCenter({0, 0, 1});
-         }, {0, 0, -5}, 5.5f},
-        {"turned box", [](GameObject& go) {
-             go.transform().setEulerAngles({0, 90, 0});
-             go.addComponent<BoxCollider>().setSize({1, 1, 4});
-         }, {-5, 0, 0}, 3.0f},
-        {"capsule along x, end", [](GameObject& go) {
-             auto& c = go.addComponent<CapsuleCollider>();
-             c.setDirection(AxialCollider::Axis::X);
-             c.setRadius(0.2f);
-         }, {-5, 0, 0}, 4.0f},
-        {"capsule along x, side", [](GameObject& go) {
-             auto& c = go.addComponent<CapsuleCollider>();
-             c.setDirection(AxialCollider::Axis::X);
-             c.setRadius(0.2f);
-         }, {0, 0, -5}, 4.8f},
-        {"cylinder along z, flat end", [](GameObject& go) {
-             auto& c = go.addComponent<CylinderCollider>();
-             c.setDirection(AxialCollider::Axis::Z);
-             c.setRadius(0.3f);
-             c.setHeight(1.0f);
-         }, {0, 0, -5}, 4.5f},
-        {"thin post", [](GameObject& go) {
-             auto& c = go.addComponent<CylinderCollider>();
-             c.setRadius(0.06f);
-             c.setHeight(2.44f);
-         }, {-5, 0, 0}, 4.94f},
-        {"mesh front", [](GameObject& go) { go.addComponent<MeshCollider>().setMesh(kQuad, kQuadTriangles); }, {0, 0, -5}, 5.0f},
-        {"mesh back", [](GameObject& go) { go.addComponent<MeshCollider>().setMesh(kQuad, kQuadTriangles); }, {0, 0, 5}, 5.0f},
-        {"mesh scaled", [](GameObject& go) {
-             go.transform().setLocalScale({1, 1, 1});
-             go.transform().setPosition({0, 0, 1});
-             go.addComponent<MeshCollider>().setMesh(kQuad, kQuadTriangles);
-         }, {0, 0, -5}, 6.0f},
+        {"sphere scaled by 2", scaledSphere, {0, 0, -5}, {0, 0, 1}, 4.0f},
+        {"box front", box123, {0, 0, -5}, {0, 0, 1}, 3.5f},
+        {"box side", box123, {-5, 0, 0}, {1, 0, 0}, 4.5f},
+        {"thin box", thinBox, {0, 0, -5}, {0, 0, 1}, 4.995f},
+        {"box off centre", boxOffCentre, {0, 0, -5}, {0, 0, 1}, 5.5f},
+        {"turned box", turnedBox, {-5, 0, 0}, {1, 0, 0}, 3.0f},
+        {"capsule along x, end", capsuleAlongX, {-5, 0, 0}, {1, 0, 0}, 4.0f},
+        {"capsule along x, side", capsuleAlongX, {0, 0, -5}, {0, 0, 1}, 4.8f},
+        {"cylinder along z, flat end", cylinderAlongZ, {0, 0, -5}, {0, 0, 1}, 4.5f},
+        {"cylinder along z, side", cylinderAlongZ, {0, -5, 0}, {0, 1, 0}, 4.7f},
+        {"post", post, {-5, 0, 0}, {1, 0, 0}, 4.94f},
+        {"mesh front", quad, {0, 0, -5}, {0, 0, 1}, 5.0f},
+        {"mesh back", quad, {0, 0, 5}, {0, 0, -1}, 5.0f},
+        {"mesh widened by scale", wideQuad, {2.5f, 0, -5}, {0, 0, 1}, 5.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -75,11 +77,11 @@ TEST(ColliderTest, ShapesMeetRaysAtTheirSurfaces) {
         GameObject& go = GameObject::create("Shape");
         c.build(go);
         RaycastHit hit;
-        ASSERT_TRUE(Physics::raycast(c.from, -c.from, 10.0f, hit));
+        ASSERT_TRUE(Physics::raycast(c.from, c.direction, 10.0f, hit));
         EXPECT_EQ(hit.gameObject, &go);
         EXPECT_EQ(hit.collider, go.getComponent<Collider>());
         EXPECT_NEAR(hit.distance, c.distance, 2e-3f);
-        EXPECT_GT(glm::dot(hit.normal, glm::normalize(c.from)), 0.99f) << "facing the ray";
+        EXPECT_LT(glm::dot(hit.normal, c.direction), -0.99f) << "facing the ray";
     }
 }
 

@@ -17,9 +17,9 @@ TEST(PhysicMaterialTest, TheStrongerRuleCombines) {
         Rule ruleB;
         float expected;
     } cases[] = {
-        {0.6f, Rule::Average, 0.0f, Rule::Average, 0.3f},   {0.6f, Rule::Minimum, 0.2f, Rule::Average, 0.2f},
-        {0.5f, Rule::Average, 0.4f, Rule::Multiply, 0.2f},  {0.8f, Rule::Maximum, 0.0f, Rule::Average, 0.8f},
-        {0.1f, Rule::Multiply, 0.9f, Rule::Maximum, 0.9f},  {0.3f, Rule::Minimum, 0.7f, Rule::Multiply, 0.21f},
+        {0.6f, Rule::Average, 0.0f, Rule::Average, 0.3f},  {0.6f, Rule::Minimum, 0.2f, Rule::Average, 0.2f},
+        {0.5f, Rule::Average, 0.4f, Rule::Multiply, 0.2f}, {0.8f, Rule::Maximum, 0.0f, Rule::Average, 0.8f},
+        {0.1f, Rule::Multiply, 0.9f, Rule::Maximum, 0.9f}, {0.3f, Rule::Minimum, 0.7f, Rule::Multiply, 0.21f},
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(PhysicMaterial::combine(c.a, c.ruleA, c.b, c.ruleB), c.expected, 1e-6f);

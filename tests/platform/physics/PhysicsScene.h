@@ -13,7 +13,7 @@
 
 namespace vx::test {
 
-inline constexpr float kStep = 0.008f;        // the match's physics step, s
+inline constexpr float kStep = 0.008f;       // the match's physics step, s
 inline constexpr float kBallRadius = 0.11f;  // m
 
 // Remembers every "collision enter" its object hears.

@@ -17,8 +17,8 @@ TEST(PhysicsTest, RayFromTheCameraHitsWhatItFaces) {
     const struct {
         const char* name;
         Vec2 pixel;
-        bool blocker;          // a box halfway to the target
-        bool blockerIgnored;   // left out of ray tests
+        bool blocker;         // a box halfway to the target
+        bool blockerIgnored;  // left out of ray tests
         float maxDistance;
         const char* expected;  // nullptr: nothing hit
         float distance;
@@ -28,8 +28,13 @@ TEST(PhysicsTest, RayFromTheCameraHitsWhatItFaces) {
         {"centre, blocker left out", {640, 360}, true, true, 100, "Target", 9.5f},
         {"too short", {640, 360}, false, false, 9.0f, nullptr, 0},
         {"corner", {0, 0}, false, false, 100, nullptr, 0},
-        {"just inside the top edge of the target", {640, 360 + 0.45f / (10.0f * 0.57735f) * 360.0f}, false, false, 100,
-         "Target", 9.5f},
+        {"just inside the top edge of the target",
+         {640, 360 + 0.45f / (10.0f * 0.57735f) * 360.0f},
+         false,
+         false,
+         100,
+         "Target",
+         9.5f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

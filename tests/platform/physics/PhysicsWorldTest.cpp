@@ -264,7 +264,8 @@ TEST(PhysicsWorldTest, HiddenObjectsAndDisabledCollidersLeaveTheWorld) {
 // Moves a kinematic wall figure sideways every physics step.
 struct Sway : Component {
     void fixedUpdate() override {
-        transform().setPosition({0.6f * std::sin(3.0f * static_cast<float>(Runtime::current().time().fixedTime)), 0.9f, -3});
+        transform().setPosition(
+            {0.6f * std::sin(3.0f * static_cast<float>(Runtime::current().time().fixedTime)), 0.9f, -3});
     }
 };
 
