@@ -20,10 +20,12 @@ float Canvas::scaleFor(Vec2 screen) const {
             return std::min(screen.x / ref.x, screen.y / ref.y);
         case ScaleMode::MatchWidthOrHeight: {
             // Blended in log space so that doubling one side and halving the other cancels out.
-            const float w = std::log2(std::max(screen.x, 1.0f) / ref.x), h = std::log2(std::max(screen.y, 1.0f) / ref.y);
+            const float w = std::log2(std::max(screen.x, 1.0f) / ref.x),
+                        h = std::log2(std::max(screen.y, 1.0f) / ref.y);
             return std::exp2(w + (h - w) * std::clamp(_match, 0.0f, 1.0f));
         }
-        case ScaleMode::ConstantPixels: return 1.0f;
+        case ScaleMode::ConstantPixels:
+            return 1.0f;
     }
     return 1.0f;
 }

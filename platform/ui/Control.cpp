@@ -36,10 +36,14 @@ void Control::setPointerState(bool held, bool hovered) {
 void Control::applyTint() {
     Widget* w = widget();
     if (!w) return;
-    if (!_interactable) w->_tint = _tints.disabled;
-    else if (_held) w->_tint = _tints.pressed;
-    else if (_hovered) w->_tint = _tints.hover;
-    else w->_tint = _tints.normal;
+    if (!_interactable)
+        w->_tint = _tints.disabled;
+    else if (_held)
+        w->_tint = _tints.pressed;
+    else if (_hovered)
+        w->_tint = _tints.hover;
+    else
+        w->_tint = _tints.normal;
 }
 
 }  // namespace vx

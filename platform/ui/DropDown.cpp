@@ -73,8 +73,10 @@ void DropDown::close() {
 
 void DropDown::pointerUp(Vec2, bool over) {
     if (!over) return;
-    if (isOpen()) close();
-    else open();
+    if (isOpen())
+        close();
+    else
+        open();
 }
 
 void DropDown::onDisable() {

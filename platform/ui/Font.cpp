@@ -44,9 +44,7 @@ int Font::advance(int glyph) const {
     return adv;
 }
 
-int Font::kerning(int left, int right) const {
-    return _info ? stbtt_GetGlyphKernAdvance(_info.get(), left, right) : 0;
-}
+int Font::kerning(int left, int right) const { return _info ? stbtt_GetGlyphKernAdvance(_info.get(), left, right) : 0; }
 
 void Font::rasterize(int glyph, float scale, Bitmap& out) const {
     out.width = out.height = out.x0 = out.y0 = 0;

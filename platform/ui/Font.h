@@ -26,7 +26,7 @@ public:
     int glyphIndex(char32_t codepoint) const;  // 0: the font has no such glyph
     float scaleFor(float emPixels) const;
     int ascent() const { return _ascent; }
-    int descent() const { return _descent; }   // negative: below the baseline
+    int descent() const { return _descent; }  // negative: below the baseline
     int lineGap() const { return _lineGap; }
     int advance(int glyph) const;
     int kerning(int left, int right) const;

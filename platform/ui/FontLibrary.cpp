@@ -34,7 +34,8 @@ void FontLibrary::ensureLoaded() {
             Log::warning("Font file missing or unreadable: " + _files[i] + "; its letters come from the other fonts");
         }
     }
-    if (!any) Log::error("No font could be loaded; text is drawn as boxes. Install fonts-dejavu-core and fonts-vlgothic.");
+    if (!any)
+        Log::error("No font could be loaded; text is drawn as boxes. Install fonts-dejavu-core and fonts-vlgothic.");
     for (FontStyle style : {FontStyle::Regular, FontStyle::Bold}) {
         Face& f = _lineFaces[static_cast<int>(style)];
         f = {};
@@ -64,8 +65,8 @@ FontLibrary::Face FontLibrary::face(FontStyle style, char32_t codepoint) {
 int FontLibrary::bakeSize(float pixels) {
     if (pixels <= 24.0f) return std::max(1, static_cast<int>(std::ceil(pixels - 0.05f)));
     // Steps of 2^(1/8) above 24 px, rounded up so glyphs are only ever scaled down.
-    const float steps = std::ceil(std::log2(pixels / 24.0f) * 8.0f - 0.01f);
-    return std::min(160, static_cast<int>(std::lround(24.0f * std::exp2(steps / 8.0f))));
+    const float steps = std::ceil(std::log2(pixels / 24.0f) * 8.0f - 1e-4f);
+    return std::min(160, static_cast<int>(std::ceil(24.0f * std::exp2(steps / 8.0f) - 1e-3f)));
 }
 
 }  // namespace vx

@@ -29,7 +29,7 @@ public:
     // has it, the .notdef glyph (0) of the style's first loaded font; font is null when none loaded.
     struct Face {
         const Font* font = nullptr;
-        int slot = 0;   // which of the three files, for the glyph atlas
+        int slot = 0;  // which of the three files, for the glyph atlas
         int glyph = 0;
     };
     Face face(FontStyle style, char32_t codepoint);

@@ -97,7 +97,8 @@ const GlyphAtlas::Glyph* GlyphAtlas::glyph(const Font& font, int fontSlot, int g
         Image& img = _texture->image;
         for (int row = 0; row < bitmap.height; ++row)
             for (int col = 0; col < bitmap.width; ++col)
-                img.pixel(g.x + col, g.y + row)[3] = bitmap.coverage[static_cast<std::size_t>(row) * bitmap.width + col];
+                img.pixel(g.x + col, g.y + row)[3] =
+                    bitmap.coverage[static_cast<std::size_t>(row) * bitmap.width + col];
         ++_texture->version;
     }
     return &_glyphs.emplace(key, g).first->second;

@@ -31,7 +31,7 @@ public:
     void beginFrame();
 
     const TexturePtr& texture() const { return _texture; }
-    Vec2 texelSize() const;  // 1 / texture size, for turning texels into texture coordinates
+    Vec2 texelSize() const;                          // 1 / texture size, for turning texels into texture coordinates
     bool overflowed() const { return _overflowed; }  // a glyph of this frame did not fit
     std::size_t glyphCount() const { return _glyphs.size(); }
     int resets() const { return _resets; }
@@ -46,7 +46,7 @@ private:
     TexturePtr _texture;
     int _maxHeight;
     std::vector<Shelf> _shelves;
-    int _nextY = 0;  // top of the unused band below the last shelf
+    int _nextY = 0;            // top of the unused band below the last shelf
     bool _overflowed = false;  // a glyph did not fit this frame
     int _resets = 0;
     std::unordered_map<std::uint64_t, Glyph> _glyphs;

@@ -16,8 +16,9 @@ Vec2 Label::preferredSize() {
 const TextLayout& Label::textLayout() {
     FontLibrary& fonts = Runtime::current().system<FontLibrary>();
     const Vec2 box = rect().size();
-    Key key{_text, _fontSize, _wrap || _shrinkToFit ? box.x : -1.0f, _shrinkToFit ? box.y : -1.0f, _lineSpacing,
-            _style, _wrap, _shrinkToFit};
+    Key key{
+        _text, _fontSize,   _wrap || _shrinkToFit ? box.x : -1.0f, _shrinkToFit ? box.y : -1.0f, _lineSpacing, _style,
+        _wrap, _shrinkToFit};
     if (key == _key) return _layout;
     _key = std::move(key);
     const float width = _wrap ? box.x : 0.0f;
@@ -101,7 +102,8 @@ void Label::emit(UiDrawList& list, FontLibrary& fonts, Vec2 offset, const Vec4& 
         const Vec2 min(x0, yTop - static_cast<float>(gl->height) * k);
         const Vec2 max(x0 + static_cast<float>(gl->width) * k, yTop);
         const Vec2 uvMin(static_cast<float>(gl->x) * texel.x, static_cast<float>(gl->y) * texel.y);
-        const Vec2 uvMax(static_cast<float>(gl->x + gl->width) * texel.x, static_cast<float>(gl->y + gl->height) * texel.y);
+        const Vec2 uvMax(static_cast<float>(gl->x + gl->width) * texel.x,
+                         static_cast<float>(gl->y + gl->height) * texel.y);
         addQuad(list, min, max, texture, uvMin, uvMax, color);
     }
 }

@@ -1,5 +1,7 @@
 #include "platform/ui/Slider.h"
 
+#include <cmath>
+
 #include "platform/core/GameObject.h"
 #include "platform/ui/Widget.h"
 
@@ -23,7 +25,8 @@ float Slider::valueAt(Vec2 screen) const {
     if (!track) track = widget();
     if (!track || !track->laidOut()) return value();
     const Rect r = track->rect();
-    return inverseLerp(r.min.x, r.max.x, track->screenToLocal(screen).x);
+    const float x = track->screenToLocal(screen).x;
+    return std::isfinite(x) ? inverseLerp(r.min.x, r.max.x, x) : value();  // a track scaled to nothing
 }
 
 void Slider::showValue() {

@@ -44,10 +44,12 @@ void TextLayout::layout(FontLibrary& fonts, std::string_view text, FontStyle sty
             it.face = fonts.face(style, cp);
             if (it.face.font) {
                 if (it.face.glyph == 0 && cp != U' ') ++_missing;
-                it.advance = static_cast<float>(it.face.font->advance(it.face.glyph)) * it.face.font->scaleFor(fontSize);
+                it.advance =
+                    static_cast<float>(it.face.font->advance(it.face.glyph)) * it.face.font->scaleFor(fontSize);
                 if (!_items.empty() && _items.back().face.font == it.face.font)
-                    _items.back().advance += static_cast<float>(it.face.font->kerning(_items.back().face.glyph, it.face.glyph)) *
-                                             it.face.font->scaleFor(fontSize);
+                    _items.back().advance +=
+                        static_cast<float>(it.face.font->kerning(_items.back().face.glyph, it.face.glyph)) *
+                        it.face.font->scaleFor(fontSize);
             } else {
                 ++_missing;
                 it.advance = cp == U' ' ? kBoxAdvance * fontSize * 0.5f : kBoxAdvance * fontSize;

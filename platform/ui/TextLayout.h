@@ -27,9 +27,9 @@ public:
 
     const std::vector<Placed>& glyphs() const { return _placed; }
     const std::vector<Line>& lines() const { return _lines; }
-    Vec2 size() const;               // widest line by the height of all lines
+    Vec2 size() const;  // widest line by the height of all lines
     float lineHeight() const { return _lineHeight; }
-    float ascent() const { return _ascent; }  // baseline of the first line below the top
+    float ascent() const { return _ascent; }        // baseline of the first line below the top
     int missingGlyphs() const { return _missing; }  // code points that no font has
     float fontSize() const { return _fontSize; }
 

@@ -13,13 +13,13 @@ struct Texture;
 // bottom-left. The widget system fills the list each frame back to front; the renderer draws it
 // over the 3D scene in that order, with straight (not premultiplied) alpha blending.
 struct UiQuad {
-    Vec2 min{0.0f}, max{0.0f};          // corners in pixels before rotation
-    Vec2 uvMin{0.0f}, uvMax{1.0f};      // uvMin at the top-left corner (min.x, max.y), uvMax at the
-                                        // bottom-right (max.x, min.y); v = 0 is the image's top row
-    Vec4 color{1.0f};                   // multiplies the texture; alpha blends
-    const Texture* texture = nullptr;   // null: plain colour
-    Vec4 clip{-1.0f};                   // scissor (x0, y0, x1, y1) in pixels; x0 < 0: none
-    float angle = 0.0f;                 // radians, counter-clockwise about the rectangle's centre
+    Vec2 min{0.0f}, max{0.0f};         // corners in pixels before rotation
+    Vec2 uvMin{0.0f}, uvMax{1.0f};     // uvMin at the top-left corner (min.x, max.y), uvMax at the
+                                       // bottom-right (max.x, min.y); v = 0 is the image's top row
+    Vec4 color{1.0f};                  // multiplies the texture; alpha blends
+    const Texture* texture = nullptr;  // null: plain colour
+    Vec4 clip{-1.0f};                  // scissor (x0, y0, x1, y1) in pixels; x0 < 0: none
+    float angle = 0.0f;                // radians, counter-clockwise about the rectangle's centre
 
     // The four corners counter-clockwise from the bottom-left, rotated, and their texture
     // coordinates; the renderer draws these as two triangles (0, 1, 2) and (0, 2, 3).

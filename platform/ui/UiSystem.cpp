@@ -49,6 +49,7 @@ void UiSystem::componentDestroyed(Component& c) {
     if (same(_openDropDown)) _openDropDown = nullptr;
     // The next query lays out afresh; until then nothing may point at the freed widget.
     std::erase_if(_drawOrder, same);
+    std::erase_if(_laidOut, same);
     for (std::size_t i = 0; i < _layerCount; ++i) std::erase_if(_layers[i].widgets, same);
 }
 
@@ -64,6 +65,9 @@ void UiSystem::layout() {
     const Vec2 screen(static_cast<float>(std::max(1, _runtime.screenWidth())),
                       static_cast<float>(std::max(1, _runtime.screenHeight())));
     _layerCount = 0;
+    // Widgets hidden since the last layout no longer count as placed.
+    for (Widget* w : _laidOut) w->_laidOut = false;
+    _laidOut.clear();
     for (Canvas* c : _canvases) {
         GameObject& go = c->gameObject();
         if (go.isDestroyed() || c->isDestroyed() || !c->enabled() || !go.activeInHierarchy() || hasCanvasAbove(go))
@@ -80,7 +84,8 @@ void UiSystem::layout() {
     std::stable_sort(_layerOrder.begin(), _layerOrder.end(),
                      [this](std::size_t a, std::size_t b) { return _layers[a].order < _layers[b].order; });
     _drawOrder.clear();
-    for (std::size_t i : _layerOrder) _drawOrder.insert(_drawOrder.end(), _layers[i].widgets.begin(), _layers[i].widgets.end());
+    for (std::size_t i : _layerOrder)
+        _drawOrder.insert(_drawOrder.end(), _layers[i].widgets.begin(), _layers[i].widgets.end());
 }
 
 void UiSystem::visit(Transform& t, const Frame& parent, std::size_t layer, bool isLayerRoot) {
@@ -119,6 +124,7 @@ void UiSystem::visit(Transform& t, const Frame& parent, std::size_t layer, bool 
         w->_effectiveAlpha = f.alpha;
         w->_effectiveTint = f.tint;
         w->_laidOut = true;
+        _laidOut.push_back(w);
         if (w->enabled()) _layers[layer].widgets.push_back(w);
         if (w->_clipChildren) f.clip = intersectClip(base.clip, w->screenRect());
     }

@@ -74,6 +74,7 @@ private:
     std::size_t _layerCount = 0;
     std::vector<std::size_t> _layerOrder;
     std::vector<Widget*> _drawOrder;
+    std::vector<Widget*> _laidOut;  // every widget placed by the last layout, drawn or not
     UiDrawList _drawList;
     std::uint64_t _drawnFrame = ~0ull;
     std::uint64_t _refreshedFrame = ~0ull;

@@ -30,8 +30,10 @@ void decodeUtf8(std::string_view text, std::vector<char32_t>& out) {
         bool ok = i + static_cast<std::size_t>(extra) < n;
         for (int k = 1; ok && k <= extra; ++k) {
             const unsigned char d = s[i + k];
-            if ((d & 0xC0) != 0x80) ok = false;
-            else cp = (cp << 6) | (d & 0x3F);
+            if ((d & 0xC0) != 0x80)
+                ok = false;
+            else
+                cp = (cp << 6) | (d & 0x3F);
         }
         // Overlong forms, surrogates and values past U+10FFFF are rejected like broken sequences.
         static constexpr char32_t kMinimum[4] = {0, 0x80, 0x800, 0x10000};

@@ -55,7 +55,8 @@ float Widget::screenScale() const { return glm::length(Vec2(_toScreen[0])); }
 
 bool Widget::upright() const {
     constexpr float e = 1e-5f;
-    return std::abs(_toScreen[0].y) < e && std::abs(_toScreen[1].x) < e && _toScreen[0].x > 0.0f && _toScreen[1].y > 0.0f;
+    return std::abs(_toScreen[0].y) < e && std::abs(_toScreen[1].x) < e && _toScreen[0].x > 0.0f &&
+           _toScreen[1].y > 0.0f;
 }
 
 Rect Widget::screenRect() const {

@@ -54,15 +54,16 @@ public:
     bool clipChildren() const { return _clipChildren; }
     void setClipChildren(bool on) { _clipChildren = on; }
 
-    // Results of the last layout (each frame, before the pointer is handled and before drawing).
+    // Results of the last layout (each frame, before the pointer is handled and before drawing);
+    // a widget that was not shown then is not laid out.
     bool laidOut() const { return _laidOut; }
     Rect rect() const { return _rect; }  // in its own frame, reference pixels, pivot at the origin
     Rect screenRect() const;             // bounding box on the screen, pixels
     Vec2 localToScreen(Vec2 local) const;
     Vec2 screenToLocal(Vec2 screen) const;
-    float screenScale() const;   // screen pixels per reference pixel along the widget's x axis
+    float screenScale() const;  // screen pixels per reference pixel along the widget's x axis
     float effectiveAlpha() const { return _effectiveAlpha; }
-    bool upright() const;  // neither turned nor mirrored on the screen
+    bool upright() const;                         // neither turned nor mirrored on the screen
     bool containsScreenPoint(Vec2 screen) const;  // inside the rectangle and its clip
 
 protected:
@@ -90,9 +91,9 @@ private:
     bool _laidOut = false;
     glm::mat3 _toScreen{1.0f};  // own frame to screen pixels
     Rect _rect;
-    Vec4 _clip{-1.0f};          // screen scissor, x0 < 0: none
+    Vec4 _clip{-1.0f};  // screen scissor, x0 < 0: none
     float _effectiveAlpha = 1.0f;
-    Vec4 _tint{1.0f};           // set by a control (hover, pressed, disabled); carries to the children
+    Vec4 _tint{1.0f};  // set by a control (hover, pressed, disabled); carries to the children
     Vec4 _effectiveTint{1.0f};
 };
 

@@ -109,8 +109,10 @@ TEST(LabelTest, MissingFontFileIsLoggedOnceAndTheOthersServe) {
         const char* logged;
     };
     const Case cases[] = {
-        {"/nonexistent/Regular.ttf", FontLibrary::kFallbackFile, 0, "Font file missing or unreadable: /nonexistent/Regular.ttf"},
-        {FontLibrary::kRegularFile, "/nonexistent/Japanese.ttf", 8, "Font file missing or unreadable: /nonexistent/Japanese.ttf"},
+        {"/nonexistent/Regular.ttf", FontLibrary::kFallbackFile, 0,
+         "Font file missing or unreadable: /nonexistent/Regular.ttf"},
+        {FontLibrary::kRegularFile, "/nonexistent/Japanese.ttf", 8,
+         "Font file missing or unreadable: /nonexistent/Japanese.ttf"},
         {"/nonexistent/a.ttf", "/nonexistent/c.ttf", 8, "No font could be loaded; text is drawn as boxes"},
     };
     for (const Case& c : cases) {
@@ -141,8 +143,8 @@ TEST(Utf8Test, DecodesAndReplacesBrokenSequences) {
         {"aı", U"aı"},
         {"İş日", U"İş日"},
         {"😀", U"😀"},
-        {"a\xC4", U"a\uFFFD"},            // cut short
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},    // overlong
+        {"a\xC4", U"a\uFFFD"},                      // cut short
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},              // overlong
         {"\xED\xA0\x80x", U"\uFFFD\uFFFD\uFFFDx"},  // a surrogate
         {"\xFFok", U"\uFFFDok"},
     };

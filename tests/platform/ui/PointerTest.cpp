@@ -46,7 +46,7 @@ TEST(PointerTest, ClickGoesToTheTopMostShownWidgetOnly) {
         {{550, 360}, {"Back"}},   // only the back button is there
         {{650, 360}, {"Front"}},  // both, and the hidden one: the front one is on top
         {{780, 360}, {"Front"}},
-        {{650, 500}, {}},         // nothing there
+        {{650, 500}, {}},  // nothing there
     };
     for (const Case& c : cases) {
         Buttons s;
@@ -83,7 +83,8 @@ TEST(PointerTest, ClickFiresOnReleaseOverTheButtonItWasPressedOn) {
 
 TEST(PointerTest, PressOnTheLabelGoesToItsButton) {
     Buttons s;
-    const Rect label = GameObject::find("Front")->transform().find("Label")->gameObject().getComponent<Label>()->screenRect();
+    const Rect label =
+        GameObject::find("Front")->transform().find("Label")->gameObject().getComponent<Label>()->screenRect();
     s.tap(label.center());
     EXPECT_EQ(s.clicks, std::vector<std::string>{"Front"});
 }

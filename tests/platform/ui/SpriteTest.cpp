@@ -37,7 +37,7 @@ TEST(SpriteTest, ShapesOfTheGenericSprites) {
         std::size_t quads;
     };
     const Case cases[] = {{"ui_panel", 200, 9}, {"ui_button", 200, 9}, {"ui_pill", 20, 4},
-                          {"ui_circle", 50, 1}, {"ui_white", 5, 1},   {"ui_arrow_left", 40, 1}};
+                          {"ui_circle", 50, 1}, {"ui_white", 5, 1},    {"ui_arrow_left", 40, 1}};
     for (const Case& c : cases) {
         UiTestScene s;
         s.rt.beginBuild();

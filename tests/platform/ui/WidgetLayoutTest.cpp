@@ -66,9 +66,12 @@ TEST(WidgetLayoutTest, CanvasScaleModes) {
         float scale;
     };
     const Case cases[] = {
-        {Canvas::ScaleMode::ShorterSide, {1280, 720}, 1.0f},  {Canvas::ScaleMode::ShorterSide, {720, 1280}, 1.0f},
-        {Canvas::ScaleMode::ShorterSide, {2400, 1080}, 1.5f}, {Canvas::ScaleMode::Fit, {720, 1280}, 0.5625f},
-        {Canvas::ScaleMode::Fit, {2560, 1440}, 2.0f},         {Canvas::ScaleMode::MatchWidthOrHeight, {2560, 720}, 1.4142f},
+        {Canvas::ScaleMode::ShorterSide, {1280, 720}, 1.0f},
+        {Canvas::ScaleMode::ShorterSide, {720, 1280}, 1.0f},
+        {Canvas::ScaleMode::ShorterSide, {2400, 1080}, 1.5f},
+        {Canvas::ScaleMode::Fit, {720, 1280}, 0.5625f},
+        {Canvas::ScaleMode::Fit, {2560, 1440}, 2.0f},
+        {Canvas::ScaleMode::MatchWidthOrHeight, {2560, 720}, 1.4142f},
         {Canvas::ScaleMode::ConstantPixels, {640, 480}, 1.0f},
     };
     UiTestScene s;
@@ -94,7 +97,8 @@ TEST(WidgetLayoutTest, ChildFollowsParentPositionScaleAndRotation) {
     expectRect(child.screenRect(), {900, 420}, {940, 460});
 
     parent.transform().setLocalScale({1, 1, 1});
-    parent.transform().setLocalEulerAngles({0, 0, 90});  // counter-clockwise: the top-right corner turns to the top-left
+    parent.transform().setLocalEulerAngles(
+        {0, 0, 90});  // counter-clockwise: the top-right corner turns to the top-left
     s.frame();
     expectRect(child.screenRect(), {690, 440}, {710, 460});
 }
