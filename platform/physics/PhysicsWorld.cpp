@@ -25,20 +25,15 @@ std::uint64_t pairKey(std::uint32_t a, std::uint32_t b) {
     return (std::uint64_t{std::min(a, b)} << 32) | std::max(a, b);
 }
 
-btScalar combinedRestitution(const btCollisionObject* a, const btCollisionObject* b) {
+// One combined surface value of two touching bodies, by their materials' rules; Bullet's own
+// product for objects that are not ours.
+template <float PhysicMaterial::*Value, PhysicMaterialCombine PhysicMaterial::*Rule,
+          btScalar (btCollisionObject::*BulletValue)() const>
+btScalar combined(const btCollisionObject* a, const btCollisionObject* b) {
     const PhysicsBody* pa = bodyOf(a);
     const PhysicsBody* pb = bodyOf(b);
-    if (!pa || !pb) return a->getRestitution() * b->getRestitution();
-    return PhysicMaterial::combine(pa->material.bounciness, pa->material.bounceCombine, pb->material.bounciness,
-                                   pb->material.bounceCombine);
-}
-
-btScalar combinedFriction(const btCollisionObject* a, const btCollisionObject* b) {
-    const PhysicsBody* pa = bodyOf(a);
-    const PhysicsBody* pb = bodyOf(b);
-    if (!pa || !pb) return a->getFriction() * b->getFriction();
-    return PhysicMaterial::combine(pa->material.friction, pa->material.frictionCombine, pb->material.friction,
-                                   pb->material.frictionCombine);
+    if (!pa || !pb) return (a->*BulletValue)() * (b->*BulletValue)();
+    return PhysicMaterial::combine(pa->material.*Value, pa->material.*Rule, pb->material.*Value, pb->material.*Rule);
 }
 
 // Bullet's world, letting us tell apart the contacts it adds ahead of a fast body within a step:
@@ -129,8 +124,10 @@ struct PhysicsWorld::Impl {
         nextTouching.reserve(64);
         entered.reserve(16);
         collision.contacts.reserve(16);
-        gCalculateCombinedRestitutionCallback = &combinedRestitution;
-        gCalculateCombinedFrictionCallback = &combinedFriction;
+        gCalculateCombinedRestitutionCallback =
+            &combined<&PhysicMaterial::bounciness, &PhysicMaterial::bounceCombine, &btCollisionObject::getRestitution>;
+        gCalculateCombinedFrictionCallback =
+            &combined<&PhysicMaterial::friction, &PhysicMaterial::frictionCombine, &btCollisionObject::getFriction>;
     }
 
     ~Impl() {

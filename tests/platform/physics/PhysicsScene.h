@@ -72,6 +72,14 @@ struct PhysicsScene {
         rb.setContinuousCollision(true);
         return rb;
     }
+
+    // A ball high in the air with gravity off, flying at a set velocity.
+    Rigidbody& floatingBall(const Vec3& velocity) {
+        Rigidbody& rb = ball({0, 100, 0});
+        rb.setUseGravity(false);
+        rb.setVelocity(velocity);
+        return rb;
+    }
 };
 
 }  // namespace vx::test

@@ -39,8 +39,7 @@ TEST(RigidbodyTest, DragAndGravityShapeFreeFlight) {
 
 TEST(RigidbodyTest, SpinTurnsTheObject) {
     PhysicsScene s;
-    Rigidbody& ball = s.ball({0, 100, 0});
-    ball.setUseGravity(false);
+    Rigidbody& ball = s.floatingBall(Vec3(0.0f));
     ball.setAngularDrag(0.0f);
     ball.setAngularVelocity({0, kPi, 0});
     s.steps(125);
@@ -51,9 +50,7 @@ TEST(RigidbodyTest, SpinTurnsTheObject) {
 
 TEST(RigidbodyTest, TransformMovedByOtherCodeCarriesTheBody) {
     PhysicsScene s;
-    Rigidbody& ball = s.ball({0, 100, 0});
-    ball.setUseGravity(false);
-    ball.setVelocity({1, 0, 0});
+    Rigidbody& ball = s.floatingBall({1, 0, 0});
     s.steps(10);
     ball.transform().setPosition({5, 5, 5});
     EXPECT_EQ(ball.position(), Vec3(5, 5, 5)) << "read at once";
@@ -109,9 +106,7 @@ TEST(RigidbodyTest, KinematicBodyFollowsItsTransformAndPushes) {
 
 TEST(RigidbodyTest, ChangesThatRebuildTheBodyKeepItsVelocity) {
     PhysicsScene s;
-    Rigidbody& ball = s.ball({0, 100, 0});
-    ball.setUseGravity(false);
-    ball.setVelocity({0, 0, 12});
+    Rigidbody& ball = s.floatingBall({0, 0, 12});
     s.steps(5);
     ball.setMass(2.0f);
     s.steps(1);
