@@ -138,9 +138,11 @@ struct PhysicsWorld::Impl {
         }
     }
 
+    // The object's body; a new one if its last one lost every component, so that a body left for
+    // freeing (or a new object at a freed one's address) does not inherit old touches.
     PhysicsBody& bodyFor(GameObject& go) {
         auto it = byObject.find(&go);
-        if (it != byObject.end()) return *it->second;
+        if (it != byObject.end() && (!it->second->colliders.empty() || it->second->rigidbody)) return *it->second;
         auto b = std::make_unique<PhysicsBody>();
         b->id = nextId++;
         b->object = &go;
@@ -247,7 +249,8 @@ struct PhysicsWorld::Impl {
             if (!b->dirty) continue;
             build(*b);
             if (!b->body) {
-                byObject.erase(b->object);
+                auto it = byObject.find(b->object);  // the object may be gone: its address is only a key
+                if (it != byObject.end() && it->second == b.get()) byObject.erase(it);
                 emptied = true;
             }
         }

@@ -261,6 +261,20 @@ TEST(PhysicsWorldTest, HiddenObjectsAndDisabledCollidersLeaveTheWorld) {
     }
 }
 
+// Back in the world is a new touch, even when hidden and shown between two steps.
+TEST(PhysicsWorldTest, ObjectShownAgainTouchesAnew) {
+    PhysicsScene s;
+    s.ground();
+    Rigidbody& ball = s.ball({0, kBallRadius, 0}, 0.0f);
+    auto& log = ball.gameObject().addComponent<ContactLog>();
+    s.steps(10);
+    ASSERT_EQ(log.count("Pitch"), 1);
+    ball.gameObject().setActive(false);
+    ball.gameObject().setActive(true);
+    s.steps(10);
+    EXPECT_EQ(log.count("Pitch"), 2);
+}
+
 // Moves a kinematic wall figure sideways every physics step.
 struct Sway : Component {
     void fixedUpdate() override {
