@@ -7,9 +7,9 @@
 namespace vx {
 
 // Base of the widgets the pointer drives (buttons, toggles, sliders, drop-downs). It sits on an
-// object with a Widget, which becomes a hit target, and tints that widget while the pointer hovers
-// over it, holds it down or while the control is not interactable. A press that lands on a child
-// widget (a button's label) goes to the nearest control above it.
+// object with a Widget, which becomes a hit target, and tints that widget and everything under it
+// while the pointer hovers over it, holds it down, or while the control is not interactable. A press
+// that lands on a child widget (a button's label) goes to the nearest control above it.
 class Control : public Component {
 public:
     struct Tints {

@@ -16,11 +16,12 @@ Vec2 Label::preferredSize() {
 const TextLayout& Label::textLayout() {
     FontLibrary& fonts = Runtime::current().system<FontLibrary>();
     const Vec2 box = rect().size();
-    Key key{
-        _text, _fontSize,   _wrap || _shrinkToFit ? box.x : -1.0f, _shrinkToFit ? box.y : -1.0f, _lineSpacing, _style,
-        _wrap, _shrinkToFit};
-    if (key == _key) return _layout;
-    _key = std::move(key);
+    const Key key{
+        _fontSize,   _wrap || _shrinkToFit ? box.x : -1.0f, _shrinkToFit ? box.y : -1.0f, _lineSpacing, _style, _wrap,
+        _shrinkToFit};
+    if (key == _key && _laidText == _text) return _layout;
+    _key = key;
+    _laidText = _text;
     const float width = _wrap ? box.x : 0.0f;
     _layout.layout(fonts, _text, _style, _fontSize, width, _lineSpacing);
     if (_shrinkToFit) {

@@ -66,16 +66,15 @@ private:
     Vec4 _shadowColor{0.0f};
     Vec2 _shadowOffset{2.0f, -2.0f};
 
-    // The laid-out text and what it was laid out for.
+    // The laid-out text and what it was laid out for (compared each frame without copying).
     TextLayout _layout;
+    std::string _laidText;
     struct Key {
-        std::string text;
         float fontSize = -1.0f, width = -1.0f, height = -1.0f, lineSpacing = 0.0f;
         FontStyle style = FontStyle::Regular;
         bool wrap = false, shrink = false;
         bool operator==(const Key&) const = default;
     } _key;
-    int _atlasResets = -1;
 };
 
 }  // namespace vx

@@ -13,7 +13,6 @@ struct Rect {
     Vec2 size() const { return max - min; }
     Vec2 center() const { return (min + max) * 0.5f; }
     bool contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
-    bool empty() const { return max.x <= min.x || max.y <= min.y; }
     Rect intersect(const Rect& o) const {
         return {glm::max(min, o.min), glm::max(glm::max(min, o.min), glm::min(max, o.max))};
     }

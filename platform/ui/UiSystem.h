@@ -83,7 +83,6 @@ private:
     Widget* _hit = nullptr;            // top-most target under the pointer this frame
     Control* _pressControl = nullptr;  // the control the current press began on
     bool _pressOverUi = false;         // the current press began over a target
-    bool _pressDispatched = false;     // pointerDown already delivered for the current press
     bool _closeOpenList = false;       // a press outside the open drop-down list closes it
     Control* _heldControl = nullptr;
     Control* _hoveredControl = nullptr;
