@@ -42,8 +42,10 @@ void Rigidbody::applyDamping() {
 
 void Rigidbody::setUseGravity(bool use) {
     _useGravity = use;
-    if (_body && _body->body && _body->dynamic)
+    if (_body && _body->body && _body->dynamic) {
         _body->body->setGravity(use ? _body->world->getGravity() : btVector3(0, 0, 0));
+        _body->body->activate(true);
+    }
 }
 
 void Rigidbody::setKinematic(bool kinematic) {

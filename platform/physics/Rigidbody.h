@@ -24,7 +24,8 @@ public:
     void setUseGravity(bool use);
     bool isKinematic() const { return _isKinematic; }
     void setKinematic(bool kinematic);
-    // Sweeps the body's path each step so that a fast body cannot pass through a thin one.
+    // Sweeps the body's path each step so that a fast body cannot pass through a thin one. Needs a
+    // body of one collider centred on its object (the ball's sphere); Bullet cannot sweep a compound.
     bool continuousCollision() const { return _continuousCollision; }
     void setContinuousCollision(bool on);
 
