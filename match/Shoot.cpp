@@ -19,10 +19,10 @@
 
 namespace {
 
-// A number as the log shows it: the shortest text that reads back as the same float.
+// A number as the log shows it: up to seven significant digits, the usual text of a float.
 std::string numberText(float v) {
     char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 7);
     return std::string(buf, r.ptr);
 }
 

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/Headless.h"
+#include "app/Paths.h"
+#include "content/Scenes.h"
+#include "match/Shoot.h"
+#include "platform/core/Random.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "presentation/CameraManager.h"
+
+using nlohmann::json;
+using vx::Vec2;
+using vx::Vec3;
+
+namespace {
+
+// Screen points of the practice scene's first kick for a seed and screen, worked out by opening the
+// scene once: the ball, and points of the goal plane (x, y at z = 0).
+struct View {
+    Vec2 ball;
+    std::vector<Vec2> goal;
+    float distance = 0.0f;  // of the spot from the goal centre, m
+};
+
+View look(std::uint64_t seed, int w, int h, const std::vector<Vec2>& goalPoints) {
+    vx::Runtime rt;
+    rt.setScreenSize(w, h);
+    vx::Random::seed(seed);
+    content::registerScenes();
+    rt.loadScene("Practice");
+    rt.tick(1.0f / 60.0f);
+    const vx::Camera& cam = *CameraManager::share->_cameraMainComponent;
+    const auto screen = [&](const Vec3& p) {
+        const Vec3 s = cam.worldToScreenPoint(p);
+        return Vec2(std::round(s.x), std::round(s.y));
+    };
+    View v;
+    Vec3 b = Shoot::share->transform().position();
+    v.distance = std::hypot(b.x, b.z);
+    b.y = 0.11f;  // resting on the grass
+    v.ball = screen(b);
+    for (const Vec2& g : goalPoints) v.goal.push_back(screen({g.x, g.y, 0.0f}));
+    return v;
+}
+
+std::string point(Vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
+
+struct GameRun {
+    int status = 0;
+    std::vector<json> events;
+    std::vector<json> of(const std::string& kind) const {
+        std::vector<json> out;
+        for (const json& e : events)
+            if (e["event"] == kind) out.push_back(e);
+        return out;
+    }
+};
+
+// The headless game as the command line starts it, with a script and a trace in a scratch folder.
+GameRun play(const std::string& script, std::uint64_t seed, int w, int h, float seconds) {
+    static int serial = 0;
+    const std::string dir = testing::TempDir() + "/scripted-shot-" + std::to_string(++serial);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/script.txt") << script;
+    std::string error;
+    auto options = parseCommandLine({"--headless", "--scene", "Practice", "--seed", std::to_string(seed), "--size",
+                                     std::to_string(w) + "x" + std::to_string(h), "--seconds", std::to_string(seconds),
+                                     "--script", dir + "/script.txt", "--trace", dir + "/trace.jsonl"},
+                                    error);
+    EXPECT_TRUE(options) << error;
+    GameRun run;
+    run.status = runHeadless(*options, Paths{dir, dir, dir});
+    std::ifstream trace(dir + "/trace.jsonl");
+    for (std::string line; std::getline(trace, line);) run.events.push_back(json::parse(line));
+    return run;
+}
+
+}  // namespace
+
+TEST(ScriptedShotTest, AStraightSwipeScoresWhereItPoints) {
+    struct Aim {
+        Vec2 target;  // on the goal plane, m
+        const char* area;
+    };
+    struct Row {
+        std::uint64_t seed;  // 1: a spot 26.6 m out, 7: 17.1 m
+        int w, h;
+        std::vector<Aim> aims;
+    };
+    const std::vector<Row> rows = {
+        {1, 1280, 720, {{{3.2f, 2.0f}, "CornerRight"}, {{-3.2f, 2.0f}, "CornerLeft"}}},
+        {7, 1280, 720, {{{0.0f, 1.95f}, "Top"}, {{0.0f, 0.8f}, "Normal"}}},
+        {1, 1080, 1920, {{{3.2f, 2.0f}, "CornerRight"}}},
+        {7, 1080, 1920, {{{-3.0f, 0.6f}, "Left"}}},
+    };
+    for (const Row& r : rows) {
+        std::vector<Vec2> targets;
+        for (const Aim& a : r.aims) targets.push_back(a.target);
+        const View v = look(r.seed, r.w, r.h, targets);
+        for (std::size_t i = 0; i < r.aims.size(); ++i) {
+            const GameRun run =
+                play("0.5 swipe " + point(v.ball) + " " + point(v.goal[i]) + " 0.2\n", r.seed, r.w, r.h, 3.0f);
+            SCOPED_TRACE(std::string(r.aims[i].area) + " from " + std::to_string(v.distance) + " m on " +
+                         std::to_string(r.w) + "x" + std::to_string(r.h));
+            ASSERT_EQ(run.status, 0);
+            ASSERT_EQ(run.of("shoot").size(), 1u);
+            ASSERT_EQ(run.of("finish").size(), 1u);
+            const json finish = run.of("finish")[0];
+            EXPECT_TRUE(finish["goal"].get<bool>()) << finish.dump();
+            EXPECT_EQ(finish["area"], r.aims[i].area) << finish.dump();
+        }
+    }
+}
+
+TEST(ScriptedShotTest, ASwipeWideOfThePostIsAMissAfterTheTimers) {
+    const View v = look(1, 1280, 720, {{6.5f, 1.0f}});
+    const GameRun run = play("0.5 swipe " + point(v.ball) + " " + point(v.goal[0]) + " 0.2\n", 1, 1280, 720, 5.0f);
+    ASSERT_EQ(run.of("shoot").size(), 1u);
+    ASSERT_EQ(run.of("finish").size(), 1u);
+    const json shot = run.of("shoot")[0], finish = run.of("finish")[0];
+    EXPECT_FALSE(finish["goal"].get<bool>());
+    EXPECT_EQ(finish["area"], "None");
+    EXPECT_GT(finish["pos"][0].get<float>(), 3.66f) << "wide of the right post";
+    const float toTheLine = v.distance / run.of("place")[0]["speed"].get<float>();
+    EXPECT_GT(finish["t"].get<float>() - shot["t"].get<float>(), toTheLine + 1.0f)
+        << "more than a second beyond the line";
+}
+
+TEST(ScriptedShotTest, NoKickWhileOnTheBallDownwardOrTooShort) {
+    const View v = look(1, 1280, 720, {{0.0f, 1.0f}, {0.0f, 0.0f}});
+    const Vec2 goal = v.goal[0], ball = v.ball;
+    const std::string script = "0.5 swipe " + point(goal) + " " + point(goal - Vec2(0, 300)) + " 0.2  # downward\n" +
+                               "1.0 swipe " + point(goal) + " " + point(goal + Vec2(0, 60)) + " 0.1  # too short\n" +
+                               "1.5 down " + point(ball) + "  # wiggling on the ball\n" + "1.6 move " +
+                               point(ball + Vec2(3, 4)) + "\n" + "1.7 move " + point(ball + Vec2(-3, 2)) + "\n" +
+                               "1.8 up\n" + "2.5 swipe " + point(ball) + " " + point(goal) +
+                               " 0.2  # off the ball and into the goal\n";
+    const GameRun run = play(script, 1, 1280, 720, 3.5f);
+    ASSERT_EQ(run.of("shoot").size(), 1u);
+    const json shot = run.of("shoot")[0];
+    EXPECT_GE(shot["t"].get<float>(), 2.5f);
+    // The lift shows how far the finger had come: past the ball, up to the goal mouth.
+    const float liftPixels = shot["vel"][1].get<float>() / (Shoot::factorUpConstant / 720.0f);
+    EXPECT_GT(liftPixels, v.goal[1].y - ball.y - 5.0f);
+}
+
+TEST(ScriptedShotTest, SteeringBendsTheBallUntilTheWindowCloses) {
+    const View v = look(1, 1280, 720, {{0.0f, 1.0f}});
+    const std::string kick = "0.5 swipe " + point(v.ball) + " " + point(v.goal[0]) + " 0.2\n";
+    const GameRun plain = play(kick, 1, 1280, 720, 3.0f);
+    ASSERT_EQ(plain.of("shoot").size(), 1u);
+    const json place = plain.of("place")[0];
+    const float kickedAt = plain.of("shoot")[0]["t"].get<float>();
+    const float z0 = place["pos"][2].get<float>(), speed = place["speed"].get<float>();
+    // The ball reaches z = -limit (4 m before the line) this long after the kick.
+    const float windowEnds = kickedAt + (-4.0f - z0) * v.distance / (-z0 * speed);
+
+    // A second press drags right every 0.05 s; `late` adds drags back left after the window has closed.
+    const auto steering = [&](bool late) {
+        std::ostringstream s;
+        s << kick << "0.8 down " << point(v.goal[0]) << "\n";
+        Vec2 p = v.goal[0];
+        for (float t = 0.85f; t < windowEnds + 1.0f; t += 0.05f) {
+            if (std::fabs(t - windowEnds) < 0.03f || (!late && t > windowEnds)) continue;
+            p.x += t < windowEnds ? 30.0f : -30.0f;
+            s << t << " move " << point(p) << "\n";
+        }
+        return s.str();
+    };
+    const GameRun bent = play(steering(false), 1, 1280, 720, 3.0f);
+    const GameRun bentLate = play(steering(true), 1, 1280, 720, 3.0f);
+    ASSERT_EQ(bent.of("finish").size(), 1u);
+    ASSERT_EQ(bentLate.of("finish").size(), 1u);
+    const float plainX = plain.of("finish")[0]["pos"][0].get<float>();
+    const float bentX = bent.of("finish")[0]["pos"][0].get<float>();
+    EXPECT_GT(bentX - plainX, 0.5f) << "dragging right bends the ball right";
+    EXPECT_NEAR(bentLate.of("finish")[0]["pos"][0].get<float>(), bentX, 1e-3f) << "drags after the window do nothing";
+    EXPECT_TRUE(bent.of("finish")[0]["goal"].get<bool>());
+}
+
+TEST(ScriptedShotTest, AMalformedScriptStopsTheRunWithStatusTwo) {
+    const std::string dir = testing::TempDir() + "/scripted-shot-bad";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/bad.txt") << "# fine\n0.5 swoop 1 2 3 4 0.2\n";
+    std::string error;
+    const auto options = parseCommandLine({"--headless", "--script", dir + "/bad.txt"}, error);
+    ASSERT_TRUE(options);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runHeadless(*options, Paths{dir, dir, dir}), 2);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("line 2: unknown event 'swoop'"), std::string::npos) << said;
+}
