@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+
+#include "opponents/LevelGK.h"
+#include "platform/core/Component.h"
+
+namespace vx {
+class Animator;
+}
+
+// Replaces the keeper animation's own root displacement by a sideways step at the level's speed
+// whenever "move" is not 0. Sits on the keeper's object.
+class GoalKeeperRootMotion : public vx::Component {
+public:
+    static inline GoalKeeperRootMotion* share = nullptr;
+
+    // Designer values.
+    float baseSpeed = 0.4f;  // m/s of stepping per unit of the level's _moveSpeed
+
+    // Run-time state.
+    vx::Animator* _animator = nullptr;  // the keeper's, taken when the scene starts
+    std::optional<LevelGK> _levelGK;    // the active level; none until the first level change
+    bool _shouldMove = true;            // cleared while the replay plays the keeper back
+
+    void OnChangeLevel(LevelGK levelGK, int level);
+
+    void awake() override;
+    void start() override;
+    void onAnimatorMove() override;
+    void onDestroy() override;
+};
