@@ -44,7 +44,14 @@ public:
     }
 
     void clear() {
-        for (auto& slot : _slots) kill(slot);
+        // Empty every slot first: compacting inside the loop would skip the slot after each one.
+        for (auto& slot : _slots)
+            if (slot.handler) {
+                slot.handler = nullptr;
+                --_live;
+                _dead = true;
+            }
+        if (_raising == 0 && _dead) compact();
     }
 
     bool empty() const { return _live == 0; }

@@ -205,6 +205,16 @@ TEST_F(RuntimeTest, EventHandlersMayRemoveThemselvesDuringARaise) {
     EXPECT_EQ(heard, (std::vector<int>{1008, -8}));
 }
 
+TEST_F(RuntimeTest, ClearingAnEventRemovesEveryHandler) {
+    Event<int> ev;
+    int calls = 0;
+    for (int i = 0; i < 3; ++i) ev.add([&](int) { ++calls; });
+    ev.clear();
+    ev.raise(1);
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(ev.empty());
+}
+
 TEST_F(RuntimeTest, SceneLoadsKeepSurvivorsAndRejectUnknownNames) {
     Runtime::registerScene("SceneA", [] { GameObject::create("OnlyInA"); });
     Runtime::registerScene("SceneB", [] { GameObject::create("OnlyInB"); });
