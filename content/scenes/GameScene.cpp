@@ -1,11 +1,15 @@
 #include "content/scenes/GameScene.h"
 
 #include "content/props/Ball.h"
+#include "content/keeper/KeeperProp.h"
 #include "content/props/Goal.h"
 #include "content/props/Stadium.h"
+#include "content/props/Wall.h"
 #include "match/BallTarget.h"
 #include "match/GoalDetermine.h"
 #include "match/Shoot.h"
+#include "opponents/MyMultiSelection.h"
+#include "opponents/ShootAI.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/physics/BoxCollider.h"
@@ -74,7 +78,9 @@ MatchStage buildMatchStage() {
     switcher._matNetGoal = goal.netMaterial;
     stage.switchCamera = &switcher;
 
-    auto& shoot = ball.ball->addComponent<Shoot>();
+    // The same controller serves the player's swipes and the computer's kicks.
+    auto& shoot = ball.ball->addComponent<ShootAI>();
+    ball.ball->addComponent<MyMultiSelection>();
     shoot._ball = ball.body;
     shoot._ballTarget = &target;
     shoot._ballShadow = ball.shadow;
@@ -82,6 +88,9 @@ MatchStage buildMatchStage() {
     shoot._ballControlLimit = kBallControlLimit;
     shoot._enableTouch = true;
     stage.shoot = &shoot;
+
+    vx::Transform& goalFrame = goal.root->transform();
+    stage.wall = buildWall(*goalFrame.find("Post Left"), *goalFrame.find("Post Right")).wall;
 
     auto& detector = goal.root->addComponent<GoalDetermine>();
     detector._pointLeft = goal.pointLeft;
@@ -111,6 +120,11 @@ MatchStage buildMatchStage() {
     marker._ballTargetPrevious = &targetPrevious;
     marker._endPoint = goal.endPoint;
     stage.ballTarget = &marker;
+
+    // The keeper stands between the posts; it finds them through the goal detector.
+    detector._poleLeft = &goal.root->transform().find("Post Left")->gameObject();
+    detector._poleRight = &goal.root->transform().find("Post Right")->gameObject();
+    buildKeeper();
     return stage;
 }
 

@@ -5,6 +5,7 @@ class CameraManager;
 class GoalDetermine;
 class Shoot;
 class SwitchCamera;
+class Wall;
 
 namespace content {
 
@@ -16,6 +17,7 @@ struct MatchStage {
     BallTarget* ballTarget = nullptr;
     CameraManager* cameraManager = nullptr;
     SwitchCamera* switchCamera = nullptr;
+    Wall* wall = nullptr;
 };
 
 // Values the shot controller gets in every match scene.
