@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "match/GoalDetermine.h"
+#include "opponents/GoalKeeper.h"
 #include "platform/core/Collision.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
@@ -51,6 +52,7 @@ void Shoot::start() {
     reset();
     // The cameras (and the goalkeeper) place themselves relative to the new spot.
     CameraManager::share->reset();
+    if (GoalKeeper::share) GoalKeeper::share->reset();
     GoalDetermine::EventFinishShoot.add(this, &Shoot::goalEvent);
 }
 

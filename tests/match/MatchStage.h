@@ -4,6 +4,7 @@
 
 #include "content/Scenes.h"
 #include "match/Shoot.h"
+#include "opponents/GoalKeeper.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
@@ -23,6 +24,8 @@ protected:
         content::registerScenes();
         ASSERT_TRUE(rt.loadScene(scene));
         rt.tick(kFrame);
+        // The goalkeeper would stop the test shots: these tests are about the ball's own rules.
+        if (GoalKeeper::share) GoalKeeper::share->gameObject().setActive(false);
     }
     // Places the ball and the cameras for a kick from (x, z) and lets the ball settle on the grass.
     void placeBall(float x, float z) {
