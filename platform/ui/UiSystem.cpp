@@ -79,10 +79,14 @@ void UiSystem::layout() {
         f.rect = {Vec2(0.0f), c->_size};
         visit(go.transform(), f, newLayer(c->sortOrder()), true);
     }
-    _layerOrder.resize(_layerCount);
-    for (std::size_t i = 0; i < _layerCount; ++i) _layerOrder[i] = i;
-    std::stable_sort(_layerOrder.begin(), _layerOrder.end(),
-                     [this](std::size_t a, std::size_t b) { return _layers[a].order < _layers[b].order; });
+    // Layers by sort order, equal orders as found; an insertion sort, as there are only a few and
+    // the standard stable sort takes memory every frame.
+    _layerOrder.clear();
+    for (std::size_t i = 0; i < _layerCount; ++i) {
+        std::size_t at = _layerOrder.size();
+        while (at > 0 && _layers[_layerOrder[at - 1]].order > _layers[i].order) --at;
+        _layerOrder.insert(_layerOrder.begin() + static_cast<std::ptrdiff_t>(at), i);
+    }
     _drawOrder.clear();
     for (std::size_t i : _layerOrder)
         _drawOrder.insert(_drawOrder.end(), _layers[i].widgets.begin(), _layers[i].widgets.end());
