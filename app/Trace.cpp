@@ -5,6 +5,7 @@
 
 #include "match/GoalDetermine.h"
 #include "match/Shoot.h"
+#include "opponents/GoalKeeper.h"
 #include "platform/core/Collision.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
@@ -50,6 +51,12 @@ Trace::Trace(std::ostream& out) : _out(&out) {
         [this](const vx::Collision& c) {
             if (c.tag == "Untagged") return;
             write("contact", {{"tag", c.tag}, {"pos", ballPosition()}});
+        },
+        _unsubscribe);
+    listen(
+        GoalKeeper::EventDive,
+        [this](const std::string& state, float startTime) {
+            write("dive", {{"state", state}, {"startTime", rounded(startTime)}});
         },
         _unsubscribe);
     listen(

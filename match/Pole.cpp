@@ -1,10 +1,13 @@
 #include "match/Pole.h"
 
 #include "match/GoalDetermine.h"
+#include "opponents/GoalKeeper.h"
 #include "platform/core/Collision.h"
 
 void Pole::onCollisionEnter(const vx::Collision& collision) {
     if (collision.tag != "Ball") return;
     const vx::Vec3 point = collision.contacts.empty() ? vx::Vec3(0.0f) : collision.contacts.front().point;
     GoalDetermine::share->hitPole(_myPole, point);
+    // The keeper's hands let go of a ball the frame has deflected.
+    if (GoalKeeper::share) GoalKeeper::share->_isTouchedTheBall = 0;
 }
