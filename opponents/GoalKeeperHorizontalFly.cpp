@@ -11,6 +11,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
+#include "platform/core/Math.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
 
@@ -116,7 +117,7 @@ void GoalKeeperHorizontalFly::update() {
         } else if (_animator->isInState("save")) {
             const float t = _animator->currentNormalizedTime(0);
             if (t < 0.5f && _superGoalKeeper) calculateFlyingDistance();
-            valX = beginX + (endX - beginX) * std::clamp(_curve.evaluate(t), 0.0f, 1.0f);
+            valX = vx::lerp(beginX, endX, _curve.evaluate(t));
             setKeeperX(valX);
             normalizedTime = t;
             isSaving = true;

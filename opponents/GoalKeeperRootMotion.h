@@ -15,8 +15,10 @@ class GoalKeeperRootMotion : public vx::Component {
 public:
     static inline GoalKeeperRootMotion* share = nullptr;
 
+    static constexpr float kBaseSpeed = 0.4f;
+
     // Designer values.
-    float baseSpeed = 0.4f;  // m/s of stepping per unit of the level's _moveSpeed
+    float baseSpeed = kBaseSpeed;  // m/s of stepping per unit of the level's _moveSpeed
 
     // Run-time state.
     vx::Animator* _animator = nullptr;  // the keeper's, taken when the scene starts

@@ -1,6 +1,7 @@
 #include "content/scenes/GameScene.h"
 
 #include "content/props/Ball.h"
+#include "content/keeper/KeeperLevels.h"
 #include "content/keeper/KeeperProp.h"
 #include "content/props/Goal.h"
 #include "content/props/Stadium.h"
@@ -124,7 +125,7 @@ MatchStage buildMatchStage() {
     // The keeper stands between the posts; it finds them through the goal detector.
     detector._poleLeft = &goal.root->transform().find("Post Left")->gameObject();
     detector._poleRight = &goal.root->transform().find("Post Right")->gameObject();
-    buildKeeper();
+    addKeeperLevels(buildKeeper());
     return stage;
 }
 

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <iostream>
+
+#include "content/Resources.h"
+#include "content/keeper/KeeperLevels.h"
+#include "content/scenes/GameScene.h"
+#include "match/GoalDetermine.h"
+#include "opponents/GoalKeeper.h"
+#include "opponents/GoalKeeperClone.h"
+#include "opponents/GoalKeeperHorizontalFly.h"
+#include "opponents/GoalKeeperLevel.h"
+#include "opponents/ShootAI.h"
+#include "opponents/Wall.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Collision.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/Runtime.h"
+#include "platform/resources/Resources.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+TEST(KeeperLevelsTest, HigherComputerLevelsSaveQuickerAndReachWider) {
+    const auto levels = GoalKeeperLevel::defaultLevels();
+    content::KeeperTuning previous = content::keeperTuningForLevel(0, levels[0]);
+    for (int level = 1; level <= 12; ++level) {
+        SCOPED_TRACE(level);
+        const content::KeeperTuning t = content::keeperTuningForLevel(level, levels[level]);
+        EXPECT_GT(t.saveSpeed, previous.saveSpeed);
+        EXPECT_GT(t.reach, previous.reach);
+        EXPECT_GE(t.stepSpeed, previous.stepSpeed);
+        previous = t;
+    }
+    // The step clips show 0.8 m/s at rate 1; the human level steps at 2.6 × 0.4 = 1.04 m/s.
+    EXPECT_FLOAT_EQ(content::keeperTuningForLevel(13, levels[13]).stepSpeed, 1.04f / 0.8f);
+
+    const content::KeeperLevelControllers c = content::makeKeeperLevelControllers(levels);
+    ASSERT_EQ(c.keepers.size(), 14u);
+    ASSERT_EQ(c.clones.size(), 14u);
+    for (const auto& keeper : c.keepers)
+        for (const char* state : {"idle", "move left", "move right", "save", "save center"})
+            EXPECT_NE(keeper->findState(state), nullptr) << keeper->name() << ": " << state;
+}
+
+// The whole set piece with the computer shooter and the computer in goal, wall off: the same seeded
+// kicks against three levels.
+class KeeperLevelsSavesTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        content::registerResources();
+        rt = new vx::Runtime;
+        rt->beginBuild();
+        stage = content::buildMatchStage();
+        rt->endBuild();
+        rt->tick(kFrame);
+    }
+    static void TearDownTestSuite() {
+        delete rt;
+        rt = nullptr;
+        vx::Resources::reset();
+    }
+
+    struct Tally {
+        int kicks = 0, goals = 0, saves = 0, wide = 0;
+    };
+
+    // Prepares a turn the way the duel does, with the computer in goal, and lets the computer kick.
+    Tally kickAgainst(int level, int kicks) {
+        GoalKeeperLevel::share->setLevel(level);
+        ShootAI& ai = *ShootAI::shareAI;
+        ai.willBeShootByUser = false;
+        bool decided = false, goal = false, touched = false;
+        const auto decide = GoalDetermine::EventFinishShoot.add([&](bool isGoal, Area) {
+            decided = true;
+            goal = isGoal;
+        });
+        const auto hit = GoalKeeper::EventBallHitGK.add([&] { touched = true; });
+        Tally t;
+        for (int i = 0; i < kicks; ++i) {
+            vx::Random::seed(9000 + i);
+            ai.reset(vx::Random::range(-12.0f, 12.0f), vx::Random::range(-28.0f, -17.0f));
+            stage.wall->IsWall(false);
+            GoalKeeperHorizontalFly::share->reset();
+            GoalKeeperHorizontalFly::share->IsAIControl(true);
+            GoalKeeper::share->reset();
+            GoalDetermine::share->reset();
+            for (int f = 0; f < 30; ++f) rt->tick(kFrame);
+            decided = goal = touched = false;
+            ai.shoot(SDirection::Both, 0.5f, 0.6f);
+            for (int f = 0; f < 600 && !decided; ++f) rt->tick(kFrame);
+            ++t.kicks;
+            t.goals += goal;
+            t.saves += !goal && touched;
+            t.wide += !goal && !touched;
+        }
+        EXPECT_EQ(GoalKeeperLevel::share->_level, level) << "computer control every turn keeps the level";
+        GoalDetermine::EventFinishShoot.remove(decide);
+        GoalKeeper::EventBallHitGK.remove(hit);
+        return t;
+    }
+
+    static inline vx::Runtime* rt = nullptr;
+    static inline content::MatchStage stage;
+};
+
+TEST_F(KeeperLevelsSavesTest, TheShareOfSavesGrowsWithTheLevel) {
+    constexpr int kKicks = 40;
+    std::printf("[ saves    ] level  kicks  goals  saves  wide  saved share of kicks on target\n");
+    float previousShare = -1.0f;
+    for (int level : {0, 3, 12}) {
+        const Tally t = kickAgainst(level, kKicks);
+        const int onTarget = t.goals + t.saves;
+        const float share = onTarget > 0 ? static_cast<float>(t.saves) / static_cast<float>(onTarget) : 0.0f;
+        std::printf("[ saves    ] %5d  %5d  %5d  %5d  %4d  %.2f\n", level, t.kicks, t.goals, t.saves, t.wide, share);
+        EXPECT_GT(share, previousShare) << "level " << level;
+        previousShare = share;
+    }
+}
+
+}  // namespace
