@@ -129,14 +129,14 @@ void widgets() {
     text(title.transform(), "Tagline", "Free-kick duel", 22, vx::Anchor::Bottom, {0, 10}, {280, 28});
 
     vx::Sprite& score = vx::UiFactory::panel(root, "Score");
-    score.place(vx::Anchor::TopRight, {-20, -20}, {340, 64});
+    score.place(vx::Anchor::TopRight, {-20, -20}, {360, 64});
     const auto flag = [](vx::Transform& parent, const char* name, int team, vx::Anchor anchor, Vec2 at, Vec2 size) {
         vx::Sprite& s = vx::UiFactory::sprite(parent, name, vx::art::flagSpriteName(team));
         s.place(anchor, at, size);
         return &s;
     };
     flag(score.transform(), "Home Flag", kPoland, vx::Anchor::Left, {14, 0}, {54, 36});
-    text(score.transform(), "Result", "POL 2 : 1 ESP", 28, vx::Anchor::Center, {0, 0}, {200, 40}, true);
+    text(score.transform(), "Result", "POL 2 : 1 ESP", 27, vx::Anchor::Center, {0, 0}, {220, 40}, true);
     flag(score.transform(), "Away Flag", kSpain, vx::Anchor::Right, {-14, 0}, {54, 36});
 
     // Every team of the tournament, as on the team chooser.

@@ -219,7 +219,8 @@ void GlRenderer::render(int width, int height, const UiDrawList* ui) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glActiveTexture(GL_TEXTURE0);
 
-    for (const Camera* camera : Camera::activeCameras()) {
+    Camera::activeCameras(_cameras);
+    for (const Camera* camera : _cameras) {
         _list.build(*camera);
         drawCamera(_list);
         ++_stats.cameras;

@@ -80,6 +80,7 @@ private:
     GLsizeiptr _dynamicCapacity = 0;  // bytes
     GLuint _emptyVao = 0;             // the sky's full-screen triangle needs no attributes
     GLuint _program = 0;              // in use now
+    std::vector<Camera*> _cameras;
     RenderList _list;
     std::vector<DynamicVertex> _uiVertices;
     Stats _stats;

@@ -73,11 +73,16 @@ Camera* Camera::main() {
     return first;
 }
 
-std::vector<Camera*> Camera::activeCameras() {
-    std::vector<Camera*> cams = findObjectsOfType<Camera>();
-    std::erase_if(cams, [](const Camera* c) { return !c->enabled(); });
-    std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
-    return cams;
+void Camera::activeCameras(std::vector<Camera*>& out) {
+    out.clear();
+    for (auto& go : Runtime::current().objects()) {
+        if (go->isDestroyed() || !go->activeInHierarchy()) continue;
+        for (auto& comp : go->components())
+            if (auto* c = dynamic_cast<Camera*>(comp.get()); c && c->enabled() && !c->isDestroyed()) out.push_back(c);
+    }
+    // Insertion sort: stable, in place, and there are only a few cameras.
+    for (std::size_t i = 1; i < out.size(); ++i)
+        for (std::size_t j = i; j > 0 && out[j]->depth() < out[j - 1]->depth(); --j) std::swap(out[j], out[j - 1]);
 }
 
 }  // namespace vx

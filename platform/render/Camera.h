@@ -50,8 +50,9 @@ public:
 
     // The first active camera on a shown object tagged "MainCamera", else the first active camera.
     static Camera* main();
-    // Every active camera, lowest depth first (creation order among equals).
-    static std::vector<Camera*> activeCameras();
+    // Every active camera, lowest depth first (creation order among equals), into out (cleared first;
+    // a kept vector makes no allocation frame to frame).
+    static void activeCameras(std::vector<Camera*>& out);
 
 private:
     float _fieldOfView = 60.0f;

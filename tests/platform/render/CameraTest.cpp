@@ -86,10 +86,14 @@ TEST(CameraTest, MainPrefersTheTaggedShownCamera) {
     tagged.gameObject().setTag("MainCamera");
     tagged.setDepth(-1.0f);
     EXPECT_EQ(Camera::main(), &tagged);
-    EXPECT_EQ(Camera::activeCameras().front(), &tagged) << "lowest depth draws first";
+    std::vector<Camera*> active;
+    Camera::activeCameras(active);
+    ASSERT_EQ(active.size(), 2u);
+    EXPECT_EQ(active.front(), &tagged) << "lowest depth draws first";
     tagged.gameObject().setActive(false);
     EXPECT_EQ(Camera::main(), &first);
     first.setEnabled(false);
     EXPECT_EQ(Camera::main(), nullptr);
-    EXPECT_TRUE(Camera::activeCameras().empty());
+    Camera::activeCameras(active);
+    EXPECT_TRUE(active.empty());
 }
