@@ -2,28 +2,22 @@
 
 #include <cmath>
 #include <iostream>
-#include <optional>
 
 #include "app/CommandLine.h"
 #include "app/Paths.h"
-#include "app/ScriptInput.h"
-#include "app/Trace.h"
+#include "app/ScriptedRun.h"
 #include "content/Resources.h"
 #include "content/Scenes.h"
+#include "content/scenes/KeepGoalSwitch.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Settings.h"
 
 int runHeadless(const Options& options, const Paths& paths) {
-    std::optional<ScriptInput> script;
-    std::unique_ptr<Trace> trace;
+    ScriptedRun scripted;
     std::string error;
-    if (!options.script.empty() && !(script = ScriptInput::load(options.script, error))) {
-        std::cerr << "valdorix: script " << options.script << ": " << error << "\n";
-        return 2;
-    }
-    if (!options.trace.empty() && !(trace = Trace::open(options.trace, error))) {
+    if (!scripted.open(options, error)) {
         std::cerr << "valdorix: " << error << "\n";
         return 2;
     }
@@ -33,12 +27,13 @@ int runHeadless(const Options& options, const Paths& paths) {
     vx::Random::seed(options.seed);
     content::registerResources();
     content::registerScenes();
+    KeepGoalSwitch::launch = {options.practiceKeeps, options.gkLevel};
     const std::string scene = options.scene.empty() ? content::firstScene() : options.scene;
     if (!runtime.loadScene(scene)) return 2;
 
     const auto frames = static_cast<long>(std::ceil(options.seconds / options.dt - 1e-6));
     for (long i = 0; i < frames; ++i) {
-        if (script) script->beforeTick(runtime, options.dt);
+        scripted.beforeTick(runtime, options.dt);
         runtime.tick(options.dt);
     }
     vx::Log::info("Headless run ended after " + std::to_string(frames) + " frames");

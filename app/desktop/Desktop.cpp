@@ -10,9 +10,11 @@
 
 #include "app/CommandLine.h"
 #include "app/Paths.h"
+#include "app/ScriptedRun.h"
 #include "app/desktop/DesktopInput.h"
 #include "content/Resources.h"
 #include "content/Scenes.h"
+#include "content/scenes/KeepGoalSwitch.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -56,10 +58,15 @@ std::string picturePath(const Paths& paths) {
 }  // namespace
 
 int runDesktop(const Options& options, const Paths& paths) {
+    ScriptedRun scripted;
+    std::string error;
+    if (!scripted.open(options, error)) {
+        std::cerr << "valdorix: " << error << "\n";
+        return 2;
+    }
     vx::GlWindowOptions windowOptions;
     windowOptions.width = options.width;
     windowOptions.height = options.height;
-    std::string error;
     auto window = vx::GlWindow::open(windowOptions, error);
     if (!window) {
         std::cerr << "valdorix: " << error << ".\n"
@@ -87,6 +94,7 @@ int runDesktop(const Options& options, const Paths& paths) {
     runtime.system<vx::AudioSystem>().setDevice(vx::SdlAudioDevice::open());
     content::registerResources();
     content::registerScenes();
+    KeepGoalSwitch::launch = {options.practiceKeeps, options.gkLevel};
     if (!runtime.loadScene(options.scene.empty() ? content::firstScene() : options.scene)) return 2;
 
     // --after S: quit (writing the --screenshot first, if asked) after S seconds of game time.
@@ -117,7 +125,9 @@ int runDesktop(const Options& options, const Paths& paths) {
         if (!running) break;
 
         const Uint64 now = SDL_GetPerformanceCounter();
-        runtime.tick(static_cast<float>(static_cast<double>(now - last) / static_cast<double>(frequency)));
+        const float realSeconds = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(frequency));
+        scripted.beforeTick(runtime, realSeconds);
+        runtime.tick(realSeconds);
         last = now;
         vx::UiSystem* ui = runtime.findSystem<vx::UiSystem>();
         renderer.render(width, height, ui ? &ui->drawList() : nullptr);

@@ -11,6 +11,8 @@
 #include "app/CommandLine.h"
 #include "app/Headless.h"
 #include "app/Paths.h"
+#include "app/ScriptedRun.h"
+#include "content/Resources.h"
 #include "content/Scenes.h"
 #include "match/Shoot.h"
 #include "platform/core/Random.h"
@@ -18,6 +20,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "presentation/CameraManager.h"
+#include "tests/match/MatchStage.h"
 
 using nlohmann::json;
 using vx::Vec2;
@@ -37,6 +40,7 @@ View look(std::uint64_t seed, int w, int h, const std::vector<Vec2>& goalPoints)
     vx::Runtime rt;
     rt.setScreenSize(w, h);
     vx::Random::seed(seed);
+    content::registerResources();
     content::registerScenes();
     rt.loadScene("Practice");
     rt.tick(1.0f / 60.0f);
@@ -57,7 +61,6 @@ View look(std::uint64_t seed, int w, int h, const std::vector<Vec2>& goalPoints)
 std::string point(Vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
 
 struct GameRun {
-    int status = 0;
     std::vector<json> events;
     std::vector<json> of(const std::string& kind) const {
         std::vector<json> out;
@@ -67,21 +70,35 @@ struct GameRun {
     }
 };
 
-// The headless game as the command line starts it, with a script and a trace in a scratch folder.
+// The practice scene played the way the headless runner plays it, with an empty goal (no keeper,
+// no wall) so that only the shot decides.
 GameRun play(const std::string& script, std::uint64_t seed, int w, int h, float seconds) {
     static int serial = 0;
     const std::string dir = testing::TempDir() + "/scripted-shot-" + std::to_string(++serial);
     std::filesystem::create_directories(dir);
     std::ofstream(dir + "/script.txt") << script;
-    std::string error;
-    auto options = parseCommandLine({"--headless", "--scene", "Practice", "--seed", std::to_string(seed), "--size",
-                                     std::to_string(w) + "x" + std::to_string(h), "--seconds", std::to_string(seconds),
-                                     "--script", dir + "/script.txt", "--trace", dir + "/trace.jsonl"},
-                                    error);
-    EXPECT_TRUE(options) << error;
+    Options options;
+    options.script = dir + "/script.txt";
+    options.trace = dir + "/trace.jsonl";
     GameRun run;
-    run.status = runHeadless(*options, Paths{dir, dir, dir});
-    std::ifstream trace(dir + "/trace.jsonl");
+    {
+        ScriptedRun scripted;
+        std::string error;
+        EXPECT_TRUE(scripted.open(options, error)) << error;
+        vx::Runtime rt;
+        rt.setScreenSize(w, h);
+        vx::Random::seed(seed);
+        content::registerResources();
+        content::registerScenes();
+        rt.loadScene("Practice");
+        const float dt = 1.0f / 60.0f;
+        for (float t = 0.0f; t < seconds; t += dt) {
+            scripted.beforeTick(rt, dt);
+            rt.tick(dt);
+            if (t == 0.0f) MatchStageTest::clearTheGoal();
+        }
+    }
+    std::ifstream trace(options.trace);
     for (std::string line; std::getline(trace, line);) run.events.push_back(json::parse(line));
     return run;
 }
@@ -113,7 +130,6 @@ TEST(ScriptedShotTest, AStraightSwipeScoresWhereItPoints) {
                 play("0.5 swipe " + point(v.ball) + " " + point(v.goal[i]) + " 0.2\n", r.seed, r.w, r.h, 3.0f);
             SCOPED_TRACE(std::string(r.aims[i].area) + " from " + std::to_string(v.distance) + " m on " +
                          std::to_string(r.w) + "x" + std::to_string(r.h));
-            ASSERT_EQ(run.status, 0);
             ASSERT_EQ(run.of("shoot").size(), 1u);
             ASSERT_EQ(run.of("finish").size(), 1u);
             const json finish = run.of("finish")[0];
@@ -189,15 +205,26 @@ TEST(ScriptedShotTest, SteeringBendsTheBallUntilTheWindowCloses) {
     EXPECT_TRUE(bent.of("finish")[0]["goal"].get<bool>());
 }
 
-TEST(ScriptedShotTest, AMalformedScriptStopsTheRunWithStatusTwo) {
-    const std::string dir = testing::TempDir() + "/scripted-shot-bad";
+TEST(ScriptedShotTest, TheRunnerPlaysTheScriptAndWritesTheTrace) {
+    const std::string dir = testing::TempDir() + "/scripted-shot-runner";
     std::filesystem::create_directories(dir);
     std::ofstream(dir + "/bad.txt") << "# fine\n0.5 swoop 1 2 3 4 0.2\n";
+    std::ofstream(dir + "/good.txt") << "0.2 tap 640 600\n";
     std::string error;
-    const auto options = parseCommandLine({"--headless", "--script", dir + "/bad.txt"}, error);
-    ASSERT_TRUE(options);
+    const auto bad = parseCommandLine({"--headless", "--script", dir + "/bad.txt"}, error);
+    ASSERT_TRUE(bad);
     testing::internal::CaptureStderr();
-    EXPECT_EQ(runHeadless(*options, Paths{dir, dir, dir}), 2);
+    EXPECT_EQ(runHeadless(*bad, Paths{dir, dir, dir}), 2);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("line 2: unknown event 'swoop'"), std::string::npos) << said;
+
+    const auto good = parseCommandLine({"--headless", "--scene", "Practice", "--seconds", "0.5", "--script",
+                                        dir + "/good.txt", "--trace", dir + "/trace.jsonl"},
+                                       error);
+    ASSERT_TRUE(good);
+    EXPECT_EQ(runHeadless(*good, Paths{dir, dir, dir}), 0);
+    std::ifstream trace(dir + "/trace.jsonl");
+    std::string first;
+    std::getline(trace, first);
+    EXPECT_EQ(first.rfind("{\"t\":0.0167,\"event\":\"place\",\"pos\":[", 0), 0u) << first;
 }

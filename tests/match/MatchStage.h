@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/Resources.h"
 #include "content/Scenes.h"
 #include "match/Shoot.h"
 #include "opponents/GoalKeeper.h"
@@ -13,20 +14,29 @@
 #include "platform/render/Camera.h"
 #include "presentation/CameraManager.h"
 
-// A match scene on a phone-shaped screen with the ball on a fixed spot, driven frame by frame.
+// A match scene on a phone-shaped screen with the ball on a fixed spot, driven frame by frame. The
+// goal is empty (no goalkeeper, no wall), so the ball meets only the frame, the net and the stands.
 class MatchStageTest : public ::testing::Test {
+public:
+    // The goalkeeper and the wall would stop the test shots: these tests are about the ball's own rules.
+    static void clearTheGoal() {
+        if (GoalKeeper::share) GoalKeeper::share->gameObject().setActive(false);
+        for (vx::GameObject* go : vx::GameObject::findAllWithTag("Wall")) go->setActive(false);
+    }
+
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     void load(const char* scene = "Game", int width = 1080, int height = 1920) {
         rt.setScreenSize(width, height);
         vx::Random::seed(7);
+        content::registerResources();
         content::registerScenes();
         ASSERT_TRUE(rt.loadScene(scene));
         rt.tick(kFrame);
-        // The goalkeeper would stop the test shots: these tests are about the ball's own rules.
-        if (GoalKeeper::share) GoalKeeper::share->gameObject().setActive(false);
+        clearTheGoal();
     }
+
     // Places the ball and the cameras for a kick from (x, z) and lets the ball settle on the grass.
     void placeBall(float x, float z) {
         shoot().reset(x, z);
