@@ -39,6 +39,7 @@ std::unique_ptr<GlWindow> GlWindow::open(const GlWindowOptions& options, std::st
     std::string tried;
     for (int samples : {options.samples, 0}) {
         for (const ContextKind& kind : kKinds) {
+            if (kind.gles && !options.tryGles) continue;
             SDL_GL_ResetAttributes();
             SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kind.profile);
             SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kind.major);

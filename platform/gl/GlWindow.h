@@ -14,6 +14,7 @@ struct GlWindowOptions {
     bool hidden = false;  // tests draw into a window nobody sees
     int samples = 4;      // multisampling; 0 for none, and dropped when the driver refuses it
     bool vsync = true;
+    bool tryGles = true;  // false: straight to OpenGL 3.3 core, to try the fallback
 };
 
 // An SDL window with an OpenGL context made current: OpenGL ES 3.0 where the system offers it,

@@ -44,18 +44,23 @@ std::string str(Rgb c) { return std::to_string(c.r) + "," + std::to_string(c.g) 
 
 }  // namespace
 
-// Draws the Showcase scene through a real GL context (SDL's offscreen driver: no X server) and
-// checks what a fault in the renderer would break. Colours are judged by kind, not byte for byte.
-TEST(GlRendererTest, ShowcaseShowsSkyGrassGoalFrameWallAndWidgets) {
+// Draws the Showcase scene through a real GL context (SDL's offscreen driver: no X server), ES and
+// then desktop core, and checks what a fault in the renderer would break. Colours are judged by
+// kind, not byte for byte.
+class GlRendererTest : public testing::TestWithParam<bool> {};
+
+TEST_P(GlRendererTest, ShowcaseShowsSkyGrassGoalFrameWallAndWidgets) {
     GlWindowOptions options;
     options.width = kWidth;
     options.height = kHeight;
     options.hidden = true;
     options.samples = 0;
     options.vsync = false;
+    options.tryGles = GetParam();
     std::string error;
     auto window = GlWindow::open(options, error);
     if (!window) GTEST_SKIP() << "no GL context here: " << error;
+    EXPECT_EQ(window->isGles(), GetParam()) << window->description();
     GlRenderer renderer;
     ASSERT_TRUE(renderer.init(window->isGles(), error)) << error;
 
@@ -109,3 +114,6 @@ TEST(GlRendererTest, ShowcaseShowsSkyGrassGoalFrameWallAndWidgets) {
     EXPECT_GT(button.b, 150) << str(button);
     EXPECT_GT(button.b, button.r + 60) << str(button);
 }
+
+INSTANTIATE_TEST_SUITE_P(Contexts, GlRendererTest, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& p) { return p.param ? "Gles3" : "GlCore"; });
