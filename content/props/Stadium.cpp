@@ -1,5 +1,6 @@
 #include "content/props/Stadium.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -63,12 +64,36 @@ void face(Mesh& m, const Vec3 (&p)[4], const Vec2 (&uv)[4], const Vec3& normal) 
 }
 
 // ---- the pitch markings, in (x, z) on the ground ----
+// Each line is a band kLineBand wide whose texture holds the painted line in its middle
+// (kLineWidth) with soft edges: far away, where the real line is thinner than a pixel, the band's
+// mipmaps fade it to a faint stroke instead of breaking it into dashes.
 
-void strip(Mesh& m, Vec2 a, Vec2 b, float width = kLineWidth) {
+constexpr float kLineBand = 0.6f;  // metres
+
+vx::Image lineProfile() {
+    constexpr int w = 64;
+    vx::Image image(w, 4);
+    for (int x = 0; x < w; ++x) {
+        const float d = std::fabs((x + 0.5f) / w - 0.5f) * kLineBand;  // metres from the line's middle
+        const float a = std::clamp((kLineWidth * 0.5f + 0.01f - d) / 0.02f, 0.0f, 1.0f);
+        for (int y = 0; y < 4; ++y) {
+            std::uint8_t* p = image.pixel(x, y);
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<std::uint8_t>(std::lround(a * 255.0f));
+        }
+    }
+    return image;
+}
+
+void strip(Mesh& m, Vec2 a, Vec2 b) {
     const Vec2 d = glm::normalize(b - a);
-    const Vec2 s = Vec2(-d.y, d.x) * (width * 0.5f);
+    const Vec2 s = Vec2(-d.y, d.x) * (kLineBand * 0.5f);
+    a -= d * (kLineWidth * 0.5f);  // square ends that meet at the corners
+    b += d * (kLineWidth * 0.5f);
+    const float along = glm::distance(a, b) / kLineBand;
     const auto at = [](Vec2 q) { return Vec3(q.x, kLineY, q.y); };
-    face(m, {at(a - s), at(a + s), at(b + s), at(b - s)}, {Vec2(0.0f), Vec2(0.0f), Vec2(0.0f), Vec2(0.0f)}, {0, 1, 0});
+    face(m, {at(a - s), at(a + s), at(b + s), at(b - s)}, {Vec2(0, 0), Vec2(1, 0), Vec2(1, along), Vec2(0, along)},
+         {0, 1, 0});
 }
 
 void arc(Mesh& m, Vec2 c, float r, float fromDeg, float toDeg) {
@@ -77,22 +102,23 @@ void arc(Mesh& m, Vec2 c, float r, float fromDeg, float toDeg) {
         const float t = deg * vx::kDeg2Rad;
         return Vec3(c.x + rr * std::cos(t), kLineY, c.y + rr * std::sin(t));
     };
-    const float in = r - kLineWidth * 0.5f, out = r + kLineWidth * 0.5f;
+    const float in = r - kLineBand * 0.5f, out = r + kLineBand * 0.5f;
     for (int i = 0; i < segments; ++i) {
         const float a0 = fromDeg + (toDeg - fromDeg) * static_cast<float>(i) / static_cast<float>(segments);
         const float a1 = fromDeg + (toDeg - fromDeg) * static_cast<float>(i + 1) / static_cast<float>(segments);
-        face(m, {at(a0, in), at(a0, out), at(a1, out), at(a1, in)}, {Vec2(0.0f), Vec2(0.0f), Vec2(0.0f), Vec2(0.0f)},
+        face(m, {at(a0, in), at(a0, out), at(a1, out), at(a1, in)}, {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)},
              {0, 1, 0});
     }
 }
 
 void spot(Mesh& m, Vec2 c, float r) {
     const int segments = 16;
-    const std::uint32_t centre = m.addVertex({c.x, kLineY, c.y}, {0, 1, 0}, Vec2(0.0f));
+    const Vec2 paint(0.5f, 0.0f);  // the middle of the line texture: solid
+    const std::uint32_t centre = m.addVertex({c.x, kLineY, c.y}, {0, 1, 0}, paint);
     std::uint32_t prev = 0;
     for (int i = 0; i <= segments; ++i) {
         const float t = 2.0f * vx::kPi * static_cast<float>(i) / static_cast<float>(segments);
-        const std::uint32_t v = m.addVertex({c.x + r * std::cos(t), kLineY, c.y + r * std::sin(t)}, {0, 1, 0}, Vec2(0.0f));
+        const std::uint32_t v = m.addVertex({c.x + r * std::cos(t), kLineY, c.y + r * std::sin(t)}, {0, 1, 0}, paint);
         if (i > 0) m.addTriangle(centre, prev, v);
         prev = v;
     }
@@ -102,7 +128,7 @@ void spot(Mesh& m, Vec2 c, float r) {
 void pitchEnd(Mesh& m, float line, float inward) {
     const float postX = 3.66f;
     const auto z = [&](float d) { return line + inward * d; };
-    strip(m, {-kHalfWidth - kLineWidth * 0.5f, line}, {kHalfWidth + kLineWidth * 0.5f, line});
+    strip(m, {-kHalfWidth, line}, {kHalfWidth, line});
     for (const float depth : {16.5f, 5.5f}) {  // penalty area and goal area
         const float x = postX + (depth == 16.5f ? 16.5f : 5.5f);
         strip(m, {-x, z(depth)}, {x, z(depth)});
@@ -258,8 +284,10 @@ StadiumParts buildStadium() {
     grassMaterial->setSpecular(0.0f);
     piece("Pitch", root, grass(), grassMaterial, false);
 
-    auto lineMaterial = vx::Material::create("Diffuse", nullptr, {0.96f, 0.97f, 0.95f, 1.0f});
+    auto lineTexture = texture("Pitch Line", lineProfile(), true);
+    auto lineMaterial = vx::Material::create("Transparent/Diffuse", lineTexture, {0.96f, 0.97f, 0.95f, 1.0f});
     lineMaterial->setSpecular(0.0f);
+    lineMaterial->setRenderQueue(2400);  // paint on the grass, under the shadows
     piece("Pitch Lines", root, pitchLines(), lineMaterial, false);
 
     // Stands behind both goals and along both touchlines, the corners closed by the end stands.

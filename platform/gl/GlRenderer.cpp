@@ -156,7 +156,7 @@ Mat4 flattenOnto(float h, const Vec3& d) {
     return m;
 }
 
-constexpr float kShadowLift = 0.02f;  // metres above the pitch: over the pitch lines, under the ball's shadow
+constexpr float kShadowLift = 0.02f;  // metres above the pitch: over the pitch lines
 
 }  // namespace
 
@@ -232,6 +232,7 @@ void GlRenderer::render(int width, int height, const UiDrawList* ui) {
 }
 
 void GlRenderer::drawCamera(const RenderList& list) {
+    _program = 0;  // the scene uniforms (view, light) are this camera's: set them again
     glDepthMask(GL_TRUE);
     switch (list.clearFlags()) {
         case Camera::Clear::Sky:
@@ -252,9 +253,10 @@ void GlRenderer::drawCamera(const RenderList& list) {
 
     drawItems(list.opaque(), list, false);
     if (list.clearFlags() == Camera::Clear::Sky) drawSky(list);  // after the opaque: only where nothing stands
-    drawPlanarShadows(list);
     glDepthMask(GL_FALSE);
     drawItems(list.ground(), list, true);
+    drawPlanarShadows(list);  // over the markings, which lie in the sun's shade too
+    glDepthMask(GL_FALSE);
     drawItems(list.transparent(), list, true);
     glDepthMask(GL_TRUE);
     setBlend(BlendMode::Opaque);

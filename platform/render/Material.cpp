@@ -53,6 +53,11 @@ void Material::setShader(const std::string& shaderName) {
     if (told.insert(shaderName).second) Log::warning("No shader named \"" + shaderName + "\"; drawing it as Diffuse");
 }
 
+int Material::renderQueue() const {
+    if (_renderQueue >= 0) return _renderQueue;
+    return transparent() ? 3000 : _blend == BlendMode::Cutout ? 2450 : 2000;
+}
+
 Vec4 Material::getColor(const std::string& name) const {
     if (name == "_Color") return _color;
     if (name == "_TintColor") return _tint;

@@ -53,6 +53,13 @@ public:
     // Main colour times tint: what the surface is drawn with.
     Vec4 finalColor() const { return _color * _tint; }
 
+    // Drawing order class, as in common engines: below 2500 a blended surface lies on the pitch
+    // (markings) and is drawn before the shadows fall on it; 3000 and up is the transparent pass.
+    // Defaults: 2000 opaque, 2450 cutout, 3000 blended.
+    int renderQueue() const;
+    void setRenderQueue(int queue) { _renderQueue = queue; }
+    bool onGround() const { return transparent() && renderQueue() < 2500; }
+
     bool doubleSided() const { return _doubleSided; }  // both faces drawn (nets, flags)
     void setDoubleSided(bool on) { _doubleSided = on; }
     float specular() const { return _specular; }  // 0 matt .. 1 glossy highlight of the sun
@@ -69,6 +76,7 @@ private:
     Vec4 _tint{1.0f};
     bool _hasTint = false;
     std::map<std::string, Vec4, std::less<>> _colors;  // the other named colours
+    int _renderQueue = -1;  // -1: the shader's default
     bool _doubleSided = false;
     float _specular = 0.15f;
 };

@@ -86,7 +86,7 @@ void RenderList::addMesh(const Mesh& mesh, const std::vector<MaterialPtr>& mater
         if (!inView) continue;
         if (mat->transparent()) {
             item.depth = viewDepth;
-            _transparent.push_back(item);
+            (mat->onGround() ? _ground : _transparent).push_back(item);
         } else {
             item.depth = nearest;
             _opaque.push_back(item);
@@ -101,7 +101,7 @@ DynamicVertex* RenderList::addDynamic(Stage stage, const Material& material, std
     item.firstVertex = static_cast<std::uint32_t>(_vertices.size());
     item.vertexCount = static_cast<std::uint32_t>(vertexCount);
     item.depth = glm::dot(center - _cameraPosition, _cameraForward);
-    if (stage == Stage::Ground)
+    if (stage == Stage::Ground || material.onGround())
         _ground.push_back(item);
     else if (material.transparent())
         _transparent.push_back(item);

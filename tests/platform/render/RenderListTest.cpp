@@ -69,6 +69,15 @@ TEST(RenderListTest, OpaqueNearFirstTransparentFarFirstHiddenAndCulledLeftOut) {
     EXPECT_EQ(names(list.opaque(), all, labels), (std::vector<std::string>{"near", "cut", "far"}));
     EXPECT_EQ(names(list.transparent(), all, labels), (std::vector<std::string>{"glassFar", "glassNear"}));
     EXPECT_EQ(list.triangleCount(), 5u * 12u);
+
+    // Paint on the pitch: blended, but drawn with what lies on the ground, before the shadows.
+    const MaterialPtr paint = Material::create("Transparent/Diffuse");
+    paint->setRenderQueue(2400);
+    s.add("paint", {0, -0.5f, 12}, paint);
+    list.build(*s.camera);
+    ASSERT_EQ(list.ground().size(), 1u);
+    EXPECT_EQ(list.ground()[0].material, paint.get());
+    EXPECT_EQ(list.transparent().size(), 2u);
 }
 
 TEST(RenderListTest, EachSubmeshTakesItsMaterial) {
