@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/Resources.h"
-#include "content/scenes/PracticeScene.h"
+#include "content/scenes/GameScene.h"
 #include "match/GoalDetermine.h"
 #include "opponents/ShootAI.h"
 #include "opponents/Wall.h"
@@ -25,11 +25,11 @@ protected:
     }
     void TearDown() override { vx::Resources::reset(); }
 
-    // The practice scene, with the player in goal when keeps is true.
+    // The practice scene's stage and turns, with the player in goal when keeps is true.
     void build(bool keeps) {
         rt.beginBuild();
-        content::buildPracticeScene();
-        vx::findObjectOfType<PracticeTurns>()->_playerKeeps = keeps;
+        content::buildMatchStage();
+        vx::GameObject::create("Practice").addComponent<PracticeTurns>()._playerKeeps = keeps;
         rt.endBuild();
     }
     void run(float seconds) {
