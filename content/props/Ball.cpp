@@ -51,7 +51,8 @@ BallParts buildBall() {
     parts.shadow = &vx::GameObject::create("Ball Shadow");
     auto& shadow = parts.shadow->addComponent<vx::BlobShadow>();
     shadow.setCaster(&ball.transform());
-    shadow.setRadius(kBallRadius * 1.3f);
+    shadow.setRadius(kBallRadius * 1.8f);  // wide enough to show round the ball seen from behind
+    shadow.setOpacity(0.7f);
     shadow.setRestHeight(kBallRadius);
 
     parts.ball = &ball;
