@@ -66,6 +66,7 @@ public:
     bool _updateDirection = false;  // "direction" still goes to the animators
     bool _isShootEnd = false;       // no shot in play
     int _isTouchedTheBall = 1;      // 1 until the ball touched the keeper or a post in this shot, then 0
+    double _lastPartContact = -1.0; // physics time of the last ball contact a body part passed on, s
 
     void awake() override;
     void start() override;

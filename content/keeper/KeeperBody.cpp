@@ -125,7 +125,8 @@ void dress(KeeperBody& body) {
 
 // Every body part a kinematic body, so the ball bounces off the pose the animation shows.
 void makeKeeperSolid(const KeeperBody& body, GoalKeeper& keeper) {
-    const vx::PhysicMaterial surface{0.35f, 0.5f, vx::PhysicMaterialCombine::Average, vx::PhysicMaterialCombine::Average};
+    // Gloves and kit grip the ball and take the pace off it.
+    const vx::PhysicMaterial surface{0.3f, 1.0f, vx::PhysicMaterialCombine::Average, vx::PhysicMaterialCombine::Maximum};
     auto part = [&](HumanBone b) -> vx::GameObject& {
         vx::GameObject& go = body.bones[vx::index(b)]->gameObject();
         go.setTag("Player");
@@ -163,7 +164,8 @@ void makeKeeperSolid(const KeeperBody& body, GoalKeeper& keeper) {
     sphere(HumanBone::Head, 0.12f, {0.0f, 0.12f, 0.01f});
     for (HumanBone b : {HumanBone::LeftUpperArm, HumanBone::RightUpperArm}) capsule(b, 0.06f, 0.30f);
     for (HumanBone b : {HumanBone::LeftLowerArm, HumanBone::RightLowerArm}) capsule(b, 0.055f, 0.27f);
-    for (HumanBone b : {HumanBone::LeftHand, HumanBone::RightHand}) sphere(b, 0.095f, {0.0f, -0.09f, 0.0f});
+    // A glove with spread fingers covers more than its mesh's outline.
+    for (HumanBone b : {HumanBone::LeftHand, HumanBone::RightHand}) sphere(b, 0.11f, {0.0f, -0.09f, 0.0f});
     for (HumanBone b : {HumanBone::LeftUpperLeg, HumanBone::RightUpperLeg}) capsule(b, 0.08f, 0.43f);
     for (HumanBone b : {HumanBone::LeftLowerLeg, HumanBone::RightLowerLeg}) capsule(b, 0.065f, 0.42f);
     for (HumanBone b : {HumanBone::LeftFoot, HumanBone::RightFoot}) box(b, {0.10f, 0.08f, 0.27f}, {0.0f, -0.035f, 0.06f});

@@ -33,9 +33,11 @@ std::shared_ptr<AnimatorController> makeKeeperController(const KeeperTuning& tun
     c->addTransition("move right", "move left").when("move", ConditionMode::Less, 0.0f).blend(kStepBlend);
     c->addTransition("move left", "idle").when("move", ConditionMode::Equals, 0.0f).blend(kStepBlend);
     c->addTransition("move right", "idle").when("move", ConditionMode::Equals, 0.0f).blend(kStepBlend);
-    // A dive falls to the ground and stays down until the next turn puts the keeper back in "idle".
-    c->addTransition("save", "land").atExitTime(1.0f).blend(0.35f);
-    c->addTransition("save center", "idle").atExitTime(1.0f).blend(0.3f);
+    // The ball arrives about when a save's clip ends (the dive is timed by that length), so the last
+    // pose is held a while before the keeper lets go. A dive falls to the ground and stays down until
+    // the next turn puts the keeper back in "idle".
+    c->addTransition("save", "land").atExitTime(1.15f).blend(0.35f);
+    c->addTransition("save center", "idle").atExitTime(1.4f).blend(0.3f);
     return c;
 }
 

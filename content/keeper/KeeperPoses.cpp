@@ -186,20 +186,21 @@ Pose KeeperPoses::landed(float distance) const {
 }
 
 Vec3 KeeperPoses::centerTarget(float side, float height) {
-    return {0.45f * std::clamp(side, -1.0f, 1.0f), 0.25f + 1.6f * std::clamp(height, 0.0f, 1.0f), 0.22f};
+    return {0.55f * std::clamp(side, -1.0f, 1.0f), 0.25f + 1.6f * std::clamp(height, 0.0f, 1.0f), 0.22f};
 }
 
 Pose KeeperPoses::centerSave(float side, float height, float progress) const {
     const Vec3 target = centerTarget(side, height);
     Body c = readyBody(0.0f);
     const float h = std::clamp(height, 0.0f, 1.0f);
-    c.hips = {0.10f * side, h < 0.5f ? vx::lerp(0.50f, 0.84f, 2.0f * h) : vx::lerp(0.84f, 1.12f, 2.0f * h - 1.0f), 0.04f};
+    // The body moves behind the ball, so what the gloves miss the chest or the legs stop.
+    c.hips = {0.6f * target.x, h < 0.5f ? vx::lerp(0.50f, 0.84f, 2.0f * h) : vx::lerp(0.84f, 1.12f, 2.0f * h - 1.0f), 0.04f};
     c.pitch = vx::lerp(38.0f, 2.0f, h);
     c.roll = 12.0f * side;
     c.rightGlove = target + Vec3(0.11f, 0.0f, 0.0f);
     c.leftGlove = target - Vec3(0.11f, 0.0f, 0.0f);
-    c.rightFoot = {0.20f + 0.05f * side, kAnkleHeight, 0.0f};
-    c.leftFoot = {-0.20f + 0.05f * side, kAnkleHeight, 0.0f};
+    c.rightFoot = {0.20f + 0.4f * target.x, kAnkleHeight, 0.0f};
+    c.leftFoot = {-0.20f + 0.4f * target.x, kAnkleHeight, 0.0f};
     return pose(mix(readyBody(0.0f), c, progress));
 }
 
