@@ -36,13 +36,18 @@ struct View {
     float distance = 0.0f;  // of the spot from the goal centre, m
 };
 
-View look(std::uint64_t seed, int w, int h, const std::vector<Vec2>& goalPoints) {
-    vx::Runtime rt;
+// The practice scene, loaded as the runner loads it.
+void openPractice(vx::Runtime& rt, std::uint64_t seed, int w, int h) {
     rt.setScreenSize(w, h);
     vx::Random::seed(seed);
     content::registerResources();
     content::registerScenes();
     rt.loadScene("Practice");
+}
+
+View look(std::uint64_t seed, int w, int h, const std::vector<Vec2>& goalPoints) {
+    vx::Runtime rt;
+    openPractice(rt, seed, w, h);
     rt.tick(1.0f / 60.0f);
     const vx::Camera& cam = *CameraManager::share->_cameraMainComponent;
     const auto screen = [&](const Vec3& p) {
@@ -86,11 +91,7 @@ GameRun play(const std::string& script, std::uint64_t seed, int w, int h, float 
         std::string error;
         EXPECT_TRUE(scripted.open(options, error)) << error;
         vx::Runtime rt;
-        rt.setScreenSize(w, h);
-        vx::Random::seed(seed);
-        content::registerResources();
-        content::registerScenes();
-        rt.loadScene("Practice");
+        openPractice(rt, seed, w, h);
         const float dt = 1.0f / 60.0f;
         for (float t = 0.0f; t < seconds; t += dt) {
             scripted.beforeTick(rt, dt);
