@@ -137,10 +137,10 @@ void ShootAI::guide() {
 
     const Vec3 world = _ball->velocity();
     // At rest (the first frame after the kick) the point is never reached: full correction.
-    _remainTimeToNextPointZ = world.z > 0.0f ? std::fabs(target.z - ball.z) / world.z
-                                             : std::numeric_limits<float>::infinity();
+    _remainTimeToNextPointZ =
+        world.z > 0.0f ? std::fabs(target.z - ball.z) / world.z : std::numeric_limits<float>::infinity();
     const float t = vx::clamp01(_remainTimeToNextPointZ);
     const Vec3 v = _ballParent->inverseTransformDirection(world);
-    _ball->setVelocity(_ballParent->transformDirection(
-        {vx::lerp(v.x, sideways, t), vx::lerp(v.y, yVelocityTarget, t), _zVelocity}));
+    _ball->setVelocity(
+        _ballParent->transformDirection({vx::lerp(v.x, sideways, t), vx::lerp(v.y, yVelocityTarget, t), _zVelocity}));
 }

@@ -22,9 +22,9 @@ public:
     static inline vx::Event<float> EventChangeCurveRange;  // the sideways offset of each new path, m
 
     // Designer values.
-    float _curveLevel = 0.0f;   // 0 .. 1: the least bend as a share of its limit, for shoot()
-    float _difficulty = 0.5f;   // 0 .. 1: how far from the goal centre the ball ends, for shoot()
-    bool willBeShootByUser = true;  // with the computer in goal, the player kicks with the swipe
+    float _curveLevel = 0.0f;                  // 0 .. 1: the least bend as a share of its limit, for shoot()
+    float _difficulty = 0.5f;                  // 0 .. 1: how far from the goal centre the ball ends, for shoot()
+    bool willBeShootByUser = true;             // with the computer in goal, the player kicks with the swipe
     vx::Ease easeType = vx::Ease::InOutCubic;  // runs the curve parameter; one of the 22 standard curves
     // Share (0 .. 1) of the full outward bend left beside a post, by ball depth from 0 at 16.5 m to 1
     // at 32 m.

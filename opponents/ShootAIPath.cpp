@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "opponents/Wall.h"
 #include "platform/anim/AnimationCurve.h"
 
 using vx::Vec2;
@@ -102,7 +103,7 @@ Vec2 ShootAIPath::rightOffsetRange(float maxRight, float curveLevel) {
     return {q * maxRight, maxRight};
 }
 
-float ShootAIPath::middleDepth(float ballZ) { return ballZ < -22.0f ? ballZ + kWallDepth : ballZ / 2.0f; }
+float ShootAIPath::middleDepth(float ballZ) { return ballZ < -22.0f ? ballZ + Wall::kDistance : ballZ / 2.0f; }
 
 void ShootAIPath::trim(const std::vector<Vec3>& samples, const Vec3& q, float ballControlLimit,
                        std::vector<Vec3>& path) {

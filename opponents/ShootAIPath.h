@@ -35,13 +35,12 @@ public:
 
     using Points = std::array<vx::Vec3, 3>;  // the control points E, M, b in that order
 
-    static constexpr float kPostX = 3.45f;        // farthest end point from the goal centre, m
-    static constexpr float kCenterGap = 3.3f;     // end point's distance from the centre at difficulty 1, m
-    static constexpr float kCurveLimit = 3.5f;    // largest sideways push of the middle point, m
+    static constexpr float kPostX = 3.45f;           // farthest end point from the goal centre, m
+    static constexpr float kCenterGap = 3.3f;        // end point's distance from the centre at difficulty 1, m
+    static constexpr float kCurveLimit = 3.5f;       // largest sideways push of the middle point, m
     static constexpr float kStraightBeyond = 32.0f;  // ball depth beyond which the bend is never narrowed, m
-    static constexpr float kHandOverZ = -3.0f;    // the guidance's last point lies on this plane, m
-    static constexpr float kWallDepth = 11.0f;    // the wall stands this far in front of the ball, m
-    static constexpr int kSlices = 10;            // slices of the guidance curve (12 samples)
+    static constexpr float kHandOverZ = -3.0f;       // the guidance's last point lies on this plane, m
+    static constexpr int kSlices = 10;               // slices of the guidance curve (12 samples)
 
     // The six rows, ascending distance 16.5 .. 35 m.
     static std::vector<DataShootAI> defaultTable();

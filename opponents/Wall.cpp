@@ -101,7 +101,6 @@ void Wall::SetUniform(const std::string& uniform) {
     for (vx::Renderer* renderer : _renderers) setTexture(*renderer, kitMaterial(*renderer), path);
 }
 
-
 void Wall::setWallUniform(Country country) {
     const std::string kit = kKitPrefix + std::string(countryName(country));
     for (vx::Renderer* renderer : _renderers) {

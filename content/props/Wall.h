@@ -19,7 +19,7 @@ struct WallParts {
     std::vector<FigureParts> figures;
 };
 
-inline constexpr int kWallFigures = 6;            // the largest wall
+inline constexpr int kWallFigures = 6;             // the largest wall
 inline constexpr float kWallFigureRadius = 0.25f;  // of each figure's capsule, m: neighbours 0.5 m apart touch
 
 WallParts buildWall(vx::Transform& poleLeft, vx::Transform& poleRight);

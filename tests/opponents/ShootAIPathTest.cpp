@@ -1,7 +1,6 @@
-#include "opponents/ShootAIPath.h"
-
 #include <gtest/gtest.h>
 
+#include "opponents/ShootAIPath.h"
 #include "platform/anim/AnimationCurve.h"
 
 using vx::Vec2;

@@ -1,5 +1,3 @@
-#include "opponents/ShootAI.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,11 +12,12 @@
 #include "opponents/GoalKeeper.h"
 #include "opponents/GoalKeeperHorizontalFly.h"
 #include "opponents/MyMultiSelection.h"
+#include "opponents/ShootAI.h"
 #include "opponents/Wall.h"
+#include "platform/core/Collision.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
-#include "platform/core/Collision.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
@@ -29,7 +28,7 @@ using vx::Vec3;
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr float kPostInnerX = 3.66f;   // the goal mouth, m
+constexpr float kPostInnerX = 3.66f;  // the goal mouth, m
 constexpr float kBarUnderside = 2.44f;
 constexpr float kFigureHeight = 1.78f;
 
@@ -277,35 +276,36 @@ TEST_F(ShootAITest, KicksFromFixedSpotsBendBothWaysNeverPassThroughWallOrKeeperA
     struct Spot {
         float x, z;
     };
-    const Spot spots[] = {{0, -17},  {0, -20}, {-5, -20}, {5, -20},  {-10, -18}, {10, -18},  {0, -25},   {-8, -25},
-                          {8, -25},  {0, -30}, {-4, -23}, {4, -23},  {-13, -28}, {13, -28},  {-14, -17}, {14, -17}};
+    const Spot spots[] = {{0, -17}, {0, -20}, {-5, -20}, {5, -20}, {-10, -18}, {10, -18}, {0, -25},   {-8, -25},
+                          {8, -25}, {0, -30}, {-4, -23}, {4, -23}, {-13, -28}, {13, -28}, {-14, -17}, {14, -17}};
     bool decided = false, goal = false;
     const auto token = GoalDetermine::EventFinishShoot.add([&](bool isGoal, Area) {
         decided = true;
         goal = isGoal;
     });
-    int keeperTouches = 0;
-    const auto touch = Shoot::EventOnCollisionEnter.add([&](const vx::Collision& c) { keeperTouches += c.tag == "Player"; });
+    bool touchedKeeper = false;
+    const auto touch = Shoot::EventOnCollisionEnter.add(
+        [&](const vx::Collision& c) { touchedKeeper = touchedKeeper || c.tag == "Player"; });
     for (float difficulty : {0.2f, 0.6f}) {
-        int kicks = 0, inMouth = 0, goals = 0, bentLeft = 0, bentRight = 0;
-        keeperTouches = 0;
+        int kicks = 0, inMouth = 0, goals = 0, keeperTouches = 0, onTarget = 0, bentLeft = 0, bentRight = 0;
         for (const Spot& s : spots)
             for (int rep = 0; rep < 4; ++rep) {
                 place(s.x, s.z);
                 keeperProbe.primed = false;
                 decided = false;
+                touchedKeeper = false;
                 ai->shoot(SDirection::Both, 0.5f, difficulty);
                 const Vec3 start = ai->transform().position();
                 const Vec3 aim = ai->_debugPath.front();  // the end point E
-                float widest = 0.0f;  // signed sideways distance from the straight line to E, m
+                float widest = 0.0f;                      // signed sideways distance from the straight line to E, m
                 Vec3 prev = start;
-                bool crossed = false;
+                bool crossed = false, crossedInMouth = false;
                 for (int f = 0; f < 600 && !decided; ++f) {
                     rt->tick(kFrame);
                     const Vec3 p = ai->transform().position();
                     if (!crossed && prev.z < 0.0f && p.z >= 0.0f) {
                         const Vec3 c = prev + (p - prev) * ((0.0f - prev.z) / (p.z - prev.z));
-                        inMouth += std::fabs(c.x) < kPostInnerX && c.y < kBarUnderside;
+                        crossedInMouth = std::fabs(c.x) < kPostInnerX && c.y < kBarUnderside;
                         crossed = true;
                     }
                     if (ai->_isShootByAI) {
@@ -317,13 +317,17 @@ TEST_F(ShootAITest, KicksFromFixedSpotsBendBothWaysNeverPassThroughWallOrKeeperA
                 }
                 ++kicks;
                 goals += decided && goal;
+                inMouth += crossedInMouth;
+                keeperTouches += touchedKeeper;
+                onTarget += crossedInMouth || touchedKeeper;
                 bentLeft += widest > 0.5f;
                 bentRight += widest < -0.5f;
             }
         std::cout << "[ rates    ] difficulty " << difficulty << ": of " << kicks << " kicks " << inMouth
                   << " crossed the line in the goal mouth, " << goals << " goals, " << keeperTouches
-                  << " touched the keeper; bent left " << bentLeft << ", right " << bentRight << "\n";
-        EXPECT_GE(inMouth + keeperTouches, kicks * 3 / 4);
+                  << " met the keeper, " << onTarget << " on target; bent left " << bentLeft << ", right " << bentRight
+                  << "\n";
+        EXPECT_GE(onTarget, kicks * 3 / 4);
         EXPECT_GT(bentLeft, kicks / 5);
         EXPECT_GT(bentRight, kicks / 5);
     }

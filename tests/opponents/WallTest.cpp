@@ -1,5 +1,3 @@
-#include "opponents/Wall.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "opponents/Wall.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
@@ -83,9 +82,9 @@ TEST_F(WallTest, AngleAndFigureCountByTheTable) {
         float angle;
         int figures;
     };
-    for (const Case& c : {Case{0.0f, 6}, Case{9.99f, 6}, Case{10.0f, 5}, Case{-10.0f, 5}, Case{19.99f, 5},
-                          Case{20.0f, 4}, Case{-30.0f, 3}, Case{39.99f, 3}, Case{40.0f, 2}, Case{-40.0f, 2},
-                          Case{75.0f, 2}})
+    for (const Case& c :
+         {Case{0.0f, 6}, Case{9.99f, 6}, Case{10.0f, 5}, Case{-10.0f, 5}, Case{19.99f, 5}, Case{20.0f, 4},
+          Case{-30.0f, 3}, Case{39.99f, 3}, Case{40.0f, 2}, Case{-40.0f, 2}, Case{75.0f, 2}})
         EXPECT_EQ(Wall::figureCount(c.angle), c.figures) << c.angle;
 }
 

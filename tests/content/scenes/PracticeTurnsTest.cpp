@@ -1,9 +1,8 @@
-#include "content/scenes/PracticeTurns.h"
-
 #include <gtest/gtest.h>
 
 #include "content/Resources.h"
 #include "content/scenes/GameScene.h"
+#include "content/scenes/PracticeTurns.h"
 #include "match/GoalDetermine.h"
 #include "opponents/ShootAI.h"
 #include "opponents/Wall.h"
