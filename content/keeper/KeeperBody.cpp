@@ -66,7 +66,7 @@ struct Meshes {
         chest = torsoPart({0.42f, 0.30f, 0.23f}, 0.10f, kShirt);
         neck = placed(Mesh::cylinder(0.055f, 0.12f, 10), at({0.0f, 0.05f, 0.0f}));
         head = placed(Mesh::sphere(0.115f, 16, 10), at({0.0f, 0.12f, 0.01f}));
-        hair = placed(Mesh::sphere(0.12f, 16, 6), at({0.0f, 0.145f, -0.01f}) * glm::scale(Mat4(1.0f), {1.0f, 0.75f, 1.0f}));
+        hair = placed(Mesh::sphere(0.12f, 16, 6), at({0.0f, 0.165f, -0.02f}) * glm::scale(Mat4(1.0f), {1.0f, 0.8f, 1.0f}));
         upperArm = limb(0.30f, 0.055f, kSleeve);
         lowerArm = limb(0.27f, 0.047f, kSleeve);
         glove = placed(Mesh::box({0.10f, 0.19f, 0.055f}), at({0.0f, -0.09f, 0.0f}));
