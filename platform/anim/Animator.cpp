@@ -106,13 +106,17 @@ float Animator::stateLength(const AnimatorState& state) const {
     return s > 1e-6f ? len / s : len;
 }
 
-void Animator::play(std::string_view stateName, int layer, float normalizedTime) {
+int Animator::stateOrWarn(std::string_view stateName, int layer) const {
     const int i = _controller && layer >= 0 && layer < _controller->layerCount() ? _controller->stateIndex(stateName, layer) : -1;
-    if (i < 0) {
+    if (i < 0)
         Log::warning("Animator on '" + gameObject().name() + "': no state '" + std::string(stateName) + "' in layer " +
                      std::to_string(layer));
-        return;
-    }
+    return i;
+}
+
+void Animator::play(std::string_view stateName, int layer, float normalizedTime) {
+    const int i = stateOrWarn(stateName, layer);
+    if (i < 0) return;
     LayerPlay& p = _layers[static_cast<std::size_t>(layer)];
     p.state = i;
     p.time = normalizedTime;
@@ -126,12 +130,8 @@ void Animator::crossFade(std::string_view stateName, float seconds, int layer, f
         play(stateName, layer, normalizedTime);
         return;
     }
-    const int i = _controller && layer >= 0 && layer < _controller->layerCount() ? _controller->stateIndex(stateName, layer) : -1;
-    if (i < 0) {
-        Log::warning("Animator on '" + gameObject().name() + "': no state '" + std::string(stateName) + "' in layer " +
-                     std::to_string(layer));
-        return;
-    }
+    const int i = stateOrWarn(stateName, layer);
+    if (i < 0) return;
     LayerPlay& p = _layers[static_cast<std::size_t>(layer)];
     p.next = i;
     p.nextTime = normalizedTime;
@@ -141,32 +141,28 @@ void Animator::crossFade(std::string_view stateName, float seconds, int layer, f
     p.duration = seconds;
 }
 
-AnimatorStateInfo Animator::currentStateInfo(int layer) const {
+AnimatorStateInfo Animator::infoOf(int layer, int state, float normalizedTime) const {
     AnimatorStateInfo info;
-    if (layer < 0 || static_cast<std::size_t>(layer) >= _layers.size()) return info;
-    const LayerPlay& p = _layers[static_cast<std::size_t>(layer)];
-    const AnimatorState* s = stateOf(layer, p.state);
+    const AnimatorState* s = stateOf(layer, state);
     if (!s) return info;
     info.name = s->name;
     info.length = stateLength(*s);
-    info.normalizedTime = p.time;
+    info.normalizedTime = normalizedTime;
     info.speed = stateSpeed(*s);
     info.loop = s->motion && s->motion->isLooping();
     return info;
 }
 
-AnimatorStateInfo Animator::nextStateInfo(int layer) const {
-    AnimatorStateInfo info;
-    if (!isInTransition(layer)) return info;
+AnimatorStateInfo Animator::currentStateInfo(int layer) const {
+    if (layer < 0 || static_cast<std::size_t>(layer) >= _layers.size()) return {};
     const LayerPlay& p = _layers[static_cast<std::size_t>(layer)];
-    const AnimatorState* s = stateOf(layer, p.next);
-    if (!s) return info;
-    info.name = s->name;
-    info.length = stateLength(*s);
-    info.normalizedTime = p.nextTime;
-    info.speed = stateSpeed(*s);
-    info.loop = s->motion && s->motion->isLooping();
-    return info;
+    return infoOf(layer, p.state, p.time);
+}
+
+AnimatorStateInfo Animator::nextStateInfo(int layer) const {
+    if (!isInTransition(layer)) return {};
+    const LayerPlay& p = _layers[static_cast<std::size_t>(layer)];
+    return infoOf(layer, p.next, p.nextTime);
 }
 
 bool Animator::isInTransition(int layer) const {
@@ -190,23 +186,22 @@ float Animator::currentNormalizedTime(int layer) const {
 
 // ---- parameters ----
 
-bool Animator::warnIfMissing(std::string_view name, AnimatorParameterType type) const {
-    const AnimatorParameter* p = _parameters.find(name);
+AnimatorParameter* Animator::writable(std::string_view name, AnimatorParameterType type) {
+    AnimatorParameter* p = _parameters.find(name);
     if (!p) {
         Log::warning("Animator on '" + gameObject().name() + "': parameter '" + std::string(name) + "' does not exist");
-        return true;
+        return nullptr;
     }
     if (p->type != type) {
         Log::warning("Animator on '" + gameObject().name() + "': parameter '" + std::string(name) + "' is a " +
                      typeName(p->type) + ", not a " + typeName(type));
-        return true;
+        return nullptr;
     }
-    return false;
+    return p;
 }
 
 void Animator::setFloat(std::string_view name, float value) {
-    if (warnIfMissing(name, AnimatorParameterType::Float)) return;
-    _parameters.find(name)->floatValue = value;
+    if (AnimatorParameter* p = writable(name, AnimatorParameterType::Float)) p->floatValue = value;
 }
 
 float Animator::getFloat(std::string_view name) const {
@@ -215,8 +210,7 @@ float Animator::getFloat(std::string_view name) const {
 }
 
 void Animator::setInteger(std::string_view name, int value) {
-    if (warnIfMissing(name, AnimatorParameterType::Int)) return;
-    _parameters.find(name)->intValue = value;
+    if (AnimatorParameter* p = writable(name, AnimatorParameterType::Int)) p->intValue = value;
 }
 
 int Animator::getInteger(std::string_view name) const {
@@ -225,8 +219,7 @@ int Animator::getInteger(std::string_view name) const {
 }
 
 void Animator::setBool(std::string_view name, bool value) {
-    if (warnIfMissing(name, AnimatorParameterType::Bool)) return;
-    _parameters.find(name)->boolValue = value;
+    if (AnimatorParameter* p = writable(name, AnimatorParameterType::Bool)) p->boolValue = value;
 }
 
 bool Animator::getBool(std::string_view name) const {
@@ -235,13 +228,11 @@ bool Animator::getBool(std::string_view name) const {
 }
 
 void Animator::setTrigger(std::string_view name) {
-    if (warnIfMissing(name, AnimatorParameterType::Trigger)) return;
-    _parameters.find(name)->boolValue = true;
+    if (AnimatorParameter* p = writable(name, AnimatorParameterType::Trigger)) p->boolValue = true;
 }
 
 void Animator::resetTrigger(std::string_view name) {
-    if (warnIfMissing(name, AnimatorParameterType::Trigger)) return;
-    _parameters.find(name)->boolValue = false;
+    if (AnimatorParameter* p = writable(name, AnimatorParameterType::Trigger)) p->boolValue = false;
 }
 
 // ---- transitions ----

@@ -150,6 +150,8 @@ private:
     };
 
     void resetPlayState();
+    int stateOrWarn(std::string_view stateName, int layer) const;  // the state's index, or -1 with a warning
+    AnimatorStateInfo infoOf(int layer, int state, float normalizedTime) const;
     const AnimatorState* stateOf(int layer, int state) const;
     float motionLength(const AnimatorState& state) const;  // seconds at speed 1
     float stateSpeed(const AnimatorState& state) const;
@@ -165,7 +167,8 @@ private:
     void layerPose(int layer, Pose& out) const;
     void applyPose(const Pose& pose);
     void runIK();
-    bool warnIfMissing(std::string_view name, AnimatorParameterType type) const;
+    // The parameter to write, or null with a warning when it is missing or of another type.
+    AnimatorParameter* writable(std::string_view name, AnimatorParameterType type);
 
     std::shared_ptr<const AnimatorController> _controller;
     AnimatorParameters _parameters;
