@@ -7,6 +7,16 @@ namespace vx {
 
 namespace {
 
+// A shader's or a program's info log.
+template <class GetLength, class GetLog>
+std::string infoLog(GLuint id, GetLength getLength, GetLog getLog) {
+    GLint length = 0;
+    getLength(id, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> log(static_cast<std::size_t>(std::max(length, 1)));
+    getLog(id, static_cast<GLsizei>(log.size()), nullptr, log.data());
+    return log.data();
+}
+
 GLuint compile(GLenum stage, bool gles, const char* source, std::string& error) {
     const char* header = gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
     const char* parts[] = {header, source};
@@ -16,11 +26,8 @@ GLuint compile(GLenum stage, bool gles, const char* source, std::string& error) 
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
     if (!ok) {
-        GLint length = 0;
-        glGetShaderiv(s, GL_INFO_LOG_LENGTH, &length);
-        std::vector<char> log(static_cast<std::size_t>(std::max(length, 1)));
-        glGetShaderInfoLog(s, length, nullptr, log.data());
-        error = std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + log.data();
+        error = std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+                " shader: " + infoLog(s, glGetShaderiv, glGetShaderInfoLog);
         glDeleteShader(s);
         return 0;
     }
@@ -50,11 +57,7 @@ bool GlProgram::build(bool gles, const char* vertexSource, const char* fragmentS
     GLint ok = 0;
     glGetProgramiv(_id, GL_LINK_STATUS, &ok);
     if (!ok) {
-        GLint length = 0;
-        glGetProgramiv(_id, GL_INFO_LOG_LENGTH, &length);
-        std::vector<char> log(static_cast<std::size_t>(std::max(length, 1)));
-        glGetProgramInfoLog(_id, length, nullptr, log.data());
-        error = std::string("shader link: ") + log.data();
+        error = "shader link: " + infoLog(_id, glGetProgramiv, glGetProgramInfoLog);
         glDeleteProgram(_id);
         _id = 0;
         return false;

@@ -163,8 +163,10 @@ constexpr float kShadowLift = 0.02f;  // metres above the pitch: over the pitch 
 GlRenderer::~GlRenderer() {
     _textures.reset();
     _meshes.reset();
-    if (_dynamicVbo) glDeleteBuffers(1, &_dynamicVbo);
-    if (_dynamicVao) glDeleteVertexArrays(1, &_dynamicVao);
+    for (Stream* s : {&_sceneStream, &_uiStream}) {
+        if (s->vbo) glDeleteBuffers(1, &s->vbo);
+        if (s->vao) glDeleteVertexArrays(1, &s->vao);
+    }
     if (_emptyVao) glDeleteVertexArrays(1, &_emptyVao);
 }
 
@@ -191,17 +193,8 @@ bool GlRenderer::init(bool gles, std::string& error) {
     _textures = std::make_unique<GlTextureCache>();
     _meshes = std::make_unique<GlMeshCache>();
     glGenVertexArrays(1, &_emptyVao);
-    glGenVertexArrays(1, &_dynamicVao);
-    glGenBuffers(1, &_dynamicVbo);
-    glBindVertexArray(_dynamicVao);
-    glBindBuffer(GL_ARRAY_BUFFER, _dynamicVbo);
-    const auto stride = static_cast<GLsizei>(sizeof(DynamicVertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(DynamicVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(DynamicVertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(DynamicVertex, color)));
+    makeStream(_sceneStream);
+    makeStream(_uiStream);
     glBindVertexArray(0);
     return true;
 }
@@ -250,6 +243,7 @@ void GlRenderer::drawCamera(const RenderList& list) {
     }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
+    if (!list.vertices().empty()) upload(_sceneStream, list.vertices());  // once: every pass draws from it
 
     drawItems(list.opaque(), list, false);
     if (list.clearFlags() == Camera::Clear::Sky) drawSky(list);  // after the opaque: only where nothing stands
@@ -263,17 +257,12 @@ void GlRenderer::drawCamera(const RenderList& list) {
 }
 
 void GlRenderer::drawItems(const std::vector<DrawItem>& items, const RenderList& list, bool blended) {
-    bool dynamicUploaded = false;
     for (const DrawItem& item : items) {
         setBlend(blended ? item.material->blend() : BlendMode::Opaque);
         if (item.mesh) {
             useMeshProgram(list);
             drawMeshItem(item);
         } else {
-            if (!dynamicUploaded) {
-                uploadDynamic(list.vertices());
-                dynamicUploaded = true;
-            }
             useFlatProgram(list.viewProjection());
             drawDynamicItem(item);
         }
@@ -331,21 +320,32 @@ void GlRenderer::drawMeshItem(const DrawItem& item) {
 void GlRenderer::drawDynamicItem(const DrawItem& item) {
     setCulling(false);
     glBindTexture(GL_TEXTURE_2D, _textures->get(item.material->mainTexture().get()));
-    glBindVertexArray(_dynamicVao);
+    glBindVertexArray(_sceneStream.vao);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(item.firstVertex), static_cast<GLsizei>(item.vertexCount));
     ++_stats.drawCalls;
     _stats.triangles += item.vertexCount / 3;
 }
 
-void GlRenderer::uploadDynamic(const std::vector<DynamicVertex>& vertices) {
-    glBindBuffer(GL_ARRAY_BUFFER, _dynamicVbo);
+void GlRenderer::makeStream(Stream& s) {
+    glGenVertexArrays(1, &s.vao);
+    glGenBuffers(1, &s.vbo);
+    glBindVertexArray(s.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, s.vbo);
+    const auto stride = static_cast<GLsizei>(sizeof(DynamicVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(DynamicVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(DynamicVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(DynamicVertex, color)));
+    glBindVertexArray(0);
+}
+
+void GlRenderer::upload(Stream& s, const std::vector<DynamicVertex>& vertices) {
+    glBindBuffer(GL_ARRAY_BUFFER, s.vbo);
     const auto bytes = static_cast<GLsizeiptr>(vertices.size() * sizeof(DynamicVertex));
-    if (bytes > _dynamicCapacity) {
-        _dynamicCapacity = std::max<GLsizeiptr>(bytes, 64 * 1024);
-        glBufferData(GL_ARRAY_BUFFER, _dynamicCapacity, nullptr, GL_STREAM_DRAW);
-    } else {
-        glBufferData(GL_ARRAY_BUFFER, _dynamicCapacity, nullptr, GL_STREAM_DRAW);  // orphan last frame's data
-    }
+    s.capacity = std::max({s.capacity, bytes, GLsizeiptr{64 * 1024}});
+    glBufferData(GL_ARRAY_BUFFER, s.capacity, nullptr, GL_STREAM_DRAW);  // fresh storage: last frame's may be in use
     if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices.data());
 }
 
@@ -410,13 +410,13 @@ void GlRenderer::drawUi(const UiDrawList& ui, int width, int height) {
     glDepthMask(GL_FALSE);
     setCulling(false);
     setBlend(BlendMode::Alpha);
-    uploadDynamic(_uiVertices);
+    upload(_uiStream, _uiVertices);
     // Pixels to clip space, origin bottom-left.
     const Mat4 ortho(Vec4(2.0f / width, 0, 0, 0), Vec4(0, 2.0f / height, 0, 0), Vec4(0, 0, 1, 0), Vec4(-1, -1, 0, 1));
     _program = _flatProgram.id();
     glUseProgram(_program);
     glUniformMatrix4fv(_flat.viewProj, 1, GL_FALSE, glm::value_ptr(ortho));
-    glBindVertexArray(_dynamicVao);
+    glBindVertexArray(_uiStream.vao);
     // One draw per run of quads sharing a texture and a clip.
     std::size_t start = 0;
     for (std::size_t i = 1; i <= ui.quads.size(); ++i) {

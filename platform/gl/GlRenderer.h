@@ -67,7 +67,14 @@ private:
     void useFlatProgram(const Mat4& viewProj);
     void setBlend(BlendMode mode);
     void setCulling(bool cullBack);
-    void uploadDynamic(const std::vector<DynamicVertex>& vertices);
+    // Vertices made each frame. The scene's and the widgets' go into buffers of their own: refilling a
+    // buffer the frame has drawn from makes a software driver finish that drawing first.
+    struct Stream {
+        GLuint vao = 0, vbo = 0;
+        GLsizeiptr capacity = 0;  // bytes
+    };
+    static void makeStream(Stream& s);
+    static void upload(Stream& s, const std::vector<DynamicVertex>& vertices);
 
     GlProgram _meshProgram, _flatProgram, _shadowProgram, _skyProgram;
     MeshUniforms _mesh{};
@@ -76,8 +83,7 @@ private:
     SkyUniforms _sky{};
     std::unique_ptr<GlTextureCache> _textures;
     std::unique_ptr<GlMeshCache> _meshes;
-    GLuint _dynamicVao = 0, _dynamicVbo = 0;
-    GLsizeiptr _dynamicCapacity = 0;  // bytes
+    Stream _sceneStream, _uiStream;
     GLuint _emptyVao = 0;             // the sky's full-screen triangle needs no attributes
     GLuint _program = 0;              // in use now
     std::vector<Camera*> _cameras;
