@@ -116,29 +116,29 @@ int Animator::stateOrWarn(std::string_view stateName, int layer) const {
 
 void Animator::play(std::string_view stateName, int layer, float normalizedTime) {
     const int i = stateOrWarn(stateName, layer);
-    if (i < 0) return;
-    LayerPlay& p = _layers[static_cast<std::size_t>(layer)];
-    p.state = i;
-    p.time = normalizedTime;
-    p.prevTime = normalizedTime;
-    p.fresh = true;
-    p.next = -1;
+    if (i >= 0) enter(_layers[static_cast<std::size_t>(layer)], i, normalizedTime, 0.0f);
 }
 
 void Animator::crossFade(std::string_view stateName, float seconds, int layer, float normalizedTime) {
-    if (seconds <= 0.0f) {
-        play(stateName, layer, normalizedTime);
+    const int i = stateOrWarn(stateName, layer);
+    if (i >= 0) enter(_layers[static_cast<std::size_t>(layer)], i, normalizedTime, seconds);
+}
+
+void Animator::enter(LayerPlay& p, int state, float normalizedTime, float blendSeconds) {
+    if (blendSeconds <= 0.0f) {
+        p.state = state;
+        p.time = normalizedTime;
+        p.prevTime = normalizedTime;
+        p.fresh = true;
+        p.next = -1;
         return;
     }
-    const int i = stateOrWarn(stateName, layer);
-    if (i < 0) return;
-    LayerPlay& p = _layers[static_cast<std::size_t>(layer)];
-    p.next = i;
+    p.next = state;
     p.nextTime = normalizedTime;
     p.nextPrevTime = normalizedTime;
     p.nextFresh = true;
     p.elapsed = 0.0f;
-    p.duration = seconds;
+    p.duration = blendSeconds;
 }
 
 AnimatorStateInfo Animator::infoOf(int layer, int state, float normalizedTime) const {
@@ -270,23 +270,6 @@ void Animator::consumeTriggers(const AnimatorTransition& t) {
             if (p->type == AnimatorParameterType::Trigger) p->boolValue = false;
 }
 
-void Animator::beginTransition(LayerPlay& p, const AnimatorTransition& t) {
-    if (t.duration <= 0.0f) {
-        p.state = t.to;
-        p.time = t.offset;
-        p.prevTime = t.offset;
-        p.fresh = true;
-        p.next = -1;
-        return;
-    }
-    p.next = t.to;
-    p.nextTime = t.offset;
-    p.nextPrevTime = t.offset;
-    p.nextFresh = true;
-    p.elapsed = 0.0f;
-    p.duration = t.duration;
-}
-
 // ---- one step ----
 
 void Animator::collectEvents(const AnimatorState& state, float from, float to, bool fresh) {
@@ -362,7 +345,7 @@ void Animator::advance(int layer, float dt) {
         if (t.from == AnimatorTransition::kAnyState && t.to == p.state && !t.canTransitionToSelf) continue;
         if (!conditionsHold(t) || !transitionReady(t, p, loops)) continue;
         consumeTriggers(t);
-        beginTransition(p, t);
+        enter(p, t.to, t.offset, t.duration);
         break;
     }
 }

@@ -160,7 +160,8 @@ private:
     bool transitionReady(const AnimatorTransition& t, const LayerPlay& play, bool loops) const;
     bool conditionsHold(const AnimatorTransition& t) const;
     void consumeTriggers(const AnimatorTransition& t);
-    void beginTransition(LayerPlay& play, const AnimatorTransition& t);
+    // Starts a state at once, or blends into it over blendSeconds.
+    void enter(LayerPlay& play, int state, float normalizedTime, float blendSeconds);
     void collectEvents(const AnimatorState& state, float from, float to, bool fresh);
     void addRootMotion(const AnimatorState& state, float from, float to, float weight);
     void samplePose(const AnimatorState& state, float normalizedTime, Pose& out) const;
