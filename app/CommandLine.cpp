@@ -79,6 +79,13 @@ const std::vector<Flag>& flags() {
              o.trace = v;
              return !v.empty();
          }},
+        {"--practice", "shoot|keep", "Practice: start shooting or keeping goal (K switches)",
+         [](Options& o, const std::string& v) {
+             o.practiceKeeps = v == "keep";
+             return v == "shoot" || v == "keep";
+         }},
+        {"--gk-level", "N", "Practice: the computer keeper's level, 0 (weakest) to 12",
+         [](Options& o, const std::string& v) { return parseInt(v, o.gkLevel) && o.gkLevel >= 0 && o.gkLevel <= 12; }},
         {"--verbose", nullptr, "show every log line", [](Options& o, const std::string&) { return o.verbose = true; }},
     };
     return f;

@@ -23,6 +23,8 @@ struct Options {
     std::string dataDir;         // empty: the user's data folder
     std::string script;          // timed pointer events to play; empty: none
     std::string trace;           // where shot events are written, "-" for standard output; empty: nowhere
+    bool practiceKeeps = false;  // Practice starts with the player in goal
+    int gkLevel = -1;            // the computer keeper's level in Practice, 0..12; -1: the scene's own
 };
 
 // Parses argv. On a bad flag or value, returns nothing and sets error to what was wrong.

@@ -73,7 +73,10 @@ void GoalKeeperHorizontalFly::reset() {
     _isShoot = false;
 }
 
-void GoalKeeperHorizontalFly::eventShoot() { _isShoot = true; }
+void GoalKeeperHorizontalFly::eventShoot() {
+    _isShoot = true;
+    _flyComputed = false;
+}
 
 void GoalKeeperHorizontalFly::finishShoot(bool /*isGoal*/, Area /*area*/) { _isShoot = false; }
 
@@ -97,6 +100,7 @@ void GoalKeeperHorizontalFly::calculateFlyingDistance() {
     beginX = keeperX;
     endX = beginX + deltaX * _sign;
     _postSaveMoveSpeed = 2.0f * deltaX;
+    _flyComputed = true;
 }
 
 bool GoalKeeperHorizontalFly::isCalmOrStepping() const {
@@ -116,7 +120,9 @@ void GoalKeeperHorizontalFly::update() {
             calculateFlyingDistance();
         } else if (_animator->isInState("save")) {
             const float t = _animator->currentNormalizedTime(0);
-            if (t < 0.5f && _superGoalKeeper) calculateFlyingDistance();
+            // A dive in the first physics step after the kick comes before any calm frame of this
+            // shot: without this the keeper would fly between the last shot's points.
+            if (!_flyComputed || (t < 0.5f && _superGoalKeeper)) calculateFlyingDistance();
             valX = vx::lerp(beginX, endX, _curve.evaluate(t));
             setKeeperX(valX);
             normalizedTime = t;

@@ -48,6 +48,7 @@ public:
     bool justFinishSaving = false;  // the save has ended while the shot was in play: slide
     float normalizedTime = 0.0f;    // of the save state in the last frame of the fly
     float valX = 0.0f;              // x set by the fly in the last frame
+    bool _flyComputed = false;      // the fly was computed during the shot in play
 
     bool IsAIControl() const { return _isAIControl; }
     // Computer control restores the computer's level, player control sets the human level.

@@ -14,6 +14,7 @@
 #include "app/desktop/DesktopInput.h"
 #include "content/Resources.h"
 #include "content/Scenes.h"
+#include "content/scenes/KeepGoalSwitch.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -93,6 +94,7 @@ int runDesktop(const Options& options, const Paths& paths) {
     runtime.system<vx::AudioSystem>().setDevice(vx::SdlAudioDevice::open());
     content::registerResources();
     content::registerScenes();
+    KeepGoalSwitch::launch = {options.practiceKeeps, options.gkLevel};
     if (!runtime.loadScene(options.scene.empty() ? content::firstScene() : options.scene)) return 2;
 
     // --after S: quit (writing the --screenshot first, if asked) after S seconds of game time.

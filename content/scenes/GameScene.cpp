@@ -3,6 +3,7 @@
 #include "content/props/Ball.h"
 #include "content/keeper/KeeperLevels.h"
 #include "content/keeper/KeeperProp.h"
+#include "content/keeper/KeeperSteering.h"
 #include "content/props/Goal.h"
 #include "content/props/Stadium.h"
 #include "content/props/Wall.h"
@@ -126,6 +127,7 @@ MatchStage buildMatchStage() {
     detector._poleLeft = &goal.root->transform().find("Post Left")->gameObject();
     detector._poleRight = &goal.root->transform().find("Post Right")->gameObject();
     addKeeperLevels(buildKeeper());
+    buildKeeperSteering();
     return stage;
 }
 

@@ -1,6 +1,7 @@
 #include "content/scenes/PracticeScene.h"
 
 #include "content/scenes/GameScene.h"
+#include "content/scenes/KeepGoalSwitch.h"
 #include "content/scenes/PracticeTurns.h"
 #include "platform/core/GameObject.h"
 
@@ -8,7 +9,7 @@ namespace content {
 
 void buildPracticeScene() {
     buildMatchStage();
-    vx::GameObject::create("Practice").addComponent<PracticeTurns>();
+    buildKeepGoalSwitch(vx::GameObject::create("Practice").addComponent<PracticeTurns>());
 }
 
 }  // namespace content

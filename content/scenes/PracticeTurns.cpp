@@ -3,6 +3,7 @@
 #include "match/GoalDetermine.h"
 #include "match/Shoot.h"
 #include "opponents/GoalKeeper.h"
+#include "opponents/GoalKeeperHorizontalFly.h"
 #include "opponents/ShootAI.h"
 #include "opponents/Wall.h"
 #include "platform/core/Runtime.h"
@@ -22,6 +23,7 @@ void PracticeTurns::shotDecided(bool /*isGoal*/, Area /*area*/) {
 void PracticeTurns::nextShot() {
     // The same order as a duel turn: the ball first, then what places itself relative to it.
     Shoot::share->reset();
+    if (GoalKeeperHorizontalFly::share) GoalKeeperHorizontalFly::share->reset();
     if (GoalKeeper::share) GoalKeeper::share->reset();
     GoalDetermine::share->reset();
     CameraManager::share->reset();

@@ -23,3 +23,22 @@ TEST(CommandLineTest, ParsesFlagsAndRejectsBadInput) {
     }
     EXPECT_NE(usageText().find("--headless"), std::string::npos);
 }
+
+TEST(CommandLineTest, PracticeRoleAndComputerKeeperLevel) {
+    std::string error;
+    auto o = parseCommandLine({"--practice", "keep", "--gk-level", "12"}, error);
+    ASSERT_TRUE(o);
+    EXPECT_TRUE(o->practiceKeeps);
+    EXPECT_EQ(o->gkLevel, 12);
+    o = parseCommandLine({"--practice", "shoot", "--gk-level", "0"}, error);
+    ASSERT_TRUE(o);
+    EXPECT_FALSE(o->practiceKeeps);
+    EXPECT_EQ(o->gkLevel, 0);
+    EXPECT_EQ(parseCommandLine({}, error)->gkLevel, -1);
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--gk-level", "13"}, {"--gk-level", "-1"}, {"--gk-level", "x"}, {"--practice", "goal"}}) {
+        error.clear();
+        EXPECT_FALSE(parseCommandLine(args, error)) << args[1];
+        EXPECT_NE(error.find(args[0]), std::string::npos);
+    }
+}

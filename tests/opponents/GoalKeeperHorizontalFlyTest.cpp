@@ -133,6 +133,22 @@ TEST_F(GoalKeeperHorizontalFlyTest, AShotDecidedMidSaveStopsTheFlyWithNoSlide) {
     EXPECT_FALSE(s.fly->justFinishSaving);
 }
 
+// A dive in the first physics step after the kick comes before any calm frame of the shot: the fly
+// is computed from where the keeper stands, never flown between the last shot's points.
+TEST_F(GoalKeeperHorizontalFlyTest, ADiveBeforeAnyCalmFrameFliesFromWhereTheKeeperStands) {
+    saveUpTo(0.5f);  // the last shot's fly: 0 .. 0.5
+    GoalDetermine::EventFinishShoot.raise(false, Area::None);
+    s.fly->reset();
+    s.animator->play("idle");
+    s.keeper->transform().setPosition({2.0f, 0.0f, -0.5f});
+    s.setTargetX(3.5f);  // deltaX 0.5 again, from x = 2
+    Shoot::EventShoot.raise();
+    s.animator->play("save", 0, 0.0f);
+    s.run(0.5f + kFrame);
+    EXPECT_FLOAT_EQ(s.fly->beginX, 2.0f);
+    EXPECT_NEAR(s.keeperX(), 2.25f, 1e-5f);
+}
+
 // A save that ends straight into "idle" leaves isSaving set: no slide until a state beyond the calm,
 // stepping and save states is reached while the shot is still in play.
 TEST_F(GoalKeeperHorizontalFlyTest, ASaveEndingIntoIdleDoesNotSlide) {
