@@ -46,7 +46,8 @@ void BM_ShowcaseDrawList(benchmark::State& state) {
     }
     state.counters["allocs/frame"] =
         static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
-    state.counters["draws"] = static_cast<double>(list.opaque().size() + list.ground().size() + list.transparent().size());
+    state.counters["draws"] =
+        static_cast<double>(list.opaque().size() + list.ground().size() + list.transparent().size());
     state.counters["triangles"] = static_cast<double>(list.triangleCount());
 }
 BENCHMARK(BM_ShowcaseDrawList)->Unit(benchmark::kMicrosecond);

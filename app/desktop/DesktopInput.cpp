@@ -9,32 +9,39 @@
 
 namespace {
 
+struct KeyName {
+    SDL_Keycode code;
+    vx::Key key;
+};
+
+constexpr KeyName kKeys[] = {
+    {SDLK_LEFT, vx::Key::Left},
+    {SDLK_RIGHT, vx::Key::Right},
+    {SDLK_UP, vx::Key::Up},
+    {SDLK_DOWN, vx::Key::Down},
+    {SDLK_a, vx::Key::A},
+    {SDLK_d, vx::Key::D},
+    {SDLK_w, vx::Key::W},
+    {SDLK_s, vx::Key::S},
+    {SDLK_SPACE, vx::Key::Space},
+    {SDLK_RETURN, vx::Key::Enter},
+    {SDLK_KP_ENTER, vx::Key::Enter},
+    {SDLK_ESCAPE, vx::Key::Escape},
+    {SDLK_TAB, vx::Key::Tab},
+    {SDLK_BACKSPACE, vx::Key::Backspace},
+    {SDLK_k, vx::Key::K},
+    {SDLK_p, vx::Key::P},
+    {SDLK_r, vx::Key::R},
+    {SDLK_m, vx::Key::M},
+    {SDLK_F1, vx::Key::F1},
+    {SDLK_F11, vx::Key::F11},
+    {SDLK_F12, vx::Key::F12},
+};
+
 std::optional<vx::Key> keyFor(SDL_Keycode code) {
-    using vx::Key;
-    switch (code) {
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        case SDLK_a: return Key::A;
-        case SDLK_d: return Key::D;
-        case SDLK_w: return Key::W;
-        case SDLK_s: return Key::S;
-        case SDLK_SPACE: return Key::Space;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Key::Enter;
-        case SDLK_ESCAPE: return Key::Escape;
-        case SDLK_TAB: return Key::Tab;
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_k: return Key::K;
-        case SDLK_p: return Key::P;
-        case SDLK_r: return Key::R;
-        case SDLK_m: return Key::M;
-        case SDLK_F1: return Key::F1;
-        case SDLK_F11: return Key::F11;
-        case SDLK_F12: return Key::F12;
-        default: return std::nullopt;
-    }
+    for (const KeyName& k : kKeys)
+        if (k.code == code) return k.key;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -46,7 +53,8 @@ void DesktopInput::setSurface(int drawableWidth, int drawableHeight, float pixel
 }
 
 vx::Vec2 DesktopInput::fromPoints(int x, int y) const {
-    return {static_cast<float>(x) * _pixelsPerPoint, static_cast<float>(_height) - static_cast<float>(y) * _pixelsPerPoint};
+    return {static_cast<float>(x) * _pixelsPerPoint,
+            static_cast<float>(_height) - static_cast<float>(y) * _pixelsPerPoint};
 }
 
 vx::Vec2 DesktopInput::fromTouch(float x, float y) const {

@@ -66,8 +66,7 @@ MeshPtr torsoMesh() {
     m->beginSubMesh();  // 0: the number on the back
     m->append(*Mesh::quad(0.24f, 0.24f), at({0.0f, 1.21f, -0.119f}));
     m->beginSubMesh();  // 1: the small number on the chest, turned to face forward
-    m->append(*Mesh::quad(0.09f, 0.09f), at({-0.09f, 1.35f, 0.122f}) *
-                                             glm::rotate(Mat4(1.0f), vx::kPi, Vec3(0, 1, 0)));
+    m->append(*Mesh::quad(0.09f, 0.09f), at({-0.09f, 1.35f, 0.122f}) * glm::rotate(Mat4(1.0f), vx::kPi, Vec3(0, 1, 0)));
     m->beginSubMesh();  // 2: the shirt and the shorts
     taperedBox(*m, 0.90f, 1.47f, {0.17f, 0.10f}, {0.22f, 0.115f}, kShirtFront, kShirtBack, kShirtPlain, kShirtPlain,
                false);

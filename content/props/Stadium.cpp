@@ -23,17 +23,17 @@ using vx::Vec2;
 using vx::Vec3;
 
 constexpr float kHalfWidth = kPitchWidth * 0.5f;
-constexpr float kLineWidth = 0.12f;   // metres
-constexpr float kLineY = 0.008f;      // lines lie just above the grass
-constexpr float kStripe = 5.5f;       // width of one mown stripe, metres: the goal area's depth
+constexpr float kLineWidth = 0.12f;        // metres
+constexpr float kLineY = 0.008f;           // lines lie just above the grass
+constexpr float kStripe = 5.5f;            // width of one mown stripe, metres: the goal area's depth
 constexpr float kGrassTile = 8 * kStripe;  // the grass texture holds eight stripes
-constexpr float kCrowdTile = 18.0f;   // metres per crowd tile: 32 rows of 0.56 m
-constexpr float kRunOff = 9.0f;       // grass beyond the goal lines and touchlines, metres
-constexpr float kStandRise = 6.5f;    // height gained from the front row to the back, metres
-constexpr float kStandDepth = 15.0f;  // front row to back row, metres
-constexpr float kStandFront = 1.2f;   // height of the front wall, metres
-constexpr float kRim = 1.0f;          // the dark band along the top of a stand, metres
-constexpr float kAisleSpacing = 14.0f;  // metres between stairways
+constexpr float kCrowdTile = 18.0f;        // metres per crowd tile: 32 rows of 0.56 m
+constexpr float kRunOff = 9.0f;            // grass beyond the goal lines and touchlines, metres
+constexpr float kStandRise = 6.5f;         // height gained from the front row to the back, metres
+constexpr float kStandDepth = 15.0f;       // front row to back row, metres
+constexpr float kStandFront = 1.2f;        // height of the front wall, metres
+constexpr float kRim = 1.0f;               // the dark band along the top of a stand, metres
+constexpr float kAisleSpacing = 14.0f;     // metres between stairways
 constexpr float kAisleWidth = 1.1f;
 
 vx::TexturePtr texture(std::string name, vx::Image image, bool repeat) {
@@ -151,8 +151,7 @@ vx::MeshPtr pitchLines() {
     auto m = std::make_shared<Mesh>();
     pitchEnd(*m, 0.0f, -1.0f);
     pitchEnd(*m, -kPitchLength, 1.0f);
-    for (const float side : {-1.0f, 1.0f})
-        strip(*m, {side * kHalfWidth, 0.0f}, {side * kHalfWidth, -kPitchLength});
+    for (const float side : {-1.0f, 1.0f}) strip(*m, {side * kHalfWidth, 0.0f}, {side * kHalfWidth, -kPitchLength});
     const float middle = -kPitchLength * 0.5f;
     strip(*m, {-kHalfWidth, middle}, {kHalfWidth, middle});
     arc(*m, {0.0f, middle}, 9.15f, 0.0f, 360.0f);
@@ -204,7 +203,7 @@ void stand(Mesh& seats, Mesh& concrete, Vec3 a, Vec3 b, Vec3 out) {
     const Vec3 ta = ba + up * kRim, tb = bb + up * kRim;
     face(concrete, {ba, bb, tb, ta}, none, -out);  // the rim, facing the pitch
     const Vec3 ra = ba + out * 1.5f, rb = bb + out * 1.5f;
-    face(concrete, {ta, tb, rb + up * kRim, ra + up * kRim}, none, up);  // the top of the rim
+    face(concrete, {ta, tb, rb + up * kRim, ra + up * kRim}, none, up);   // the top of the rim
     face(concrete, {ra, rb, rb + up * kRim, ra + up * kRim}, none, out);  // the back
     face(concrete, {a + out * (kStandDepth + 1.5f), b + out * (kStandDepth + 1.5f), rb, ra}, none, out);
     // The two ends: the triangle under the seats, closed off.
@@ -230,8 +229,8 @@ vx::Image boardImage() {
             case 0:  // chevrons
                 for (int k = 0; k < 3; ++k) {
                     const float cx = x + 34 + k * 30;
-                    c.fill(Shape::polygon({{cx - 10, 12}, {cx + 6, 32}, {cx - 10, 52}, {cx - 2, 52}, {cx + 14, 32},
-                                           {cx - 2, 12}}),
+                    c.fill(Shape::polygon(
+                               {{cx - 10, 12}, {cx + 6, 32}, {cx - 10, 52}, {cx - 2, 52}, {cx + 14, 32}, {cx - 2, 12}}),
                            marks[i]);
                 }
                 break;

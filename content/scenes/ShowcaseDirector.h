@@ -23,13 +23,13 @@ public:
     vx::TrailRenderer* _trail = nullptr;
     vx::ParticleSystem* _kickPuff = nullptr;
     vx::ParticleSystem* _confetti = nullptr;
-    vx::Vec3 _spot{0.0f, 0.11f, -20.0f};   // where the ball rests
-    vx::Vec3 _target{2.9f, 2.0f, 0.6f};    // where it ends, just inside the net
-    vx::Vec3 _bend{-2.5f, 3.4f, -9.0f};    // the curve's middle control point
-    float _restSeconds = 1.3f;             // on the spot before each kick
+    vx::Vec3 _spot{0.0f, 0.11f, -20.0f};  // where the ball rests
+    vx::Vec3 _target{2.9f, 2.0f, 0.6f};   // where it ends, just inside the net
+    vx::Vec3 _bend{-2.5f, 3.4f, -9.0f};   // the curve's middle control point
+    float _restSeconds = 1.3f;            // on the spot before each kick
     float _flightSeconds = 1.1f;
-    float _afterSeconds = 2.2f;            // in the net before it is put back
-    float _fovLandscape = 30.0f;           // degrees, vertical
+    float _afterSeconds = 2.2f;   // in the net before it is put back
+    float _fovLandscape = 30.0f;  // degrees, vertical
     float _fovPortrait = 40.0f;
 
     void start() override;

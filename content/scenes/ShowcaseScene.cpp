@@ -87,8 +87,7 @@ void players() {
     const Vec4 wallHair[] = {black, brown, black, brown};
     for (int i = 0; i < 4; ++i) {
         const std::string name = "Wall " + std::to_string(i + 1);
-        figure(w, name.c_str(), away, wallNumbers[i], {1.5f + 0.5f * i, 0.0f, -9.0f}, 180.0f, wallSkin[i],
-               wallHair[i]);
+        figure(w, name.c_str(), away, wallNumbers[i], {1.5f + 0.5f * i, 0.0f, -9.0f}, 180.0f, wallSkin[i], wallHair[i]);
     }
     figure(w, "Defender", away, 3, {-3.7f, 0.0f, -10.4f}, 160.0f, light, black);
     // Our strikers waiting for a rebound, their backs and numbers to the camera.
@@ -105,8 +104,8 @@ vx::ParticleSystem& effect(const char* name, const Vec3& at) {
 
 // ---- the 2D layer ----
 
-vx::Label& text(vx::Transform& parent, const char* name, const std::string& s, float size, vx::Anchor anchor,
-                Vec2 at, Vec2 box, bool bold = false) {
+vx::Label& text(vx::Transform& parent, const char* name, const std::string& s, float size, vx::Anchor anchor, Vec2 at,
+                Vec2 box, bool bold = false) {
     vx::Label& l = vx::UiFactory::label(parent, name, s, size);
     l.place(anchor, at, box);
     if (bold) l.setStyle(vx::FontStyle::Bold);

@@ -18,7 +18,8 @@ std::string infoLog(GLuint id, GetLength getLength, GetLog getLog) {
 }
 
 GLuint compile(GLenum stage, bool gles, const char* source, std::string& error) {
-    const char* header = gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
+    const char* header =
+        gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
     const char* parts[] = {header, source};
     const GLuint s = glCreateShader(stage);
     glShaderSource(s, 2, parts, nullptr);

@@ -177,10 +177,10 @@ bool GlRenderer::init(bool gles, std::string& error) {
         !_skyProgram.build(gles, kSkyVertex, kSkyFragment, error))
         return false;
     const GlProgram& m = _meshProgram;
-    _mesh = {m.uniform("uModel"),      m.uniform("uNormalMatrix"), m.uniform("uViewProj"),   m.uniform("uColor"),
-             m.uniform("uUv"),         m.uniform("uLit"),          m.uniform("uAlphaCut"),   m.uniform("uSpecular"),
-             m.uniform("uSunDir"),     m.uniform("uSunColor"),     m.uniform("uSkyAmbient"), m.uniform("uGroundAmbient"),
-             m.uniform("uCameraPos"),  m.uniform("uFogColor"),     m.uniform("uFog")};
+    _mesh = {m.uniform("uModel"),     m.uniform("uNormalMatrix"), m.uniform("uViewProj"),   m.uniform("uColor"),
+             m.uniform("uUv"),        m.uniform("uLit"),          m.uniform("uAlphaCut"),   m.uniform("uSpecular"),
+             m.uniform("uSunDir"),    m.uniform("uSunColor"),     m.uniform("uSkyAmbient"), m.uniform("uGroundAmbient"),
+             m.uniform("uCameraPos"), m.uniform("uFogColor"),     m.uniform("uFog")};
     _flat = {_flatProgram.uniform("uViewProj")};
     _shadow = {_shadowProgram.uniform("uMatrix"), _shadowProgram.uniform("uColor")};
     _sky = {_skyProgram.uniform("uInvViewProj"), _skyProgram.uniform("uUseTexture"), _skyProgram.uniform("uTop"),
@@ -382,7 +382,8 @@ void GlRenderer::drawPlanarShadows(const RenderList& list) {
     setCulling(false);  // flattening folds front and back faces together
     setBlend(BlendMode::Alpha);
     glUniform4f(_shadow.color, 0.02f, 0.05f, 0.02f, l.shadowOpacity);
-    const Mat4 flatten = list.viewProjection() * flattenOnto(l.groundHeight + kShadowLift, glm::normalize(l.sunDirection));
+    const Mat4 flatten =
+        list.viewProjection() * flattenOnto(l.groundHeight + kShadowLift, glm::normalize(l.sunDirection));
     for (const DrawItem& item : list.shadowCasters()) {
         const Mat4 m = flatten * item.model;
         glUniformMatrix4fv(_shadow.matrix, 1, GL_FALSE, glm::value_ptr(m));

@@ -84,8 +84,8 @@ private:
     std::unique_ptr<GlTextureCache> _textures;
     std::unique_ptr<GlMeshCache> _meshes;
     Stream _sceneStream, _uiStream;
-    GLuint _emptyVao = 0;             // the sky's full-screen triangle needs no attributes
-    GLuint _program = 0;              // in use now
+    GLuint _emptyVao = 0;  // the sky's full-screen triangle needs no attributes
+    GLuint _program = 0;   // in use now
     std::vector<Camera*> _cameras;
     RenderList _list;
     std::vector<DynamicVertex> _uiVertices;

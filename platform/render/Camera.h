@@ -58,7 +58,7 @@ private:
     float _fieldOfView = 60.0f;
     bool _orthographic = false;
     float _orthographicSize = 5.0f;
-    float _near = 0.3f;   // metres
+    float _near = 0.3f;  // metres
     float _far = 1000.0f;
     float _depth = 0.0f;
     Clear _clear = Clear::Sky;

@@ -76,7 +76,7 @@ private:
     Vec4 _tint{1.0f};
     bool _hasTint = false;
     std::map<std::string, Vec4, std::less<>> _colors;  // the other named colours
-    int _renderQueue = -1;  // -1: the shader's default
+    int _renderQueue = -1;                             // -1: the shader's default
     bool _doubleSided = false;
     float _specular = 0.15f;
 };

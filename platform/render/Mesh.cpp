@@ -52,9 +52,7 @@ std::uint64_t Mesh::nextSerial() {
     return ++counter;
 }
 
-void Mesh::beginSubMesh() {
-    submeshes.push_back({static_cast<std::uint32_t>(indices.size()), 0});
-}
+void Mesh::beginSubMesh() { submeshes.push_back({static_cast<std::uint32_t>(indices.size()), 0}); }
 
 std::uint32_t Mesh::addVertex(const Vec3& position, const Vec3& normal, const Vec2& uv) {
     positions.push_back(position);

@@ -16,18 +16,18 @@ struct ParticleSettings {
     float duration = 1.0f;  // seconds of one emission cycle
     bool looping = false;
     bool playOnAwake = true;
-    Vec2 lifetime{0.8f, 1.2f};  // seconds
-    Vec2 speed{2.0f, 4.0f};     // metres per second
-    Vec2 size{0.1f, 0.2f};      // width of a particle, metres
+    Vec2 lifetime{0.8f, 1.2f};        // seconds
+    Vec2 speed{2.0f, 4.0f};           // metres per second
+    Vec2 size{0.1f, 0.2f};            // width of a particle, metres
     Vec4 colorA{1.0f}, colorB{1.0f};  // each particle takes a colour between the two
-    float gravity = 0.0f;      // times 9.81 m/s^2, downward
-    float drag = 0.0f;         // share of the speed lost per second
-    float rate = 0.0f;         // particles per second while playing
+    float gravity = 0.0f;             // times 9.81 m/s^2, downward
+    float drag = 0.0f;                // share of the speed lost per second
+    float rate = 0.0f;                // particles per second while playing
     std::vector<Burst> bursts;
-    float coneAngle = 25.0f;   // degrees about the object's +y; 180 sends them every way
-    float radius = 0.0f;       // particles start anywhere within this distance of the object, metres
-    float endSize = 1.0f;      // size multiplier reached at the end of a particle's life
-    float endAlpha = 0.0f;     // alpha multiplier reached at the end of its life
+    float coneAngle = 25.0f;  // degrees about the object's +y; 180 sends them every way
+    float radius = 0.0f;      // particles start anywhere within this distance of the object, metres
+    float endSize = 1.0f;     // size multiplier reached at the end of a particle's life
+    float endAlpha = 0.0f;    // alpha multiplier reached at the end of its life
     int maxParticles = 256;
 };
 

@@ -134,8 +134,7 @@ void RenderList::sort() {
 std::size_t RenderList::triangleCount() const {
     std::size_t n = 0;
     for (const auto* list : {&_opaque, &_ground, &_transparent}) {
-        for (const DrawItem& d : *list)
-            n += (d.mesh ? d.mesh->submeshes[d.submesh].indexCount : d.vertexCount) / 3;
+        for (const DrawItem& d : *list) n += (d.mesh ? d.mesh->submeshes[d.submesh].indexCount : d.vertexCount) / 3;
     }
     return n;
 }

@@ -33,8 +33,9 @@ struct DrawItem {
 
 // What one camera sees this frame, in drawing order: the opaque surfaces front to back (grouped by
 // material within a depth band), what lies on the pitch (markings, ground shadows) back to front,
-// the sun's shadows flattened onto the pitch, then the transparent surfaces back to front. Built from the shown objects of the live runtime with no device, so it can be tested and
-// timed anywhere; the GPU backend only executes it. Reusing one list keeps a frame free of allocation.
+// the sun's shadows flattened onto the pitch, then the transparent surfaces back to front. Built from the shown objects
+// of the live runtime with no device, so it can be tested and timed anywhere; the GPU backend only executes it. Reusing
+// one list keeps a frame free of allocation.
 class RenderList {
 public:
     enum class Stage {

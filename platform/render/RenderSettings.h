@@ -15,11 +15,11 @@ struct Lighting {
     TexturePtr skyTexture;                    // a vertical gradient: top row overhead, bottom at the horizon
     Vec3 skyTopColor{0.15f, 0.38f, 0.74f};    // without a sky texture
     Vec3 skyHorizonColor{0.77f, 0.87f, 0.96f};
-    float cloudCover = 0.5f;                  // 0 a clear sky .. 1 overcast
+    float cloudCover = 0.5f;  // 0 a clear sky .. 1 overcast
     Vec3 fogColor{0.77f, 0.87f, 0.96f};
-    float fogStart = 60.0f;     // metres from the camera where haze begins
-    float fogEnd = 400.0f;      // metres where it reaches fogMaxAmount
-    float fogMaxAmount = 0.6f;  // 0..1
+    float fogStart = 60.0f;       // metres from the camera where haze begins
+    float fogEnd = 400.0f;        // metres where it reaches fogMaxAmount
+    float fogMaxAmount = 0.6f;    // 0..1
     float shadowOpacity = 0.38f;  // darkness of the shadows flattened onto the pitch
     float groundHeight = 0.0f;    // height of the pitch that takes the shadows, metres
 };

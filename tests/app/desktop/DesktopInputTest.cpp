@@ -1,10 +1,9 @@
 #ifdef VX_HAVE_DESKTOP
 
-#include "app/desktop/DesktopInput.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "app/desktop/DesktopInput.h"
 #include "platform/core/Input.h"
 
 namespace {

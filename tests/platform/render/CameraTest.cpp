@@ -60,11 +60,8 @@ TEST(CameraTest, RightOfTheCameraIsRightOnScreen) {
         Vec3 point;
         bool right, up;
     } cases[] = {
-        {0, {2, 0, 10}, true, false},
-        {0, {-2, 1, 10}, false, true},
-        {180, {2, 0, -10}, false, false},
-        {180, {-2, 1, -10}, true, true},
-        {90, {10, 0, -2}, true, false},  // looking along +x, -z is to the right
+        {0, {2, 0, 10}, true, false},    {0, {-2, 1, 10}, false, true},  {180, {2, 0, -10}, false, false},
+        {180, {-2, 1, -10}, true, true}, {90, {10, 0, -2}, true, false},  // looking along +x, -z is to the right
     };
     for (bool ortho : {false, true}) {
         for (const Case& c : cases) {

@@ -63,8 +63,8 @@ TEST(RenderListTest, OpaqueNearFirstTransparentFarFirstHiddenAndCulledLeftOut) {
 
     RenderList list;
     list.build(*s.camera);
-    const std::vector<const Material*> all = {near.get(), far.get(), cut.get(), glassNear.get(), glassFar.get(),
-                                              hidden.get(), off.get(), behind.get()};
+    const std::vector<const Material*> all = {near.get(),     far.get(),    cut.get(), glassNear.get(),
+                                              glassFar.get(), hidden.get(), off.get(), behind.get()};
     const std::vector<std::string> labels = {"near", "far", "cut", "glassNear", "glassFar", "hidden", "off", "behind"};
     EXPECT_EQ(names(list.opaque(), all, labels), (std::vector<std::string>{"near", "cut", "far"}));
     EXPECT_EQ(names(list.transparent(), all, labels), (std::vector<std::string>{"glassFar", "glassNear"}));
