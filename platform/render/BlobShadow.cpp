@@ -18,38 +18,36 @@ BlobShadow::BlobShadow() {
     setCastShadows(false);
 }
 
-float BlobShadow::height() const {
+float BlobShadow::height(float ground) const {
     const Transform& t = _caster ? *_caster : transform();
-    return std::max(0.0f, t.position().y - _restHeight - RenderSettings::current().groundHeight);
+    return std::max(0.0f, t.position().y - _restHeight - ground);
 }
 
-float BlobShadow::currentRadius() const { return _radius * (1.0f + 0.5f * height() / _fadeHeight); }
+float BlobShadow::radiusAt(float h) const { return _radius * (1.0f + 0.5f * h / _fadeHeight); }
 
-float BlobShadow::currentOpacity() const { return _opacity / (1.0f + height() / _fadeHeight); }
+float BlobShadow::opacityAt(float h) const { return _opacity / (1.0f + h / _fadeHeight); }
+
+float BlobShadow::currentRadius() const { return radiusAt(height(RenderSettings::current().groundHeight)); }
+
+float BlobShadow::currentOpacity() const { return opacityAt(height(RenderSettings::current().groundHeight)); }
 
 Bounds BlobShadow::bounds() const {
     const Vec3 p = transform().position();
-    const float r = currentRadius();
-    return Bounds({p.x, RenderSettings::current().groundHeight + kLift, p.z}, {2 * r, 0.0f, 2 * r});
+    const float ground = RenderSettings::current().groundHeight, r = radiusAt(height(ground));
+    return Bounds({p.x, ground + kLift, p.z}, {2 * r, 0.0f, 2 * r});
 }
 
 void BlobShadow::collect(RenderList& list) const {
     const Material* m = material();
     if (!m) return;
-    const Bounds b = bounds();
-    const Vec3 c = b.center;
-    const float r = b.extents.x;
+    const float ground = list.lighting().groundHeight, h = height(ground), r = radiusAt(h);
+    const Vec3 p = transform().position(), c(p.x, ground + kLift, p.z);
     Vec4 color = m->finalColor();
-    color.a *= currentOpacity();
+    color.a *= opacityAt(h);
     DynamicVertex* v = list.addDynamic(RenderList::Stage::Ground, *m, 6, c);
-    const DynamicVertex a{c + Vec3(-r, 0, -r), {0, 1}, color}, bb{c + Vec3(r, 0, -r), {1, 1}, color},
+    const DynamicVertex a{c + Vec3(-r, 0, -r), {0, 1}, color}, b{c + Vec3(r, 0, -r), {1, 1}, color},
         cc{c + Vec3(r, 0, r), {1, 0}, color}, d{c + Vec3(-r, 0, r), {0, 0}, color};
-    v[0] = a;
-    v[1] = bb;
-    v[2] = cc;
-    v[3] = a;
-    v[4] = cc;
-    v[5] = d;
+    for (const DynamicVertex& corner : {a, b, cc, a, cc, d}) *v++ = corner;
 }
 
 }  // namespace vx

@@ -30,7 +30,9 @@ public:
     void collect(RenderList& list) const override;
 
 private:
-    float height() const;  // of the caster above its resting height, metres, never negative
+    float height(float ground) const;  // of the caster above its resting height, metres, never negative
+    float radiusAt(float height) const;
+    float opacityAt(float height) const;
 
     Transform* _caster = nullptr;
     float _radius = 0.2f;      // metres, when the caster rests on the pitch
