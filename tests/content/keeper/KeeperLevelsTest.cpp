@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "content/Resources.h"
+#include "content/keeper/KeeperBody.h"
 #include "content/keeper/KeeperLevels.h"
 #include "content/scenes/GameScene.h"
 #include "match/GoalDetermine.h"
@@ -44,6 +45,40 @@ TEST(KeeperLevelsTest, HigherComputerLevelsSaveQuickerAndReachWider) {
     for (const auto& keeper : c.keepers)
         for (const char* state : {"idle", "move left", "move right", "save", "save center"})
             EXPECT_NE(keeper->findState(state), nullptr) << keeper->name() << ": " << state;
+}
+
+// The clone's save pose as the dive's reach (its glove's sideways distance) and the dive's length,
+// for a far target at mid height, level by level.
+TEST(KeeperLevelsTest, TheCloneReachesFartherAndDivesQuickerUpTheLevels) {
+    const auto levels = GoalKeeperLevel::defaultLevels();
+    const content::KeeperLevelControllers c = content::makeKeeperLevelControllers(levels);
+    std::printf("[ reach    ] level  reach m  dive s\n");
+    float previousReach = 0.0f, previousLength = 10.0f;
+    for (int level : {0, 1, 2, 3, 6, 12, 13}) {
+        vx::Runtime rt;
+        rt.beginBuild();
+        vx::GameObject& clone = vx::GameObject::create("Clone");
+        const content::KeeperBody body = content::buildKeeperBody(clone, false);
+        auto& animator = clone.addComponent<vx::Animator>();
+        animator.applyRootMotion = false;
+        animator.setController(c.clones[static_cast<std::size_t>(level)]);
+        auto& reach = clone.addComponent<GoalKeeperClone>();
+        reach._pointLeft = body.gloveLeft;
+        reach._pointRight = body.gloveRight;
+        rt.endBuild();
+        animator.setFloat("direction", 0.0f);
+        animator.setFloat("distance", 1.0f);
+        animator.setFloat("height", 0.5f);
+        for (int i = 0; i < 10; ++i) rt.tick(0.02f);
+        const float length = animator.currentStateLength(0);
+        std::printf("[ reach    ] %5d  %7.2f  %6.2f\n", level, reach.nearDistanceRight, length);
+        if (level <= 12) {
+            EXPECT_GT(reach.nearDistanceRight, previousReach) << level;
+            EXPECT_LT(length, previousLength) << level;
+            previousReach = reach.nearDistanceRight;
+            previousLength = length;
+        }
+    }
 }
 
 // The whole set piece with the computer shooter and the computer in goal, wall off: the same seeded
