@@ -3,6 +3,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/core/Runtime.h"
+#include "platform/render/CloudNoise.h"
 #include "platform/render/Mesh.h"
 #include "platform/ui/UiDrawList.h"
 
@@ -112,18 +113,13 @@ void main() {
 const char* kSkyFragment = R"(
 uniform mat4 uInvViewProj;
 uniform sampler2D uTexture;
+uniform sampler2D uNoise;
 uniform int uUseTexture;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform float uClouds;  // cover, 0..1
 in vec2 vNdc;
 out vec4 fragColor;
-float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
-float noise(vec2 p) {
-    vec2 i = floor(p), f = fract(p);
-    f = f * f * (3.0 - 2.0 * f);
-    return mix(mix(hash(i), hash(i + vec2(1.0, 0.0)), f.x), mix(hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0, 1.0)), f.x), f.y);
-}
 void main() {
     vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0);
     vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
@@ -133,15 +129,10 @@ void main() {
     vec3 c = uUseTexture == 1 ? texture(uTexture, vec2(0.5, clamp(1.0 - up, 0.004, 0.996))).rgb
                               : mix(uHorizon, uTop, up);
     if (uClouds > 0.0 && dir.y > 0.01) {
-        // Fair-weather clouds on a layer overhead, four octaves of value noise, thinning toward the horizon.
-        vec2 p = dir.xz / dir.y * 1.6 + vec2(3.7, 1.3);
-        float n = 0.0, amp = 0.5;
-        for (int i = 0; i < 4; ++i) {
-            n += amp * noise(p);
-            p = p * 2.03 + vec2(17.0, 9.0);
-            amp *= 0.5;
-        }
-        float cover = smoothstep(0.75 - 0.35 * uClouds, 0.95 - 0.3 * uClouds, n) * smoothstep(0.02, 0.25, dir.y);
+        // Fair-weather clouds on a layer overhead, thinning toward the horizon.
+        vec2 p = dir.xz / dir.y * 0.4 + vec2(0.37, 0.13);
+        float n = texture(uNoise, p).r * 0.7 + texture(uNoise, p * 2.7 + vec2(0.5, 0.2)).r * 0.3;
+        float cover = smoothstep(0.72 - 0.3 * uClouds, 0.9 - 0.25 * uClouds, n) * smoothstep(0.02, 0.25, dir.y);
         c = mix(c, vec3(0.97, 0.98, 1.0) - 0.12 * vec3(smoothstep(0.6, 1.0, n)), cover * 0.9);
     }
     fragColor = vec4(c, 1.0);
@@ -189,6 +180,7 @@ bool GlRenderer::init(bool gles, std::string& error) {
         glUseProgram(p->id());
         glUniform1i(p->uniform("uTexture"), 0);
     }
+    glUniform1i(_skyProgram.uniform("uNoise"), 1);
 
     _textures = std::make_unique<GlTextureCache>();
     _meshes = std::make_unique<GlMeshCache>();
@@ -362,6 +354,9 @@ void GlRenderer::drawSky(const RenderList& list) {
     glUniform3fv(_sky.top, 1, glm::value_ptr(l.skyTopColor));
     glUniform3fv(_sky.horizon, 1, glm::value_ptr(l.skyHorizonColor));
     glUniform1f(_sky.clouds, l.cloudCover);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, _textures->get(cloudNoiseTexture().get()));
+    glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _textures->get(l.skyTexture.get()));
     glBindVertexArray(_emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
