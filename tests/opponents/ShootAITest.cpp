@@ -5,7 +5,7 @@
 #include <iostream>
 #include <vector>
 
-#include "content/Resources.h"
+#include "tests/support/StageSuite.h"
 #include "content/props/Wall.h"
 #include "content/scenes/GameScene.h"
 #include "match/GoalDetermine.h"
@@ -27,7 +27,6 @@ using vx::Vec3;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kPostInnerX = 3.66f;  // the goal mouth, m
 constexpr float kBarUnderside = 2.44f;
 constexpr float kFigureHeight = 1.78f;
@@ -85,21 +84,8 @@ struct KeeperProbe : vx::Component {
 };
 
 // One stage for the whole suite: building the stadium is the slow part.
-class ShootAITest : public ::testing::Test {
+class ShootAITest : public StageSuite<ShootAITest> {
 protected:
-    static void SetUpTestSuite() {
-        content::registerResources();
-        rt = new vx::Runtime;
-        rt->beginBuild();
-        stage = content::buildMatchStage();
-        rt->endBuild();
-        rt->tick(kFrame);
-    }
-    static void TearDownTestSuite() {
-        delete rt;
-        rt = nullptr;
-        vx::Resources::reset();
-    }
     void SetUp() override {
         vx::Random::seed(2024);
         ai = ShootAI::shareAI;
@@ -118,8 +104,6 @@ protected:
         rt->tick(kFrame);
     }
 
-    static inline vx::Runtime* rt = nullptr;
-    static inline content::MatchStage stage;
     ShootAI* ai = nullptr;
 };
 

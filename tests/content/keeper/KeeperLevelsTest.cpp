@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
-#include "content/Resources.h"
+#include "tests/support/StageSuite.h"
 #include "content/keeper/KeeperBody.h"
 #include "content/keeper/KeeperLevels.h"
 #include "content/scenes/GameScene.h"
@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 
 TEST(KeeperLevelsTest, HigherComputerLevelsSaveQuickerAndReachWider) {
     const auto levels = GoalKeeperLevel::defaultLevels();
@@ -83,21 +82,8 @@ TEST(KeeperLevelsTest, TheCloneReachesFartherAndDivesQuickerUpTheLevels) {
 
 // The whole set piece with the computer shooter and the computer in goal, wall off: the same seeded
 // kicks against three levels.
-class KeeperLevelsSavesTest : public ::testing::Test {
+class KeeperLevelsSavesTest : public StageSuite<KeeperLevelsSavesTest> {
 protected:
-    static void SetUpTestSuite() {
-        content::registerResources();
-        rt = new vx::Runtime;
-        rt->beginBuild();
-        stage = content::buildMatchStage();
-        rt->endBuild();
-        rt->tick(kFrame);
-    }
-    static void TearDownTestSuite() {
-        delete rt;
-        rt = nullptr;
-        vx::Resources::reset();
-    }
 
     struct Tally {
         int kicks = 0, goals = 0, saves = 0, wide = 0;
@@ -138,8 +124,6 @@ protected:
         return t;
     }
 
-    static inline vx::Runtime* rt = nullptr;
-    static inline content::MatchStage stage;
 };
 
 TEST_F(KeeperLevelsSavesTest, TheShareOfSavesGrowsWithTheLevel) {
