@@ -121,6 +121,10 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
         o.width = 720;
         o.height = 1280;
     }
+    if (o.headless && !o.screenshot.empty()) {
+        error = "--screenshot needs the window; leave out --headless (or run under xvfb-run)";
+        return std::nullopt;
+    }
     return o;
 }
 

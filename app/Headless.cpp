@@ -4,15 +4,11 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/GameStart.h"
 #include "app/Paths.h"
 #include "app/ScriptedRun.h"
-#include "content/Resources.h"
-#include "content/Scenes.h"
-#include "content/scenes/KeepGoalSwitch.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
-#include "platform/core/Settings.h"
 
 int runHeadless(const Options& options, const Paths& paths) {
     ScriptedRun scripted;
@@ -23,13 +19,7 @@ int runHeadless(const Options& options, const Paths& paths) {
     }
     vx::Runtime runtime;
     runtime.setScreenSize(options.width, options.height);
-    runtime.setSettings(std::make_unique<vx::SettingsStore>(paths.data + "/settings.json"));
-    vx::Random::seed(options.seed);
-    content::registerResources();
-    content::registerScenes();
-    KeepGoalSwitch::launch = {options.practiceKeeps, options.gkLevel};
-    const std::string scene = options.scene.empty() ? content::firstScene() : options.scene;
-    if (!runtime.loadScene(scene)) return 2;
+    if (!startGame(runtime, options, paths, options.seed)) return 2;
 
     const auto frames = static_cast<long>(std::ceil(options.seconds / options.dt - 1e-6));
     for (long i = 0; i < frames; ++i) {

@@ -9,17 +9,13 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/GameStart.h"
 #include "app/Paths.h"
 #include "app/ScriptedRun.h"
 #include "app/desktop/DesktopInput.h"
-#include "content/Resources.h"
-#include "content/Scenes.h"
-#include "content/scenes/KeepGoalSwitch.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
-#include "platform/core/Settings.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/GlWindow.h"
 #include "platform/render/PngFile.h"
@@ -84,18 +80,13 @@ int runDesktop(const Options& options, const Paths& paths) {
 
     vx::Runtime runtime;
     runtime.setScreenSize(window->drawableWidth(), window->drawableHeight());
-    runtime.setSettings(std::make_unique<vx::SettingsStore>(paths.data + "/settings.json"));
     // A fixed seed when asked for (to replay a game), else a new game each start.
     const std::uint64_t seed =
         options.seedGiven ? options.seed
                           : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    vx::Random::seed(seed);
     // No sound card: a null device, and one line in the log.
     runtime.system<vx::AudioSystem>().setDevice(vx::SdlAudioDevice::open());
-    content::registerResources();
-    content::registerScenes();
-    KeepGoalSwitch::launch = {options.practiceKeeps, options.gkLevel};
-    if (!runtime.loadScene(options.scene.empty() ? content::firstScene() : options.scene)) return 2;
+    if (!startGame(runtime, options, paths, seed)) return 2;
 
     // --after S: quit (writing the --screenshot first, if asked) after S seconds of game time.
     const float after = options.after >= 0.0f ? options.after : (options.screenshot.empty() ? -1.0f : 2.0f);

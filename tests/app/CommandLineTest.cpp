@@ -15,7 +15,8 @@ TEST(CommandLineTest, ParsesFlagsAndRejectsBadInput) {
     EXPECT_EQ(o->height, 1920);
 
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"}, {"--seconds"}, {"--seconds", "abc"}, {"--dt", "0"}, {"--size", "12x"}, {"--seed", "-1"}};
+        {"--bogus"}, {"--seconds"}, {"--seconds", "abc"}, {"--dt", "0"}, {"--size", "12x"}, {"--seed", "-1"},
+        {"--headless", "--screenshot", "x.png"}};
     for (const auto& args : bad) {
         error.clear();
         EXPECT_FALSE(parseCommandLine(args, error)) << args[0];

@@ -181,11 +181,15 @@ TEST_F(ShootAITest, CurveOffsetStaysInsideItsLimitsAndHonoursTheCurveLevel) {
             EXPECT_GE(offset, ai->_maxLeft - 1e-3f);
             EXPECT_LE(offset, ai->_maxRight + 1e-3f);
             const float limit = offset < 0.0f ? -ai->_maxLeft : ai->_maxRight;
-            if (level == 1.0f) EXPECT_GE(std::fabs(offset), 0.95f * limit - 1e-3f);
+            if (level == 1.0f) {
+                EXPECT_GE(std::fabs(offset), 0.95f * limit - 1e-3f);
+            }
             smallest = std::min(smallest, std::fabs(offset) / limit);
             (offset < 0.0f ? left : right)++;
         }
-        if (level == 0.0f) EXPECT_LT(smallest, 0.05f) << "curve level 0 allows next to no bend";
+        if (level == 0.0f) {
+            EXPECT_LT(smallest, 0.05f) << "curve level 0 allows next to no bend";
+        }
         EXPECT_GT(left, 100);
         EXPECT_GT(right, 100);
     }
