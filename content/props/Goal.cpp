@@ -170,13 +170,14 @@ void backdrop(GoalParts& parts) {
         go.transform().setLocalEulerAngles({pitch, 0.0f, 0.0f});
         go.addComponent<vx::BoxCollider>().setSize(size);
     };
-    // What the stadium shows behind the goal, solid: the advertising boards and the end stand, whose
-    // seats rise 6.5 m over 15 m from a 1.2 m front wall. Invisible walls above and beside them keep
-    // every finger position above the pitch's horizon on something the kick ray can hit.
+    // What the stadium shows behind the goal, solid: the advertising boards and the end stand.
+    // Invisible walls above and beside them keep every finger position above the pitch's horizon on
+    // something the kick ray can hit.
     wall("Backdrop Boards", {0.0f, 0.45f, 5.1f}, {56.0f, 0.9f, 0.2f});
-    wall("Backdrop Stand Front", {0.0f, 0.6f, 9.5f}, {120.0f, 1.2f, 0.3f});
-    const float rise = std::atan2(6.5f, 15.0f) * vx::kRad2Deg;
-    wall("Backdrop Stand", {0.0f, 4.45f, 17.0f}, {120.0f, 0.3f, std::hypot(15.0f, 6.5f)}, -rise);
+    wall("Backdrop Stand Front", {0.0f, kStandFront * 0.5f, kEndStandFront}, {120.0f, kStandFront, 0.3f});
+    const float rise = std::atan2(kStandRise, kStandDepth) * vx::kRad2Deg;
+    wall("Backdrop Stand", {0.0f, kStandFront + kStandRise * 0.5f, kEndStandFront + kStandDepth * 0.5f},
+         {120.0f, 0.3f, std::hypot(kStandDepth, kStandRise)}, -rise);
     wall("Backdrop Back", {0.0f, 30.0f, kBackdropDistance}, {140.0f, 60.0f, 1.0f});
     wall("Backdrop Left", {-45.0f, 30.0f, kBackdropDistance - 50.0f}, {1.0f, 60.0f, 100.0f});
     wall("Backdrop Right", {45.0f, 30.0f, kBackdropDistance - 50.0f}, {1.0f, 60.0f, 100.0f});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/props/Stadium.h"
+
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
 
@@ -49,7 +51,7 @@ inline constexpr float kSideZoneWidth = 1.1f;
 inline constexpr float kTopZoneFrom = 1.74f;
 inline constexpr float kCornerZoneFrom = 1.34f;
 // The invisible wall behind the end stand that the kick ray finds above the stand, metres behind the line.
-inline constexpr float kBackdropDistance = 26.0f;
+inline constexpr float kBackdropDistance = kEndStandFront + kStandDepth + 1.0f;
 
 GoalParts buildGoal();
 

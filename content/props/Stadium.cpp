@@ -29,9 +29,6 @@ constexpr float kStripe = 5.5f;            // width of one mown stripe, metres: 
 constexpr float kGrassTile = 8 * kStripe;  // the grass texture holds eight stripes
 constexpr float kCrowdTile = 18.0f;        // metres per crowd tile: 32 rows of 0.56 m
 constexpr float kRunOff = 9.0f;            // grass beyond the goal lines and touchlines, metres
-constexpr float kStandRise = 6.5f;         // height gained from the front row to the back, metres
-constexpr float kStandDepth = 15.0f;       // front row to back row, metres
-constexpr float kStandFront = 1.2f;        // height of the front wall, metres
 constexpr float kRim = 1.0f;               // the dark band along the top of a stand, metres
 constexpr float kAisleSpacing = 14.0f;     // metres between stairways
 constexpr float kAisleWidth = 1.1f;
@@ -164,7 +161,7 @@ vx::MeshPtr grass() {
     // u follows z so the texture's stripes (across its x) fall across the pitch.
     auto m = std::make_shared<Mesh>();
     const float x0 = -kHalfWidth - kRunOff, x1 = kHalfWidth + kRunOff;
-    const float z0 = -kPitchLength - kRunOff, z1 = kRunOff;
+    const float z0 = -kPitchLength - kRunOff, z1 = kGoalEndRunOff;
     const auto uv = [](float x, float z) { return Vec2(-z / kGrassTile, x / kGrassTile); };
     face(*m, {{x0, 0, z0}, {x1, 0, z0}, {x1, 0, z1}, {x0, 0, z1}}, {uv(x0, z0), uv(x1, z0), uv(x1, z1), uv(x0, z1)},
          {0, 1, 0});
@@ -261,7 +258,9 @@ void boards(Mesh& m, Vec3 a, Vec3 b, Vec3 facing) {
     const Vec3 back = -facing * 0.15f;
     const Vec2 dark[4] = {Vec2(0, 0.995f), Vec2(0, 0.995f), Vec2(0, 0.995f), Vec2(0, 0.995f)};  // the black edge
     face(m, {a + up * h, b + up * h, b + up * h + back, a + up * h + back}, dark, up);
-    face(m, {a + back, b + back, b + back + up * h, a + back + up * h}, dark, -facing);
+    // Printed on the back too, reading left to right from behind: the back camera looks over them.
+    face(m, {b + back, a + back, a + back + up * h, b + back + up * h}, {Vec2(0, 1), Vec2(u, 1), Vec2(u, 0), Vec2(0, 0)},
+         -facing);
 }
 
 }  // namespace
@@ -294,12 +293,12 @@ StadiumParts buildStadium() {
     auto concrete = std::make_shared<Mesh>();
     const float endFront = kRunOff + 0.5f, sideFront = kHalfWidth + kRunOff + 0.5f;
     const float endWidth = sideFront + kStandDepth + 1.5f;
-    stand(*seats, *concrete, {-endWidth, 0, endFront}, {endWidth, 0, endFront}, {0, 0, 1});
+    stand(*seats, *concrete, {-endWidth, 0, kEndStandFront}, {endWidth, 0, kEndStandFront}, {0, 0, 1});
     stand(*seats, *concrete, {endWidth, 0, -kPitchLength - endFront}, {-endWidth, 0, -kPitchLength - endFront},
           {0, 0, -1});
     for (const float side : {-1.0f, 1.0f})
-        stand(*seats, *concrete, {side * sideFront, 0, -kPitchLength - endFront}, {side * sideFront, 0, endFront},
-              {side, 0, 0});
+        stand(*seats, *concrete, {side * sideFront, 0, -kPitchLength - endFront},
+              {side * sideFront, 0, kEndStandFront}, {side, 0, 0});
     auto crowd = vx::Material::create("Diffuse", texture("Crowd", vx::art::makeCrowdTexture(), true),
                                       {0.85f, 0.85f, 0.88f, 1.0f});
     crowd->setSpecular(0.0f);
