@@ -74,12 +74,12 @@ vx::Vec3 GoalKeeper::bisectorPlacement(const vx::Vec3& ball, const vx::Vec3& lef
 std::string GoalKeeper::placementLine(const vx::Vec3& position) {
     // One decimal, and no "-0.0" for a value that rounds to zero.
     auto one = [](float v) {
-        char text[32];
         const float rounded = std::round(v * 10.0f) / 10.0f;
-        std::snprintf(text, sizeof text, "%.1f", rounded == 0.0f ? 0.0f : rounded);
-        return std::string(text);
+        return rounded == 0.0f ? 0.0f : rounded;
     };
-    return "(" + one(position.x) + ", " + one(position.y) + ", " + one(position.z) + ")";
+    char text[96];
+    std::snprintf(text, sizeof text, "(%.1f, %.1f, %.1f)", one(position.x), one(position.y), one(position.z));
+    return text;
 }
 
 void GoalKeeper::placeGK() {
