@@ -13,7 +13,11 @@
 
 namespace {
 
-double rounded(double v) { return std::round(v * 1e4) / 1e4; }
+// Four decimals; a value that rounds to zero is written 0, never -0.0.
+double rounded(double v) {
+    const double r = std::round(v * 1e4) / 1e4;
+    return r == 0.0 ? 0.0 : r;
+}
 
 nlohmann::ordered_json vec3(const vx::Vec3& v) { return Trace::vec(v.x, v.y, v.z); }
 
