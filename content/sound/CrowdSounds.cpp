@@ -72,7 +72,7 @@ struct Sides {
 
 // Many shouting voices, each a saw at its own pitch with vibrato and a wandering intonation,
 // entering and leaving at their own times, rendered dry (before the formants).
-struct ChorusSpec {
+struct ChorusShape {
     int voices;
     float lowHz, highHz;                  // pitch range of the voices
     float enterBy;                        // seconds: every voice has entered by then
@@ -82,15 +82,15 @@ struct ChorusSpec {
 
 constexpr std::size_t kBlock = 32;  // frames between updates of slow controls
 
-Sides renderChorus(const ChorusSpec& spec, std::uint32_t seed, std::size_t frames) {
+Sides renderChorus(const ChorusShape& chorus, std::uint32_t seed, std::size_t frames) {
     Sides out(frames);
     std::vector<float>& left = out.left;
     std::vector<float>& right = out.right;
     Noise pick(seed);
-    for (int v = 0; v < spec.voices; ++v) {
-        const float baseHz = pick.range(spec.lowHz, spec.highHz);
+    for (int v = 0; v < chorus.voices; ++v) {
+        const float baseHz = pick.range(chorus.lowHz, chorus.highHz);
         const float pan = pick.range(0.1f, 0.9f);
-        const float enter = pick.range(0.0f, spec.enterBy), leave = pick.range(spec.leaveFrom, spec.leaveTo);
+        const float enter = pick.range(0.0f, chorus.enterBy), leave = pick.range(chorus.leaveFrom, chorus.leaveTo);
         const float vibHz = pick.range(4.5f, 6.5f), vibPhase = pick.uniform();
         const float level = pick.range(0.5f, 1.0f);
         Oscillator saw(Oscillator::Wave::Saw, kRate, 0.5f, pick.uniform());
@@ -105,7 +105,7 @@ Sides renderChorus(const ChorusSpec& spec, std::uint32_t seed, std::size_t frame
                 env = level * smoothStep(t, enter, 0.12f) * (1.0f - smoothStep(t, leave, 0.6f));
                 const float vib = 1.0f + 0.015f * std::sin(kTwoPi * (vibHz * t + vibPhase));
                 const float wander = 1.0f + 0.55f * jitter.process(jitterNoise.white());
-                hz = baseHz * spec.contour(t) * vib * wander;
+                hz = baseHz * chorus.contour(t) * vib * wander;
             }
             if (env <= 0.0f) continue;
             const float x = env * saw.next(hz);
@@ -163,11 +163,11 @@ AudioClipPtr makeCrowd() {
 
 AudioClipPtr makeCrowdGoal() {
     const std::size_t frames = framesFor(5.0f);
-    const ChorusSpec spec{30, 190.0f, 420.0f, 0.3f, 2.3f, 3.6f, [](float t) {
+    const ChorusShape chorus{30, 190.0f, 420.0f, 0.3f, 2.3f, 3.6f, [](float t) {
                               return (1.0f + 0.12f * smoothStep(t, 0.05f, 0.35f)) *
                                      (1.0f - 0.08f * smoothStep(t, 1.9f, 0.8f));
                           }};
-    Sides out = renderChorus(spec, 81, frames);
+    Sides out = renderChorus(chorus, 81, frames);
     for (int c = 0; c < 2; ++c) {
         Noise noise(82 + c);
         Formants throat(kAah), mass(kAah);
@@ -202,11 +202,11 @@ AudioClipPtr makeCrowdGoal() {
 
 AudioClipPtr makeCrowdOut() {
     const std::size_t frames = framesFor(3.0f);
-    const ChorusSpec spec{26, 140.0f, 300.0f, 0.2f, 1.6f, 2.3f, [](float t) {
+    const ChorusShape chorus{26, 140.0f, 300.0f, 0.2f, 1.6f, 2.3f, [](float t) {
                               return (1.0f + 0.06f * smoothStep(t, 0.0f, 0.5f)) *
                                      (1.0f - 0.22f * smoothStep(t, 0.8f, 1.7f));
                           }};
-    Sides out = renderChorus(spec, 91, frames);
+    Sides out = renderChorus(chorus, 91, frames);
     for (int c = 0; c < 2; ++c) {
         Noise noise(92 + c);
         Formants throat(kOoh), mass(kOoh);
