@@ -60,7 +60,7 @@ RoutineId Component::startRoutine(Routine routine) {
     Runtime& rt = Runtime::current();
     const RoutineId id = ++rt._nextRoutine;
     rt._routines.push_back({this, h, id});
-    rt.resumeOne(id);  // runs to its first wait now
+    rt.resumeAt(rt._routines.size() - 1);  // runs to its first wait now
     return id;
 }
 

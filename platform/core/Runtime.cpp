@@ -274,22 +274,16 @@ void detail::WaitAwaiter::await_suspend(Routine::Handle h) {
     if (wait == Routine::Wait::RealSeconds) p.until = rt.time().unscaledTime + amount;
 }
 
-void Runtime::resumeOne(RoutineId id) {
-    for (std::size_t i = 0; i < _routines.size(); ++i) {
-        if (_routines[i].id != id) continue;
-        if (_routines[i].dead || _routines[i].running) return;
-        Routine::Handle h = _routines[i].handle;
-        _routines[i].running = true;
-        h.resume();
-        // The vector may have grown while the routine ran: find the entry again.
-        for (auto& e : _routines)
-            if (e.id == id) {
-                e.running = false;
-                if (h.done()) e.dead = true;
-                break;
-            }
-        return;
-    }
+// Entries only leave the list in sweepRoutines(), after the frame, so an index stays good while
+// routines run, even when they start others (which appends).
+void Runtime::resumeAt(std::size_t index) {
+    if (_routines[index].dead || _routines[index].running) return;
+    const Routine::Handle h = _routines[index].handle;
+    _routines[index].running = true;
+    h.resume();
+    RoutineEntry& e = _routines[index];  // the vector may have grown while the routine ran
+    e.running = false;
+    if (h.done()) e.dead = true;
 }
 
 void Runtime::resumeRoutines(bool endOfFramePhase) {
@@ -312,9 +306,9 @@ void Runtime::resumeRoutines(bool endOfFramePhase) {
             case Routine::Wait::Until: go = !endOfFramePhase && laterFrame && (!p.condition || p.condition()); break;
             case Routine::Wait::None: go = !endOfFramePhase; break;
         }
-        if (go) _readyRoutines.push_back(e.id);
+        if (go) _readyRoutines.push_back(i);
     }
-    for (RoutineId id : _readyRoutines) resumeOne(id);
+    for (std::size_t i : _readyRoutines) resumeAt(i);
     _inEndOfFrame = false;
 }
 

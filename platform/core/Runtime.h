@@ -169,7 +169,7 @@ private:
     void runFixedSteps();
     void runInvokes();
     void resumeRoutines(bool endOfFramePhase);
-    void resumeOne(RoutineId id);
+    void resumeAt(std::size_t index);
     void sweepRoutines();
     void applySceneLoads();
     void doLoad(const std::string& name);
@@ -200,7 +200,7 @@ private:
     RoutineId _nextRoutine = 0;
     // Kept between frames so that collecting the due calls and ready routines allocates nothing.
     std::vector<std::pair<double, std::uint64_t>> _dueInvokes;  // (due time, sequence)
-    std::vector<RoutineId> _readyRoutines;
+    std::vector<std::size_t> _readyRoutines;  // indices into _routines
 
     std::vector<std::unique_ptr<RuntimeSystem>> _systems;
     std::map<std::type_index, Component*> _instances;

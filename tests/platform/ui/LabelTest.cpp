@@ -62,8 +62,11 @@ TEST(LabelTest, WrapBreaksAtSpacesAndBetweenJapaneseCharacters) {
         s.frame();
         const TextLayout& t = l.textLayout();
         EXPECT_EQ(t.lines().size(), c.lines) << c.text;
-        for (const TextLayout::Line& line : t.lines())
-            if (c.width > 0.0f) EXPECT_LE(line.width, c.width + 0.01f) << c.text;
+        for (const TextLayout::Line& line : t.lines()) {
+            if (c.width > 0.0f) {
+                EXPECT_LE(line.width, c.width + 0.01f) << c.text;
+            }
+        }
         l.gameObject().setActive(false);
     }
 }
