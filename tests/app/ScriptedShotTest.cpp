@@ -252,3 +252,45 @@ TEST(ScriptedShotTest, ARunStopsAndFailsWhenTheTraceCannotBeWritten) {
     EXPECT_EQ(runHeadless(*folder, Paths{dir, dir, dir}), 2);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("is a folder, not a script file"), std::string::npos);
 }
+
+namespace {
+
+// The trace of a headless Practice run with these extra flags and this script.
+GameRun runPractice(const std::string& name, const std::string& script, std::vector<std::string> flags) {
+    const std::string dir = testing::TempDir() + "/scripted-shot-" + name;
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/script.txt") << script;
+    std::vector<std::string> args = {"--headless", "--scene",  "Practice",           "--seconds", "3",
+                                     "--script",   dir + "/script.txt", "--trace", dir + "/trace.jsonl"};
+    args.insert(args.end(), flags.begin(), flags.end());
+    std::string error;
+    const auto options = parseCommandLine(args, error);
+    EXPECT_TRUE(options) << error;
+    EXPECT_EQ(runHeadless(*options, Paths{dir, dir, dir}), 0);
+    GameRun run;
+    std::ifstream trace(dir + "/trace.jsonl");
+    for (std::string line; std::getline(trace, line);) run.events.push_back(json::parse(line));
+    return run;
+}
+
+}  // namespace
+
+// Without --gk-level the practice keeper keeps goal at level 0, as with --gk-level 0, and switching
+// to keeping goal and back (K twice) leaves it there.
+TEST(ScriptedShotTest, ThePracticeKeeperDivesAtLevelZerosTimeWithoutFlags) {
+    const std::string kick = "0.5 swipe 640 200 760 515 0.2\n";
+    const std::string kTwice = "0.2 key k down\n0.25 key k up\n0.3 key k down\n0.35 key k up\n" + kick;
+    for (const std::string& script : {kick, kTwice}) {
+        SCOPED_TRACE(script);
+        const GameRun plain = runPractice("plain", script, {});
+        const GameRun levelZero = runPractice("level-zero", script, {"--gk-level", "0"});
+        ASSERT_EQ(plain.of("shoot").size(), 1u);
+        ASSERT_EQ(plain.of("dive").size(), 1u);
+        ASSERT_EQ(levelZero.of("dive").size(), 1u);
+        EXPECT_EQ(plain.of("dive")[0], levelZero.of("dive")[0]);
+        EXPECT_EQ(plain.of("shoot")[0], levelZero.of("shoot")[0]);
+    }
+    // Level 0's short dive starts late: more than half a second after this kick.
+    const GameRun plain = runPractice("plain", kick, {});
+    EXPECT_GT(plain.of("dive")[0]["t"].get<float>() - plain.of("shoot")[0]["t"].get<float>(), 0.5f);
+}
