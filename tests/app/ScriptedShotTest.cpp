@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -27,6 +28,11 @@ using vx::Vec2;
 using vx::Vec3;
 
 namespace {
+
+// A folder of this process's own: other builds of the tests may run at the same time on the machine.
+std::string scratch(const std::string& name) {
+    return testing::TempDir() + "/scripted-shot-" + std::to_string(::getpid()) + "-" + name;
+}
 
 // Screen points of the practice scene's first kick for a seed and screen, worked out by opening the
 // scene once: the ball, and points of the goal plane (x, y at z = 0).
@@ -80,9 +86,8 @@ struct GameRun {
 GameRun play(const std::string& script, std::uint64_t seed, int w, int h, float seconds) {
     // Tests may run side by side in separate processes: a folder per test and run.
     static int serial = 0;
-    const std::string dir = testing::TempDir() + "/scripted-shot-" +
-                            testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
-                            std::to_string(++serial);
+    const std::string dir = scratch(std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                                    std::to_string(++serial));
     std::filesystem::create_directories(dir);
     std::ofstream(dir + "/script.txt") << script;
     Options options;
@@ -104,6 +109,7 @@ GameRun play(const std::string& script, std::uint64_t seed, int w, int h, float 
     }
     std::ifstream trace(options.trace);
     for (std::string line; std::getline(trace, line);) run.events.push_back(json::parse(line));
+    std::filesystem::remove_all(dir);
     return run;
 }
 
@@ -210,7 +216,7 @@ TEST(ScriptedShotTest, SteeringBendsTheBallUntilTheWindowCloses) {
 }
 
 TEST(ScriptedShotTest, TheRunnerPlaysTheScriptAndWritesTheTrace) {
-    const std::string dir = testing::TempDir() + "/scripted-shot-runner";
+    const std::string dir = scratch("runner");
     std::filesystem::create_directories(dir);
     std::ofstream(dir + "/bad.txt") << "# fine\n0.5 swoop 1 2 3 4 0.2\n";
     std::ofstream(dir + "/good.txt") << "0.2 tap 640 600\n";
@@ -234,7 +240,7 @@ TEST(ScriptedShotTest, TheRunnerPlaysTheScriptAndWritesTheTrace) {
 }
 
 TEST(ScriptedShotTest, ARunStopsAndFailsWhenTheTraceCannotBeWritten) {
-    const std::string dir = testing::TempDir() + "/scripted-shot-full";
+    const std::string dir = scratch("full");
     std::filesystem::create_directories(dir);
     std::string error;
     const auto full = parseCommandLine({"--headless", "--scene", "Practice", "--seconds", "2", "--trace", "/dev/full"},
@@ -257,7 +263,7 @@ namespace {
 
 // The trace of a headless Practice run with these extra flags and this script.
 GameRun runPractice(const std::string& name, const std::string& script, std::vector<std::string> flags) {
-    const std::string dir = testing::TempDir() + "/scripted-shot-" + name;
+    const std::string dir = scratch(name);
     std::filesystem::create_directories(dir);
     std::ofstream(dir + "/script.txt") << script;
     std::vector<std::string> args = {"--headless", "--scene",  "Practice",           "--seconds", "3",
@@ -270,6 +276,7 @@ GameRun runPractice(const std::string& name, const std::string& script, std::vec
     GameRun run;
     std::ifstream trace(dir + "/trace.jsonl");
     for (std::string line; std::getline(trace, line);) run.events.push_back(json::parse(line));
+    std::filesystem::remove_all(dir);
     return run;
 }
 
