@@ -10,6 +10,8 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody.h"
+#include "presentation/SlowMotion.h"
+#include "presentation/SoundManager.h"
 
 namespace {
 
@@ -69,6 +71,11 @@ Trace::Trace(std::ostream& out) : _out(&out) {
             write("finish", {{"goal", isGoal}, {"area", areaName(area)}, {"pos", ballPosition()}});
         },
         _unsubscribe);
+    listen(
+        SoundManager::EventPlaySound, [this](SOUND_NAME name) { write("sound", {{"name", soundName(name)}}); },
+        _unsubscribe);
+    listen(
+        SlowMotion::EventSlowMotion, [this](bool on) { write("slowmo", {{"on", on}}); }, _unsubscribe);
 }
 
 std::unique_ptr<Trace> Trace::open(const std::string& path, std::string& error) {
