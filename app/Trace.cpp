@@ -10,6 +10,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody.h"
+#include "presentation/ShootRecord.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ Trace::Trace(std::ostream& out) : _out(&out) {
             write("finish", {{"goal", isGoal}, {"area", areaName(area)}, {"pos", ballPosition()}});
         },
         _unsubscribe);
+    listen(ShootRecord::EventReplay, [this](bool on) { write("replay", {{"on", on}}); }, _unsubscribe);
 }
 
 std::unique_ptr<Trace> Trace::open(const std::string& path, std::string& error) {

@@ -5,6 +5,7 @@
 #include "content/keeper/KeeperProp.h"
 #include "content/keeper/KeeperSteering.h"
 #include "content/props/Goal.h"
+#include "content/props/Recorders.h"
 #include "content/props/Stadium.h"
 #include "content/props/Wall.h"
 #include "match/BallTarget.h"
@@ -131,6 +132,9 @@ MatchStage buildMatchStage() {
     return stage;
 }
 
-void buildGameScene() { buildMatchStage(); }
+void buildGameScene() {
+    buildMatchStage();
+    buildRecorders();
+}
 
 }  // namespace content
