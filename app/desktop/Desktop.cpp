@@ -132,6 +132,11 @@ int runDesktop(const Options& options, const Paths& paths) {
                 exitStatus = 1;
             running = false;
         }
+        if (!scripted.healthy(error)) {
+            std::cerr << "valdorix: " << error << "\n";
+            exitStatus = 1;
+            running = false;
+        }
         window->swap();
     }
     const double seconds =

@@ -6,6 +6,7 @@
 #include "content/keeper/KeeperSteering.h"
 #include "content/props/Goal.h"
 #include "content/props/MatchPresentation.h"
+#include "content/props/Recorders.h"
 #include "content/props/Stadium.h"
 #include "content/props/Wall.h"
 #include "match/BallTarget.h"
@@ -133,6 +134,9 @@ MatchStage buildMatchStage() {
     return stage;
 }
 
-void buildGameScene() { buildMatchStage(); }
+void buildGameScene() {
+    buildMatchStage();
+    buildRecorders();
+}
 
 }  // namespace content

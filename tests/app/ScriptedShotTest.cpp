@@ -232,3 +232,23 @@ TEST(ScriptedShotTest, TheRunnerPlaysTheScriptAndWritesTheTrace) {
     std::getline(trace, first);
     EXPECT_EQ(first.rfind("{\"t\":0.0167,\"event\":\"place\",\"pos\":[", 0), 0u) << first;
 }
+
+TEST(ScriptedShotTest, ARunStopsAndFailsWhenTheTraceCannotBeWritten) {
+    const std::string dir = testing::TempDir() + "/scripted-shot-full";
+    std::filesystem::create_directories(dir);
+    std::string error;
+    const auto full = parseCommandLine({"--headless", "--scene", "Practice", "--seconds", "2", "--trace", "/dev/full"},
+                                       error);
+    ASSERT_TRUE(full);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runHeadless(*full, Paths{dir, dir, dir}), 1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("the trace could not be written to '/dev/full': No space left on device"), std::string::npos)
+        << said;
+
+    const auto folder = parseCommandLine({"--headless", "--script", dir}, error);
+    ASSERT_TRUE(folder);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runHeadless(*folder, Paths{dir, dir, dir}), 2);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("is a folder, not a script file"), std::string::npos);
+}
