@@ -12,6 +12,9 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody.h"
+#include "presentation/ShootRecord.h"
+#include "presentation/SlowMotion.h"
+#include "presentation/SoundManager.h"
 
 namespace {
 
@@ -71,6 +74,12 @@ Trace::Trace(std::ostream& out, std::string name) : _name(std::move(name)), _out
             write("finish", {{"goal", isGoal}, {"area", areaName(area)}, {"pos", ballPosition()}});
         },
         _unsubscribe);
+    listen(
+        SoundManager::EventPlaySound, [this](SOUND_NAME name) { write("sound", {{"name", soundName(name)}}); },
+        _unsubscribe);
+    listen(
+        SlowMotion::EventSlowMotion, [this](bool on) { write("slowmo", {{"on", on}}); }, _unsubscribe);
+    listen(ShootRecord::EventReplay, [this](bool on) { write("replay", {{"on", on}}); }, _unsubscribe);
 }
 
 std::unique_ptr<Trace> Trace::open(const std::string& path, std::string& error) {
