@@ -84,7 +84,8 @@ struct GameRun {
 // The practice scene played the way the headless runner plays it, with an empty goal (no keeper,
 // no wall) so that only the shot decides.
 GameRun play(const std::string& script, std::uint64_t seed, int w, int h, float seconds) {
-    // Tests may run side by side in separate processes: a folder per test and run.
+    // Tests may run side by side in separate processes, also of other build trees: a folder per
+    // process, test and run.
     static int serial = 0;
     const std::string dir = scratch(std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
                                     std::to_string(++serial));
