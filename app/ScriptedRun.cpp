@@ -12,6 +12,7 @@ bool ScriptedRun::open(const Options& options, std::string& error) {
 
 void ScriptedRun::beforeTick(vx::Runtime& rt, float realSeconds) {
     if (_script) _script->beforeTick(rt, realSeconds);
+    if (_trace) _trace->beforeFrame();
 }
 
 bool ScriptedRun::healthy(std::string& error) const {

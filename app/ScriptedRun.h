@@ -20,7 +20,8 @@ public:
     // Opens both; false, with error saying what and where, for a malformed or unreadable script or a
     // trace that cannot be written.
     bool open(const Options& options, std::string& error);
-    // Queues the script's events for the frame that rt.tick(realSeconds) is about to run.
+    // Queues the script's events for the frame that rt.tick(realSeconds) is about to run, and lets
+    // the trace finish what waited for the last frame.
     void beforeTick(vx::Runtime& rt, float realSeconds);
     // False once the trace has lost a line; error then says what and where. A run stops and fails.
     bool healthy(std::string& error) const;
