@@ -14,8 +14,14 @@
 //   {"t":1.25,"event":"shoot","pos":[x,y,z],"vel":[x,y,z]}
 //   {"t":1.9,"event":"dive","state":"save","startTime":0.12}
 //   {"t":2.75,"event":"finish","goal":true,"area":"Top","pos":[x,y,z]}
+// and for the tournament, with the teams' English names whatever the language:
+//   {"t":0.5,"event":"draw","groups":[["Wales","Spain","Italy","Poland"],...6 groups]}
+//   {"t":9.1,"event":"match","stage":"Groups","group":2,"team1":"..","team2":"..","g1":3,"g2":1,"mine":true}
+//   {"t":9.1,"event":"table","group":2,"teams":["..",".. 4 in table order"]}
+//   {"t":30.2,"event":"round","stage":"Round16","matches":[["..",".."],...]}
+//   {"t":80.0,"event":"tournament_end","team":"..","won":true,"score":2450,"best":2450}
 // t is game seconds since the scene started; positions in metres, velocities in m/s. It listens to
-// the match's static events while it lives; add a subscription in the constructor for a new event.
+// the game's static events while it lives; add a subscription in the constructor for a new event.
 class Trace {
 public:
     // Writes to out, which must outlive the trace.
