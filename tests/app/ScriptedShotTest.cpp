@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/CommandLine.h"
 #include "app/Headless.h"
 #include "app/Paths.h"
@@ -78,9 +80,10 @@ struct GameRun {
 // The practice scene played the way the headless runner plays it, with an empty goal (no keeper,
 // no wall) so that only the shot decides.
 GameRun play(const std::string& script, std::uint64_t seed, int w, int h, float seconds) {
-    // Tests may run side by side in separate processes: a folder per test and run.
+    // Tests may run side by side in separate processes, also of other build trees: a folder per
+    // process, test and run.
     static int serial = 0;
-    const std::string dir = testing::TempDir() + "/scripted-shot-" +
+    const std::string dir = testing::TempDir() + "/scripted-shot-" + std::to_string(getpid()) + "-" +
                             testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
                             std::to_string(++serial);
     std::filesystem::create_directories(dir);
@@ -231,4 +234,24 @@ TEST(ScriptedShotTest, TheRunnerPlaysTheScriptAndWritesTheTrace) {
     std::string first;
     std::getline(trace, first);
     EXPECT_EQ(first.rfind("{\"t\":0.0167,\"event\":\"place\",\"pos\":[", 0), 0u) << first;
+}
+
+TEST(ScriptedShotTest, ARunStopsAndFailsWhenTheTraceCannotBeWritten) {
+    const std::string dir = testing::TempDir() + "/scripted-shot-full";
+    std::filesystem::create_directories(dir);
+    std::string error;
+    const auto full = parseCommandLine({"--headless", "--scene", "Practice", "--seconds", "2", "--trace", "/dev/full"},
+                                       error);
+    ASSERT_TRUE(full);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runHeadless(*full, Paths{dir, dir, dir}), 1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("the trace could not be written to '/dev/full': No space left on device"), std::string::npos)
+        << said;
+
+    const auto folder = parseCommandLine({"--headless", "--script", dir}, error);
+    ASSERT_TRUE(folder);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runHeadless(*folder, Paths{dir, dir, dir}), 2);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("is a folder, not a script file"), std::string::npos);
 }
