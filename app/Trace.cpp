@@ -10,6 +10,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody.h"
+#include "shell/ZoltAdManager.h"
 
 namespace {
 
@@ -67,6 +68,12 @@ Trace::Trace(std::ostream& out) : _out(&out) {
         GoalDetermine::EventFinishShoot,
         [this](bool isGoal, Area area) {
             write("finish", {{"goal", isGoal}, {"area", areaName(area)}, {"pos", ballPosition()}});
+        },
+        _unsubscribe);
+    listen(
+        ZoltAdManager::EventAdShow,
+        [this](const std::string& network, const std::string& kind, bool shown) {
+            write("ad", {{"network", network}, {"kind", kind}, {"shown", shown}});
         },
         _unsubscribe);
 }

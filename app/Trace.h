@@ -14,8 +14,9 @@
 //   {"t":1.25,"event":"shoot","pos":[x,y,z],"vel":[x,y,z]}
 //   {"t":1.9,"event":"dive","state":"save","startTime":0.12}
 //   {"t":2.75,"event":"finish","goal":true,"area":"Top","pos":[x,y,z]}
+//   {"t":4.5,"event":"ad","network":"AdMob","kind":"interstitial","shown":true}
 // t is game seconds since the scene started; positions in metres, velocities in m/s. It listens to
-// the match's static events while it lives; add a subscription in the constructor for a new event.
+// the match's and the shell's static events while it lives; add a subscription in the constructor for a new event.
 class Trace {
 public:
     // Writes to out, which must outlive the trace.
