@@ -15,6 +15,7 @@
 #include "presentation/ShootRecord.h"
 #include "presentation/SlowMotion.h"
 #include "presentation/SoundManager.h"
+#include "shell/ZoltAdManager.h"
 #include "tournament/Constants.h"
 #include "tournament/MainManager.h"
 
@@ -89,6 +90,12 @@ Trace::Trace(std::ostream& out, std::string name) : _name(std::move(name)), _out
     listen(
         SlowMotion::EventSlowMotion, [this](bool on) { write("slowmo", {{"on", on}}); }, _unsubscribe);
     listen(ShootRecord::EventReplay, [this](bool on) { write("replay", {{"on", on}}); }, _unsubscribe);
+    listen(
+        ZoltAdManager::EventAdShow,
+        [this](const std::string& network, const std::string& kind, bool shown) {
+            write("ad", {{"network", network}, {"kind", kind}, {"shown", shown}});
+        },
+        _unsubscribe);
 
     // The tournament: the draw, every recorded result, the tables, the rounds and the end.
     listen(
