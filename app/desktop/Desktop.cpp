@@ -13,6 +13,7 @@
 #include "app/Paths.h"
 #include "app/ScriptedRun.h"
 #include "app/desktop/DesktopInput.h"
+#include "app/desktop/WindowPause.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -127,9 +128,11 @@ int runDesktop(const Options& options, const Paths& paths) {
     const float after = options.after >= 0.0f ? options.after : (options.screenshot.empty() ? -1.0f : 2.0f);
     if (after >= 0.0f) photographer.startRoutine(photographer.finishAfter(after, options.screenshot));
     DesktopInput input;
+    WindowPause windowPause;
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const Uint64 start = SDL_GetPerformanceCounter();
     Uint64 last = start;
+    int exitStatus = 0;
     bool running = true;
     while (running) {
         const int width = window->drawableWidth(), height = window->drawableHeight();
@@ -143,8 +146,7 @@ int runDesktop(const Options& options, const Paths& paths) {
                 if (e.key.keysym.sym == SDLK_F12)
                     photographer.startRoutine(photographer.shootAtEndOfFrame(picturePath(paths)));
             }
-            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_MINIMIZED) runtime.sendApplicationPause(true);
-            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_RESTORED) runtime.sendApplicationPause(false);
+            if (const auto paused = windowPause.handle(e)) runtime.sendApplicationPause(*paused);
             input.handle(e, runtime.input());
         }
         if (!running) break;
@@ -155,6 +157,11 @@ int runDesktop(const Options& options, const Paths& paths) {
         runtime.tick(realSeconds);
         last = now;
         if (photographer.finished) running = false;
+        if (!scripted.healthy(error)) {
+            std::cerr << "valdorix: " << error << "\n";
+            exitStatus = 1;
+            running = false;
+        }
         window->swap();
     }
     const long frames = static_cast<long>(draw.framesDrawn());
@@ -165,5 +172,5 @@ int runDesktop(const Options& options, const Paths& paths) {
                   seconds > 0 ? frames / seconds : 0.0);
     vx::Log::info(line);
     runtime.sendApplicationQuit();
-    return photographer.failed ? 1 : 0;
+    return photographer.failed ? 1 : exitStatus;
 }
