@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -83,4 +85,25 @@ TEST(TraceTest, TournamentLinesNameTheTeamsInEnglish) {
     EXPECT_EQ(end[0]["team"], "Germany");
     EXPECT_EQ(end[0]["won"], false);
     EXPECT_EQ(end[0]["score"], end[0]["best"]);  // a first best score is stored at once
+}
+
+// The README's table of trace events is the trace's documentation: every event the trace writes has
+// its row, so a new line in the trace cannot go unexplained.
+TEST(TraceTest, TheReadmeListsEveryEventTheTraceWrites) {
+    const auto read = [](const std::string& path) {
+        std::ifstream in(path);
+        EXPECT_TRUE(in) << path;
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    const std::string source = read(VX_SOURCE_DIR "/app/Trace.cpp");
+    const std::string readme = read(VX_SOURCE_DIR "/README.md");
+    const std::regex written(R"re(write(At)?\((\w+, )?"(\w+)")re");
+    std::set<std::string> events;
+    for (auto m = std::sregex_iterator(source.begin(), source.end(), written); m != std::sregex_iterator(); ++m)
+        events.insert((*m)[3]);
+    EXPECT_GE(events.size(), 5u);
+    EXPECT_TRUE(events.count("dive"));
+    for (const std::string& e : events) EXPECT_NE(readme.find("| `" + e + "` |"), std::string::npos) << e;
 }
