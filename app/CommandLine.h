@@ -9,6 +9,7 @@
 struct Options {
     bool headless = false;
     bool help = false;
+    bool version = false;
     bool verbose = false;
     bool portrait = false;
     std::string screenshot;      // desktop: a PNG of the window written after `after` seconds, then quit
@@ -27,6 +28,15 @@ struct Options {
     int gkLevel = -1;            // the computer keeper's level in Practice, 0..12; -1: the scene's own
 };
 
+// The longest headless run, in frames: longer is refused as a bad --seconds or --dt.
+inline constexpr std::int64_t kMaxHeadlessFrames = 100'000'000;
+
+// Frames a headless run of options.seconds at options.dt takes; above kMaxHeadlessFrames (by one)
+// when the run is too long to count.
+std::int64_t headlessFrames(const Options& options);
+
 // Parses argv. On a bad flag or value, returns nothing and sets error to what was wrong.
 std::optional<Options> parseCommandLine(const std::vector<std::string>& args, std::string& error);
 std::string usageText();
+// "valdorix 0.1" and a new line.
+std::string versionText();

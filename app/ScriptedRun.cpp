@@ -13,3 +13,9 @@ bool ScriptedRun::open(const Options& options, std::string& error) {
 void ScriptedRun::beforeTick(vx::Runtime& rt, float realSeconds) {
     if (_script) _script->beforeTick(rt, realSeconds);
 }
+
+bool ScriptedRun::healthy(std::string& error) const {
+    if (!_trace || !_trace->failed()) return true;
+    error = _trace->failure();
+    return false;
+}

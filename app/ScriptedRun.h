@@ -22,6 +22,8 @@ public:
     bool open(const Options& options, std::string& error);
     // Queues the script's events for the frame that rt.tick(realSeconds) is about to run.
     void beforeTick(vx::Runtime& rt, float realSeconds);
+    // False once the trace has lost a line; error then says what and where. A run stops and fails.
+    bool healthy(std::string& error) const;
 
 private:
     std::optional<ScriptInput> _script;

@@ -1,6 +1,8 @@
 #include "app/Trace.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <iostream>
 
 #include "match/GoalDetermine.h"
@@ -10,6 +12,9 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody.h"
+#include "presentation/ShootRecord.h"
+#include "presentation/SlowMotion.h"
+#include "presentation/SoundManager.h"
 
 namespace {
 
@@ -33,7 +38,7 @@ void listen(E& event, F handler, std::vector<std::function<void()>>& unsubscribe
 
 }  // namespace
 
-Trace::Trace(std::ostream& out) : _out(&out) {
+Trace::Trace(std::ostream& out, std::string name) : _name(std::move(name)), _out(&out) {
     listen(
         Shoot::EventShoot,
         [this] {
@@ -69,16 +74,22 @@ Trace::Trace(std::ostream& out) : _out(&out) {
             write("finish", {{"goal", isGoal}, {"area", areaName(area)}, {"pos", ballPosition()}});
         },
         _unsubscribe);
+    listen(
+        SoundManager::EventPlaySound, [this](SOUND_NAME name) { write("sound", {{"name", soundName(name)}}); },
+        _unsubscribe);
+    listen(
+        SlowMotion::EventSlowMotion, [this](bool on) { write("slowmo", {{"on", on}}); }, _unsubscribe);
+    listen(ShootRecord::EventReplay, [this](bool on) { write("replay", {{"on", on}}); }, _unsubscribe);
 }
 
 std::unique_ptr<Trace> Trace::open(const std::string& path, std::string& error) {
-    if (path == "-") return std::make_unique<Trace>(std::cout);
+    if (path == "-") return std::make_unique<Trace>(std::cout, "standard output");
     auto file = std::make_unique<std::ofstream>(path, std::ios::trunc);
     if (!*file) {
         error = "cannot write the trace to '" + path + "'";
         return nullptr;
     }
-    auto trace = std::make_unique<Trace>(*file);
+    auto trace = std::make_unique<Trace>(*file, "'" + path + "'");
     trace->_file = std::move(file);
     return trace;
 }
@@ -93,8 +104,12 @@ void Trace::write(std::string_view event, const nlohmann::ordered_json& fields) 
     line["t"] = rounded(vx::Runtime::exists() ? vx::Time::time() : 0.0);
     line["event"] = event;
     for (auto& [k, v] : fields.items()) line[k] = v;
+    if (failed()) return;
+    errno = 0;
     *_out << line.dump() << '\n';
     _out->flush();
+    if (!*_out)
+        _failure = "the trace could not be written to " + _name + (errno ? std::string(": ") + std::strerror(errno) : "");
 }
 
 nlohmann::ordered_json Trace::vec(float x, float y, float z) { return {rounded(x), rounded(y), rounded(z)}; }

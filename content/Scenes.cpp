@@ -1,6 +1,7 @@
 #include "content/Scenes.h"
 
 #include "content/scenes/GameScene.h"
+#include "content/scenes/LogoScene.h"
 #include "content/scenes/MenuScene.h"
 #include "content/scenes/PracticeScene.h"
 #include "content/scenes/ShowcaseScene.h"
@@ -12,6 +13,8 @@ void registerScenes() {
     // An empty scene: the runtime's own smoke test, and a blank stage for tools.
     vx::Runtime::registerScene("Empty", [] {});
     vx::Runtime::registerScene("Game", buildGameScene);
+    vx::Runtime::registerScene("Logo", buildLogoScene);
+    vx::Runtime::registerScene("Loading", buildLoadingScene);
     vx::Runtime::registerScene("Menu", buildMenuScene);
     vx::Runtime::registerScene("Practice", buildPracticeScene);
     vx::Runtime::registerScene("Showcase", buildShowcaseScene);

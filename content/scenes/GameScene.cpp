@@ -5,6 +5,8 @@
 #include "content/keeper/KeeperProp.h"
 #include "content/keeper/KeeperSteering.h"
 #include "content/props/Goal.h"
+#include "content/props/MatchPresentation.h"
+#include "content/props/Recorders.h"
 #include "content/props/Stadium.h"
 #include "content/props/Wall.h"
 #include "match/BallTarget.h"
@@ -128,9 +130,13 @@ MatchStage buildMatchStage() {
     detector._poleRight = &goal.root->transform().find("Post Right")->gameObject();
     addKeeperLevels(buildKeeper());
     buildKeeperSteering();
+    buildMatchPresentation();
     return stage;
 }
 
-void buildGameScene() { buildMatchStage(); }
+void buildGameScene() {
+    buildMatchStage();
+    buildRecorders();
+}
 
 }  // namespace content
