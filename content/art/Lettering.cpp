@@ -154,13 +154,16 @@ void paintLettering(Image& image, std::string_view text, float cx, float cy, con
     Font::Bitmap bmp;
     for (const Placed& g : glyphs) {
         g.font->rasterize(g.glyph, g.font->scaleFor(size), bmp);
+        // The Japanese font has no bold face: bold lettering in it is thickened by smearing.
+        const int smear = style.bold && g.font == &fonts().font[2] ? std::max(1, static_cast<int>(size / 28.0f)) : 0;
+        for (int pass = 0; pass <= smear; ++pass)
         for (int by = 0; by < bmp.height; ++by) {
             const float y = baseline + bmp.y0 + by;
             const float shift = style.slant * (baseline - y) + (style.slant < 0 ? lean : 0.0f);
-            const float fx = pad + g.x + bmp.x0 + shift;
+            const float fx = pad + g.x + bmp.x0 + shift + pass * 0.5f;
             const int ix = static_cast<int>(std::floor(fx));
             const float frac = fx - ix;
-            const int iy = static_cast<int>(y);
+            const int iy = static_cast<int>(y) + pass / 2;
             if (iy < 0 || iy >= h) continue;
             for (int bx = 0; bx < bmp.width; ++bx) {
                 const float a = bmp.coverage[by * bmp.width + bx] / 255.0f;

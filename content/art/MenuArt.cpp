@@ -327,10 +327,10 @@ Image makeStands() {
     // Tiers of seats, darker toward the top, with the crowd as small dots of colour.
     for (int tier = 0; tier < 3; ++tier) {
         const float y0 = 20.0f + tier * 60.0f, y1 = y0 + 60.0f;
-        paintShape(img, [=](float x, float y) { return std::max(y0 - y, y - y1); },
+        paintShape(img, [=](float, float y) { return std::max(y0 - y, y - y1); },
                    vertical(Rgba{22, 34, 70}, Rgba{32, 48, 96}, y0, y1));
     }
-    paintShape(img, [](float x, float y) { return std::max(12.0f - y, y - 22.0f); }, Rgba{60, 80, 130});
+    paintShape(img, [](float, float y) { return std::max(12.0f - y, y - 22.0f); }, Rgba{60, 80, 130});
     std::uint32_t seed = 12345u;
     auto next = [&seed] {
         seed = seed * 1664525u + 1013904223u;
@@ -372,7 +372,7 @@ Image makePitch() {
         const Rgba a{44, 140, 52}, b{56, 160, 62};
         return mix(stripe % 2 ? a : b, Rgba{20, 70, 30}, 0.35f - y / 900.0f);
     });
-    paintShape(img, [](float x, float y) { return std::abs(y - 0.0f) - 3.0f; }, Rgba{240, 250, 240, 200});
+    paintShape(img, [](float, float y) { return std::abs(y) - 3.0f; }, Rgba{240, 250, 240, 200});
     paintShape(img, [](float x, float y) { return std::abs(std::hypot((x - 512.0f) / 2.4f, y - 10.0f) - 110.0f) - 1.6f; },
                Rgba{240, 250, 240, 180});
     paintShape(img, [](float, float y) { return y - 60.0f; }, vertical(Rgba{0, 0, 0, 90}, Rgba{0, 0, 0, 0}, 0, 60));

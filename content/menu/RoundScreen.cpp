@@ -24,7 +24,8 @@ RoundScreen buildRoundScreen(vx::Transform& canvas, const std::string& name, con
     vx::Sprite& card = menuCard(t, name + " Card");
     const float wideY = matches == 1 ? -80.0f : -4.0f;
     placeByOrientation(card, {vx::Anchor::Center, {-90, wideY}, {wideW, wideH}},
-                       {vx::Anchor::Top, {0, matches == 1 ? -420.0f : -110.0f}, {tallW, tallH}});
+                       halves ? Placement{vx::Anchor::Top, {0, -110}, {tallW, tallH}}
+                              : Placement{vx::Anchor::Center, {0, matches == 1 ? 60.0f : 150.0f}, {tallW, tallH}});
     vx::Transform& c = card.transform();
     vx::Sprite& band = menuCardHeader(c, name + " Header", header);
     menuText(band.transform(), "Label - Group", caption, 40, kMenuWhite, vx::Anchor::Center, {0, 0}, {tallW - 80, 56});
