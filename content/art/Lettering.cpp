@@ -143,9 +143,10 @@ void paintLettering(Image& image, std::string_view text, float cx, float cy, con
     }
     // The capital height of Latin letters, about 0.73 of the em in DejaVu, sets the vertical middle.
     const float cap = 0.73f * size;
-    const int pad = static_cast<int>(std::ceil(style.outlineWidth + style.shadowBlur * 2 +
-                                               std::max(std::abs(style.shadowOffsetX), std::abs(style.shadowOffsetY)))) +
-                    2;
+    const int pad =
+        static_cast<int>(std::ceil(style.outlineWidth + style.shadowBlur * 2 +
+                                   std::max(std::abs(style.shadowOffsetX), std::abs(style.shadowOffsetY)))) +
+        2;
     const float lean = std::abs(style.slant) * size;
     const int w = static_cast<int>(std::ceil(width + lean)) + 2 * pad;
     const int h = static_cast<int>(std::ceil(size * 1.3f)) + 2 * pad;
@@ -157,25 +158,25 @@ void paintLettering(Image& image, std::string_view text, float cx, float cy, con
         // The Japanese font has no bold face: bold lettering in it is thickened by smearing.
         const int smear = style.bold && g.font == &fonts().font[2] ? std::max(1, static_cast<int>(size / 28.0f)) : 0;
         for (int pass = 0; pass <= smear; ++pass)
-        for (int by = 0; by < bmp.height; ++by) {
-            const float y = baseline + bmp.y0 + by;
-            const float shift = style.slant * (baseline - y) + (style.slant < 0 ? lean : 0.0f);
-            const float fx = pad + g.x + bmp.x0 + shift + pass * 0.5f;
-            const int ix = static_cast<int>(std::floor(fx));
-            const float frac = fx - ix;
-            const int iy = static_cast<int>(y) + pass / 2;
-            if (iy < 0 || iy >= h) continue;
-            for (int bx = 0; bx < bmp.width; ++bx) {
-                const float a = bmp.coverage[by * bmp.width + bx] / 255.0f;
-                if (a <= 0.0f) continue;
-                for (int k = 0; k < 2; ++k) {
-                    const int x = ix + bx + k;
-                    if (x < 0 || x >= w) continue;
-                    float& d = fill.ref(x, iy);
-                    d = std::min(1.0f, d + a * (k == 0 ? 1.0f - frac : frac));
+            for (int by = 0; by < bmp.height; ++by) {
+                const float y = baseline + bmp.y0 + by;
+                const float shift = style.slant * (baseline - y) + (style.slant < 0 ? lean : 0.0f);
+                const float fx = pad + g.x + bmp.x0 + shift + pass * 0.5f;
+                const int ix = static_cast<int>(std::floor(fx));
+                const float frac = fx - ix;
+                const int iy = static_cast<int>(y) + pass / 2;
+                if (iy < 0 || iy >= h) continue;
+                for (int bx = 0; bx < bmp.width; ++bx) {
+                    const float a = bmp.coverage[by * bmp.width + bx] / 255.0f;
+                    if (a <= 0.0f) continue;
+                    for (int k = 0; k < 2; ++k) {
+                        const int x = ix + bx + k;
+                        if (x < 0 || x >= w) continue;
+                        float& d = fill.ref(x, iy);
+                        d = std::min(1.0f, d + a * (k == 0 ? 1.0f - frac : frac));
+                    }
                 }
             }
-        }
     }
     const Mask ring = style.outlineWidth > 0.0f ? dilate(fill, style.outlineWidth) : fill;
     // Where the field lands in the image: the capital height centred on cy.

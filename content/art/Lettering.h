@@ -20,9 +20,9 @@ struct LetterStyle {
     Rgba shadow{0, 0, 0, 0};
     float shadowOffsetX = 0.0f, shadowOffsetY = 4.0f;
     float shadowBlur = 0.0f;
-    float slant = 0.0f;      // sideways lean, pixels of x per pixel of height (0.2: a sporty italic)
-    float tracking = 0.0f;   // extra pixels between letters
-    float maxWidth = 0.0f;   // > 0: the size shrinks until the lettering fits this width
+    float slant = 0.0f;     // sideways lean, pixels of x per pixel of height (0.2: a sporty italic)
+    float tracking = 0.0f;  // extra pixels between letters
+    float maxWidth = 0.0f;  // > 0: the size shrinks until the lettering fits this width
 };
 
 // Paints UTF-8 lettering into an image, centred on (cx, cy) (the middle of the capital height), in

@@ -40,13 +40,14 @@ constexpr Rgba kGoldBottom{245, 158, 24};
 // A soft drop shadow of a rounded box.
 void boxShadow(Image& img, float cx, float cy, float hw, float hh, float r, float blur, int alpha) {
     paintShape(
-        img, [=](float x, float y) { return roundedBox(x, y, cx, cy, hw, hh, r); }, Rgba{0, 0, 0, static_cast<std::uint8_t>(alpha)},
-        blur);
+        img, [=](float x, float y) { return roundedBox(x, y, cx, cy, hw, hh, r); },
+        Rgba{0, 0, 0, static_cast<std::uint8_t>(alpha)}, blur);
 }
 
 // A raised button body: a darker lip below, the face in a gradient, and a gloss on its upper half.
 void buttonBody(Image& img, const Distance& face, float top, float bottom, Rgba light, Rgba dark, Rgba lip) {
-    paintShape(img, [&](float x, float y) { return face(x, y - 6.0f); }, lip);
+    paintShape(
+        img, [&](float x, float y) { return face(x, y - 6.0f); }, lip);
     paintShape(img, face, vertical(light, dark, top, bottom));
     paintShape(
         img, [&](float x, float y) { return std::max(face(x, y) + 4.0f, y - (top + bottom) * 0.5f); },
@@ -55,7 +56,8 @@ void buttonBody(Image& img, const Distance& face, float top, float bottom, Rgba 
 
 // A football: white with black patches, lit from the top left.
 void football(Image& img, float cx, float cy, float r) {
-    paintShape(img, [=](float x, float y) { return circle(x, y, cx, cy + r * 0.08f, r); }, Rgba{0, 0, 0, 90}, r * 0.2f);
+    paintShape(
+        img, [=](float x, float y) { return circle(x, y, cx, cy + r * 0.08f, r); }, Rgba{0, 0, 0, 90}, r * 0.2f);
     paintShape(
         img, [=](float x, float y) { return circle(x, y, cx, cy, r); },
         [=](float x, float y) {
@@ -68,8 +70,9 @@ void football(Image& img, float cx, float cy, float r) {
             const float a = turn + i * 2 * kPi / 5;
             pts.push_back({px + size * std::cos(a), py + size * std::sin(a)});
         }
-        paintShape(img, [&, pts](float x, float y) { return std::max(polygon(x, y, pts), circle(x, y, cx, cy, r - 1.0f)); },
-                   Rgba{24, 26, 34});
+        paintShape(
+            img, [&, pts](float x, float y) { return std::max(polygon(x, y, pts), circle(x, y, cx, cy, r - 1.0f)); },
+            Rgba{24, 26, 34});
     };
     pentagon(cx, cy, r * 0.34f, -kPi / 2);
     for (int i = 0; i < 5; ++i) {
@@ -86,22 +89,30 @@ Image makeTitleArt(std::string_view language) {
     Image img(860, 360);
     const Words& w = words(language);
     // A dark halo so the name reads on any part of the stadium.
-    paintShape(img, [](float x, float y) { return std::hypot((x - 430) / 1.9f, (y - 170) / 0.9f) - 150.0f; },
-               Rgba{6, 12, 40, 120}, 60.0f);
+    paintShape(
+        img, [](float x, float y) { return std::hypot((x - 430) / 1.9f, (y - 170) / 0.9f) - 150.0f; },
+        Rgba{6, 12, 40, 120}, 60.0f);
     // The ribbon under the name, its folded tails first.
     const float ry = 282.0f, rh = 34.0f;
     for (int side : {-1, 1}) {
         const float edge = 430.0f + side * 300.0f, tip = 430.0f + side * 372.0f;
-        const std::vector<Point> tail = {
-            {edge, ry - rh + 14}, {tip, ry - rh + 14}, {tip - side * 22.0f, ry + 10}, {tip, ry + rh + 14}, {edge, ry + rh + 14}};
-        paintShape(img, [tail](float x, float y) { return polygon(x, y, tail); }, Rgba{150, 18, 30});
+        const std::vector<Point> tail = {{edge, ry - rh + 14},
+                                         {tip, ry - rh + 14},
+                                         {tip - side * 22.0f, ry + 10},
+                                         {tip, ry + rh + 14},
+                                         {edge, ry + rh + 14}};
+        paintShape(
+            img, [tail](float x, float y) { return polygon(x, y, tail); }, Rgba{150, 18, 30});
         const std::vector<Point> fold = {{edge, ry + rh}, {edge - side * 30.0f, ry + rh}, {edge, ry + rh + 14}};
-        paintShape(img, [fold](float x, float y) { return polygon(x, y, fold); }, Rgba{90, 8, 16});
+        paintShape(
+            img, [fold](float x, float y) { return polygon(x, y, fold); }, Rgba{90, 8, 16});
     }
     const std::vector<Point> band = {{160, ry - rh}, {700, ry - rh}, {700 + 30, ry + rh}, {160 - 30, ry + rh}};
-    paintShape(img, [band](float x, float y) { return polygon(x, y, band) + 0.0f; }, Rgba{0, 0, 0, 80}, 8.0f);
-    paintShape(img, [band](float x, float y) { return polygon(x, y, band); },
-               vertical(Rgba{236, 52, 58}, Rgba{180, 24, 36}, ry - rh, ry + rh));
+    paintShape(
+        img, [band](float x, float y) { return polygon(x, y, band) + 0.0f; }, Rgba{0, 0, 0, 80}, 8.0f);
+    paintShape(
+        img, [band](float x, float y) { return polygon(x, y, band); },
+        vertical(Rgba{236, 52, 58}, Rgba{180, 24, 36}, ry - rh, ry + rh));
     LetterStyle sub;
     sub.size = 34.0f;
     sub.outline = Rgba{110, 10, 20};
@@ -114,8 +125,9 @@ Image makeTitleArt(std::string_view language) {
     // Speed lines behind the ball.
     for (int i = 0; i < 3; ++i) {
         const float y = 44.0f + i * 20.0f, len = 70.0f - i * 14.0f;
-        paintShape(img, [=](float x, float yy) { return segment(x, yy, 700 - len, y + 10, 708, y + 6, 3.5f); },
-                   Rgba{255, 255, 255, 150});
+        paintShape(
+            img, [=](float x, float yy) { return segment(x, yy, 700 - len, y + 10, 708, y + 6, 3.5f); },
+            Rgba{255, 255, 255, 150});
     }
 
     LetterStyle name;
@@ -155,9 +167,11 @@ Image makeStartButton(std::string_view language) {
 
 Image makeLoadingBanner(std::string_view language) {
     Image img(560, 96);
-    paintShape(img, [](float x, float y) { return roundedBox(x, y, 280, 48, 270, 38, 38); }, Rgba{8, 16, 48, 210});
-    paintShape(img, [](float x, float y) { return std::abs(roundedBox(x, y, 280, 48, 270, 38, 38)) - 1.5f; },
-               Rgba{120, 170, 255, 160});
+    paintShape(
+        img, [](float x, float y) { return roundedBox(x, y, 280, 48, 270, 38, 38); }, Rgba{8, 16, 48, 210});
+    paintShape(
+        img, [](float x, float y) { return std::abs(roundedBox(x, y, 280, 48, 270, 38, 38)) - 1.5f; },
+        Rgba{120, 170, 255, 160});
     football(img, 58.0f, 48.0f, 24.0f);
     LetterStyle s;
     s.size = 38.0f;
@@ -167,8 +181,8 @@ Image makeLoadingBanner(std::string_view language) {
     s.tracking = 3.0f;
     paintLettering(img, words(language).loading, 290.0f, 48.0f, s);
     for (int i = 0; i < 3; ++i)
-        paintShape(img, [=](float x, float y) { return circle(x, y, 486.0f + i * 18.0f, 56.0f, 5.0f); },
-                   Rgba{255, 210, 60});
+        paintShape(
+            img, [=](float x, float y) { return circle(x, y, 486.0f + i * 18.0f, 56.0f, 5.0f); }, Rgba{255, 210, 60});
     return img;
 }
 
@@ -179,7 +193,8 @@ Image makeSettingsPanel(std::string_view language) {
     const auto panel = [](float x, float y) { return roundedBox(x, y, 310, 220, 300, 210, 30); };
     paintShape(img, panel, vertical(Rgba{58, 128, 232}, Rgba{30, 82, 190}, 10, 100));
     // The white body below the header band.
-    paintShape(img, [&](float x, float y) { return std::max(panel(x, y), 100.0f - y); }, Rgba{246, 248, 253});
+    paintShape(
+        img, [&](float x, float y) { return std::max(panel(x, y), 100.0f - y); }, Rgba{246, 248, 253});
     LetterStyle head;
     head.size = 46.0f;
     head.outline = Rgba{16, 50, 130};
@@ -189,28 +204,37 @@ Image makeSettingsPanel(std::string_view language) {
     paintLettering(img, w.settings, 310.0f, 55.0f, head);
 
     const float rows[2] = {190.0f, 320.0f};
-    paintShape(img, [](float x, float y) { return roundedBox(x, y, 310, 255, 260, 1, 1); }, Rgba{214, 222, 236});
+    paintShape(
+        img, [](float x, float y) { return roundedBox(x, y, 310, 255, 260, 1, 1); }, Rgba{214, 222, 236});
     for (int i = 0; i < 2; ++i) {
         const float cy = rows[i], ix = 92.0f;
-        paintShape(img, [=](float x, float y) { return circle(x, y, ix, cy, 36.0f); },
-                   vertical(Rgba{255, 196, 60}, Rgba{240, 136, 20}, cy - 36, cy + 36));
+        paintShape(
+            img, [=](float x, float y) { return circle(x, y, ix, cy, 36.0f); },
+            vertical(Rgba{255, 196, 60}, Rgba{240, 136, 20}, cy - 36, cy + 36));
         if (i == 0) {
             // A pair of quavers.
-            paintShape(img, [=](float x, float y) { return circle(x, y, ix - 12, cy + 14, 8.0f); }, kWhite);
-            paintShape(img, [=](float x, float y) { return circle(x, y, ix + 12, cy + 8, 8.0f); }, kWhite);
-            paintShape(img, [=](float x, float y) { return segment(x, y, ix - 5, cy + 14, ix - 5, cy - 18, 2.5f); }, kWhite);
-            paintShape(img, [=](float x, float y) { return segment(x, y, ix + 19, cy + 8, ix + 19, cy - 24, 2.5f); }, kWhite);
-            paintShape(img, [=](float x, float y) { return segment(x, y, ix - 5, cy - 18, ix + 19, cy - 24, 4.0f); }, kWhite);
+            paintShape(
+                img, [=](float x, float y) { return circle(x, y, ix - 12, cy + 14, 8.0f); }, kWhite);
+            paintShape(
+                img, [=](float x, float y) { return circle(x, y, ix + 12, cy + 8, 8.0f); }, kWhite);
+            paintShape(
+                img, [=](float x, float y) { return segment(x, y, ix - 5, cy + 14, ix - 5, cy - 18, 2.5f); }, kWhite);
+            paintShape(
+                img, [=](float x, float y) { return segment(x, y, ix + 19, cy + 8, ix + 19, cy - 24, 2.5f); }, kWhite);
+            paintShape(
+                img, [=](float x, float y) { return segment(x, y, ix - 5, cy - 18, ix + 19, cy - 24, 4.0f); }, kWhite);
         } else {
             // A loudspeaker and its waves.
             const std::vector<Point> cone = {{ix - 20, cy - 8}, {ix - 8, cy - 8}, {ix + 6, cy - 20},
                                              {ix + 6, cy + 20}, {ix - 8, cy + 8}, {ix - 20, cy + 8}};
-            paintShape(img, [cone](float x, float y) { return polygon(x, y, cone); }, kWhite);
+            paintShape(
+                img, [cone](float x, float y) { return polygon(x, y, cone); }, kWhite);
             for (float r : {14.0f, 24.0f})
                 paintShape(
                     img,
                     [=](float x, float y) {
-                        return std::max(std::abs(circle(x, y, ix + 4, cy, r)) - 2.5f, (ix + 10) - x + std::abs(y - cy) * 0.2f);
+                        return std::max(std::abs(circle(x, y, ix + 4, cy, r)) - 2.5f,
+                                        (ix + 10) - x + std::abs(y - cy) * 0.2f);
                     },
                     kWhite);
         }
@@ -228,11 +252,16 @@ Image makeSettingsPanel(std::string_view language) {
 
 Image makeSwitchKnob(bool on, std::string_view suffix) {
     Image img(56, 56);
-    paintShape(img, [](float x, float y) { return circle(x, y, 28, 30, 25); }, Rgba{0, 0, 0, 90}, 3.0f);
-    paintShape(img, [](float x, float y) { return circle(x, y, 28, 27, 24); },
-               vertical(kWhite, Rgba{222, 228, 238}, 4, 52));
-    const char* text = on ? (suffix == "tr" ? "AÇIK" : suffix == "ja" ? "オン" : "ON")
-                          : (suffix == "tr" ? "KAPALI" : suffix == "ja" ? "オフ" : "OFF");
+    paintShape(
+        img, [](float x, float y) { return circle(x, y, 28, 30, 25); }, Rgba{0, 0, 0, 90}, 3.0f);
+    paintShape(
+        img, [](float x, float y) { return circle(x, y, 28, 27, 24); }, vertical(kWhite, Rgba{222, 228, 238}, 4, 52));
+    const char* text = on ? (suffix == "tr"   ? "AÇIK"
+                             : suffix == "ja" ? "オン"
+                                              : "ON")
+                          : (suffix == "tr"   ? "KAPALI"
+                             : suffix == "ja" ? "オフ"
+                                              : "OFF");
     LetterStyle s;
     s.size = 17.0f;
     s.top = s.bottom = on ? Rgba{40, 150, 40} : Rgba{120, 128, 140};
@@ -244,10 +273,12 @@ Image makeSwitchKnob(bool on, std::string_view suffix) {
 Image makeSwitchTrack(bool on) {
     Image img(108, 56);
     const auto pill = [](float x, float y) { return roundedBox(x, y, 54, 28, 52, 26, 26); };
-    paintShape(img, pill, on ? vertical(Rgba{70, 190, 60}, Rgba{110, 220, 80}, 2, 54)
-                             : vertical(Rgba{140, 148, 162}, Rgba{176, 184, 196}, 2, 54));
+    paintShape(img, pill,
+               on ? vertical(Rgba{70, 190, 60}, Rgba{110, 220, 80}, 2, 54)
+                  : vertical(Rgba{140, 148, 162}, Rgba{176, 184, 196}, 2, 54));
     // An inner shadow along the top edge.
-    paintShape(img, [&](float x, float y) { return std::max(pill(x, y), -(pill(x, y + 5.0f))); }, Rgba{0, 0, 0, 60});
+    paintShape(
+        img, [&](float x, float y) { return std::max(pill(x, y), -(pill(x, y + 5.0f))); }, Rgba{0, 0, 0, 60});
     return img;
 }
 
@@ -255,15 +286,18 @@ Image makeRoundButton(Icon icon, int r, int g, int b, int diameter) {
     Image img(diameter, diameter);
     const float c = diameter * 0.5f, rad = diameter * 0.5f - 8.0f, cy = c - 3.0f;
     const Rgba base{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b)};
-    paintShape(img, [=](float x, float y) { return circle(x, y, c, cy + 8, rad); }, Rgba{0, 0, 0, 100}, 6.0f);
+    paintShape(
+        img, [=](float x, float y) { return circle(x, y, c, cy + 8, rad); }, Rgba{0, 0, 0, 100}, 6.0f);
     buttonBody(
         img, [=](float x, float y) { return circle(x, y, c, cy, rad); }, cy - rad, cy + rad, mix(base, kWhite, 0.35f),
         base, mix(base, Rgba{0, 0, 0}, 0.45f));
-    paintShape(img, [=](float x, float y) { return std::abs(circle(x, y, c, cy, rad)) - 1.5f; }, Rgba{255, 255, 255, 110});
+    paintShape(
+        img, [=](float x, float y) { return std::abs(circle(x, y, c, cy, rad)) - 1.5f; }, Rgba{255, 255, 255, 110});
     const float s = rad * 0.5f;  // icon scale
     const Rgba ink = kWhite;
     auto shape = [&](const Distance& d) {
-        paintShape(img, [&](float x, float y) { return d(x, y - 3.0f); }, Rgba{0, 0, 0, 70}, 2.0f);
+        paintShape(
+            img, [&](float x, float y) { return d(x, y - 3.0f); }, Rgba{0, 0, 0, 70}, 2.0f);
         paintShape(img, d, ink);
     };
     switch (icon) {
@@ -273,10 +307,11 @@ Image makeRoundButton(Icon icon, int r, int g, int b, int diameter) {
             break;
         }
         case Icon::Home: {
-            const std::vector<Point> roof = {{c, cy - s * 1.05f}, {c + s * 1.05f, cy - s * 0.05f}, {c - s * 1.05f, cy - s * 0.05f}};
+            const std::vector<Point> roof = {
+                {c, cy - s * 1.05f}, {c + s * 1.05f, cy - s * 0.05f}, {c - s * 1.05f, cy - s * 0.05f}};
             shape([=](float x, float y) {
-                const float house = std::min(polygon(x, y, roof) - 2.0f,
-                                             roundedBox(x, y, c, cy + s * 0.4f, s * 0.7f, s * 0.55f, 3.0f));
+                const float house =
+                    std::min(polygon(x, y, roof) - 2.0f, roundedBox(x, y, c, cy + s * 0.4f, s * 0.7f, s * 0.55f, 3.0f));
                 return std::max(house, -roundedBox(x, y, c, cy + s * 0.6f, s * 0.2f, s * 0.4f, 2.0f));
             });
             break;
@@ -315,10 +350,13 @@ Image makeRoundButton(Icon icon, int r, int g, int b, int diameter) {
 
 Image makeSky() {
     Image img(64, 512);
-    paintShape(img, [](float, float) { return -1e3f; }, [](float, float y) {
-        const float t = y / 512.0f;
-        return t < 0.6f ? mix(Rgba{8, 16, 52}, Rgba{28, 76, 168}, t / 0.6f) : mix(Rgba{28, 76, 168}, Rgba{18, 48, 120}, (t - 0.6f) / 0.4f);
-    });
+    paintShape(
+        img, [](float, float) { return -1e3f; },
+        [](float, float y) {
+            const float t = y / 512.0f;
+            return t < 0.6f ? mix(Rgba{8, 16, 52}, Rgba{28, 76, 168}, t / 0.6f)
+                            : mix(Rgba{28, 76, 168}, Rgba{18, 48, 120}, (t - 0.6f) / 0.4f);
+        });
     return img;
 }
 
@@ -327,16 +365,19 @@ Image makeStands() {
     // Tiers of seats, darker toward the top, with the crowd as small dots of colour.
     for (int tier = 0; tier < 3; ++tier) {
         const float y0 = 20.0f + tier * 60.0f, y1 = y0 + 60.0f;
-        paintShape(img, [=](float, float y) { return std::max(y0 - y, y - y1); },
-                   vertical(Rgba{22, 34, 70}, Rgba{32, 48, 96}, y0, y1));
+        paintShape(
+            img, [=](float, float y) { return std::max(y0 - y, y - y1); },
+            vertical(Rgba{22, 34, 70}, Rgba{32, 48, 96}, y0, y1));
     }
-    paintShape(img, [](float, float y) { return std::max(12.0f - y, y - 22.0f); }, Rgba{60, 80, 130});
+    paintShape(
+        img, [](float, float y) { return std::max(12.0f - y, y - 22.0f); }, Rgba{60, 80, 130});
     std::uint32_t seed = 12345u;
     auto next = [&seed] {
         seed = seed * 1664525u + 1013904223u;
         return (seed >> 8) / 16777216.0f;
     };
-    const Rgba shirts[] = {{220, 60, 60}, {240, 240, 240}, {60, 120, 230}, {250, 200, 60}, {80, 190, 90}, {200, 90, 200}};
+    const Rgba shirts[] = {{220, 60, 60},  {240, 240, 240}, {60, 120, 230},
+                           {250, 200, 60}, {80, 190, 90},   {200, 90, 200}};
     for (int row = 0; row < 18; ++row) {
         const float y = 30.0f + row * 9.5f;
         for (float x = 4.0f + next() * 6.0f; x < 1024.0f; x += 7.0f + next() * 5.0f) {
@@ -344,21 +385,25 @@ Image makeStands() {
             const float px = x, py = y + next() * 2.0f;
             for (int dy = -2; dy <= 2; ++dy)
                 for (int dx = -2; dx <= 2; ++dx)
-                    blendPixel(img, static_cast<int>(px) + dx, static_cast<int>(py) + dy, c,
-                               std::clamp(2.6f - std::hypot(static_cast<float>(dx), static_cast<float>(dy)), 0.0f, 1.0f));
+                    blendPixel(
+                        img, static_cast<int>(px) + dx, static_cast<int>(py) + dy, c,
+                        std::clamp(2.6f - std::hypot(static_cast<float>(dx), static_cast<float>(dy)), 0.0f, 1.0f));
         }
     }
     // Camera flashes.
     for (int i = 0; i < 40; ++i) {
         const float fx = next() * 1024.0f, fy = 30.0f + next() * 160.0f;
-        paintShape(img, [=](float x, float y) { return circle(x, y, fx, fy, 1.5f); }, Rgba{255, 255, 255, 230}, 3.0f);
+        paintShape(
+            img, [=](float x, float y) { return circle(x, y, fx, fy, 1.5f); }, Rgba{255, 255, 255, 230}, 3.0f);
     }
     // Advertising boards along the front.
-    paintShape(img, [](float, float y) { return 182.0f - y; }, vertical(Rgba{250, 250, 250}, Rgba{200, 210, 230}, 182, 200));
+    paintShape(
+        img, [](float, float y) { return 182.0f - y; }, vertical(Rgba{250, 250, 250}, Rgba{200, 210, 230}, 182, 200));
     for (int i = 0; i < 8; ++i) {
         const float x0 = i * 128.0f + 10.0f;
         const Rgba c = i % 2 ? Rgba{226, 40, 50} : Rgba{30, 90, 200};
-        paintShape(img, [=](float x, float y) { return roundedBox(x, y, x0 + 54, 191, 50, 6, 3); }, c);
+        paintShape(
+            img, [=](float x, float y) { return roundedBox(x, y, x0 + 54, 191, 50, 6, 3); }, c);
     }
     return img;
 }
@@ -366,36 +411,46 @@ Image makeStands() {
 Image makePitch() {
     Image img(1024, 300);
     // Mowing stripes that widen toward the viewer, and the halfway line with its circle.
-    paintShape(img, [](float, float) { return -1e3f; }, [](float x, float y) {
-        const float depth = 0.35f + y / 300.0f;  // nearer rows are wider
-        const int stripe = static_cast<int>(std::floor((x - 512.0f) / (90.0f * depth) + 100.0f));
-        const Rgba a{44, 140, 52}, b{56, 160, 62};
-        return mix(stripe % 2 ? a : b, Rgba{20, 70, 30}, 0.35f - y / 900.0f);
-    });
-    paintShape(img, [](float, float y) { return std::abs(y) - 3.0f; }, Rgba{240, 250, 240, 200});
-    paintShape(img, [](float x, float y) { return std::abs(std::hypot((x - 512.0f) / 2.4f, y - 10.0f) - 110.0f) - 1.6f; },
-               Rgba{240, 250, 240, 180});
-    paintShape(img, [](float, float y) { return y - 60.0f; }, vertical(Rgba{0, 0, 0, 90}, Rgba{0, 0, 0, 0}, 0, 60));
+    paintShape(
+        img, [](float, float) { return -1e3f; },
+        [](float x, float y) {
+            const float depth = 0.35f + y / 300.0f;  // nearer rows are wider
+            const int stripe = static_cast<int>(std::floor((x - 512.0f) / (90.0f * depth) + 100.0f));
+            const Rgba a{44, 140, 52}, b{56, 160, 62};
+            return mix(stripe % 2 ? a : b, Rgba{20, 70, 30}, 0.35f - y / 900.0f);
+        });
+    paintShape(
+        img, [](float, float y) { return std::abs(y) - 3.0f; }, Rgba{240, 250, 240, 200});
+    paintShape(
+        img, [](float x, float y) { return std::abs(std::hypot((x - 512.0f) / 2.4f, y - 10.0f) - 110.0f) - 1.6f; },
+        Rgba{240, 250, 240, 180});
+    paintShape(
+        img, [](float, float y) { return y - 60.0f; }, vertical(Rgba{0, 0, 0, 90}, Rgba{0, 0, 0, 0}, 0, 60));
     return img;
 }
 
 Image makeFloodlight() {
     Image img(320, 320);
-    paintShape(img, [](float x, float y) { return std::hypot(x - 160, y - 150) - 40.0f; }, Rgba{180, 210, 255, 120}, 180.0f);
-    paintShape(img, [](float x, float y) { return roundedBox(x, y, 160, 150, 64, 34, 6); }, Rgba{30, 40, 70});
+    paintShape(
+        img, [](float x, float y) { return std::hypot(x - 160, y - 150) - 40.0f; }, Rgba{180, 210, 255, 120}, 180.0f);
+    paintShape(
+        img, [](float x, float y) { return roundedBox(x, y, 160, 150, 64, 34, 6); }, Rgba{30, 40, 70});
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 5; ++i) {
             const float lx = 112.0f + i * 24.0f, ly = 128.0f + j * 22.0f;
-            paintShape(img, [=](float x, float y) { return circle(x, y, lx, ly, 8.0f); }, Rgba{255, 255, 235}, 2.0f);
+            paintShape(
+                img, [=](float x, float y) { return circle(x, y, lx, ly, 8.0f); }, Rgba{255, 255, 235}, 2.0f);
         }
     return img;
 }
 
 Image makeCard() {
     Image img(128, 128);
-    paintShape(img, [](float x, float y) { return roundedBox(x, y, 64, 67, 56, 56, 24); }, Rgba{0, 20, 60, 110}, 8.0f);
-    paintShape(img, [](float x, float y) { return roundedBox(x, y, 64, 62, 56, 56, 22); },
-               vertical(Rgba{255, 255, 255}, Rgba{236, 240, 248}, 6, 118));
+    paintShape(
+        img, [](float x, float y) { return roundedBox(x, y, 64, 67, 56, 56, 24); }, Rgba{0, 20, 60, 110}, 8.0f);
+    paintShape(
+        img, [](float x, float y) { return roundedBox(x, y, 64, 62, 56, 56, 22); },
+        vertical(Rgba{255, 255, 255}, Rgba{236, 240, 248}, 6, 118));
     return img;
 }
 
@@ -408,14 +463,16 @@ Image makeCardHeader() {
 
 Image makeRays() {
     Image img(512, 512);
-    paintShape(img, [](float, float) { return -1e3f; }, [](float x, float y) {
-        const float dx = x - 256, dy = y - 256, d = std::hypot(dx, dy) / 256.0f;
-        const float a = std::atan2(dy, dx);
-        const float ray = 0.5f + 0.5f * std::cos(a * 12.0f);
-        const float fade = std::clamp(1.0f - d, 0.0f, 1.0f);
-        const float alpha = (0.15f + 0.85f * ray * ray) * fade * fade;
-        return Rgba{255, 214, 90, static_cast<std::uint8_t>(std::lround(alpha * 200.0f))};
-    });
+    paintShape(
+        img, [](float, float) { return -1e3f; },
+        [](float x, float y) {
+            const float dx = x - 256, dy = y - 256, d = std::hypot(dx, dy) / 256.0f;
+            const float a = std::atan2(dy, dx);
+            const float ray = 0.5f + 0.5f * std::cos(a * 12.0f);
+            const float fade = std::clamp(1.0f - d, 0.0f, 1.0f);
+            const float alpha = (0.15f + 0.85f * ray * ray) * fade * fade;
+            return Rgba{255, 214, 90, static_cast<std::uint8_t>(std::lround(alpha * 200.0f))};
+        });
     return img;
 }
 
@@ -425,19 +482,30 @@ Image makeTrophy() {
     // Handles, then the cup, stem and base over them.
     for (int side : {-1, 1})
         paintShape(
-            img, [=](float x, float y) { return std::abs(std::hypot((x - 110 - side * 66.0f) / 0.8f, y - 76) - 26.0f) - 7.0f; },
+            img,
+            [=](float x, float y) {
+                return std::abs(std::hypot((x - 110 - side * 66.0f) / 0.8f, y - 76) - 26.0f) - 7.0f;
+            },
             gold);
-    paintShape(img, [](float x, float y) {
-        const float bowl = std::max(std::hypot((x - 110) / 78.0f, (y - 40) / 110.0f) * 78.0f - 78.0f, 30.0f - y);
-        return std::min(bowl, roundedBox(x, y, 110, 30, 80, 12, 6));
-    }, gold);
-    paintShape(img, [](float x, float y) { return roundedBox(x, y, 110, 176, 14, 34, 4); }, gold);
-    paintShape(img, [](float x, float y) { return roundedBox(x, y, 110, 214, 44, 10, 4); }, gold);
-    paintShape(img, [](float x, float y) { return roundedBox(x, y, 110, 244, 62, 22, 6); },
-               vertical(Rgba{120, 60, 20}, Rgba{70, 32, 10}, 222, 266));
-    paintShape(img, [](float x, float y) { return roundedBox(x, y, 110, 244, 40, 8, 2); }, Rgba{250, 214, 110});
+    paintShape(
+        img,
+        [](float x, float y) {
+            const float bowl = std::max(std::hypot((x - 110) / 78.0f, (y - 40) / 110.0f) * 78.0f - 78.0f, 30.0f - y);
+            return std::min(bowl, roundedBox(x, y, 110, 30, 80, 12, 6));
+        },
+        gold);
+    paintShape(
+        img, [](float x, float y) { return roundedBox(x, y, 110, 176, 14, 34, 4); }, gold);
+    paintShape(
+        img, [](float x, float y) { return roundedBox(x, y, 110, 214, 44, 10, 4); }, gold);
+    paintShape(
+        img, [](float x, float y) { return roundedBox(x, y, 110, 244, 62, 22, 6); },
+        vertical(Rgba{120, 60, 20}, Rgba{70, 32, 10}, 222, 266));
+    paintShape(
+        img, [](float x, float y) { return roundedBox(x, y, 110, 244, 40, 8, 2); }, Rgba{250, 214, 110});
     // A shine down the cup's left side.
-    paintShape(img, [](float x, float y) { return segment(x, y, 72, 50, 82, 120, 6.0f); }, Rgba{255, 255, 255, 120}, 4.0f);
+    paintShape(
+        img, [](float x, float y) { return segment(x, y, 72, 50, 82, 120, 6.0f); }, Rgba{255, 255, 255, 120}, 4.0f);
     return img;
 }
 

@@ -25,10 +25,10 @@ Image makeRoundButton(Icon icon, int r, int g, int b, int diameter = 112);
 
 // The stadium behind the screens: a sky to stretch over the screen, a band of stands, the pitch
 // and a floodlight.
-Image makeSky();        // 64 x 512
-Image makeStands();     // 1024 x 200
-Image makePitch();      // 1024 x 300
-Image makeFloodlight(); // 320 x 320
+Image makeSky();         // 64 x 512
+Image makeStands();      // 1024 x 200
+Image makePitch();       // 1024 x 300
+Image makeFloodlight();  // 320 x 320
 
 // A white card to slice (corners of 40 pixels, soft shadow inside its edge) and its blue header.
 Image makeCard();        // 128 x 128

@@ -51,7 +51,8 @@ void paintShape(Image& image, const Distance& distance, const Colouring& colour,
 }
 
 void paintShape(Image& image, const Distance& distance, Rgba colour, float soften) {
-    paintShape(image, distance, [colour](float, float) { return colour; }, soften);
+    paintShape(
+        image, distance, [colour](float, float) { return colour; }, soften);
 }
 
 float roundedBox(float x, float y, float cx, float cy, float halfW, float halfH, float radius) {

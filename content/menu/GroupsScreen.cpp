@@ -68,8 +68,10 @@ GroupsScreen buildGroupsScreen(vx::Transform& canvas) {
     }
 
     menuText(c, "Label - Next", "NEXT MATCHES", 28, kMenuBlue, vx::Anchor::TopLeft, {40, -350}, {kCardW - 80, 40});
-    buildMatchRow(c, 1, {vx::Anchor::Top, {0, -400}, {kCardW - 48, 58}}, {vx::Anchor::Top, {0, -400}, {kCardW - 48, 58}});
-    buildMatchRow(c, 2, {vx::Anchor::Top, {0, -466}, {kCardW - 48, 58}}, {vx::Anchor::Top, {0, -466}, {kCardW - 48, 58}});
+    buildMatchRow(c, 1, {vx::Anchor::Top, {0, -400}, {kCardW - 48, 58}},
+                  {vx::Anchor::Top, {0, -400}, {kCardW - 48, 58}});
+    buildMatchRow(c, 2, {vx::Anchor::Top, {0, -466}, {kCardW - 48, 58}},
+                  {vx::Anchor::Top, {0, -466}, {kCardW - 48, 58}});
 
     parts.play = &menuButton(t, "btn_play", "btn_round_play", vx::Anchor::Right, {-60, -70}, {170, 170});
     placeByOrientation(*parts.play->widget(), {vx::Anchor::Right, {-60, -70}, {170, 170}},

@@ -54,6 +54,8 @@ void placeByOrientation(vx::Widget& widget, const Placement& landscape, const Pl
     layout.portrait = portrait;
 }
 
-vx::Widget& menuScreen(vx::Transform& parent, const std::string& name) { return vx::UiFactory::container(parent, name); }
+vx::Widget& menuScreen(vx::Transform& parent, const std::string& name) {
+    return vx::UiFactory::container(parent, name);
+}
 
 }  // namespace content

@@ -17,8 +17,8 @@ namespace content {
 
 // The menu's building blocks, in its look: white cards with blue headers, dark text on the cards,
 // white text with a shadow on the stadium, round picture buttons.
-inline const vx::Vec4 kMenuInk = vx::rgba8(75, 75, 75);       // text on the cards
-inline const vx::Vec4 kMenuBlue = vx::rgba8(55, 110, 181);    // the player's rows, captions
+inline const vx::Vec4 kMenuInk = vx::rgba8(75, 75, 75);     // text on the cards
+inline const vx::Vec4 kMenuBlue = vx::rgba8(55, 110, 181);  // the player's rows, captions
 inline const vx::Vec4 kMenuWhite = vx::rgba8(255, 255, 255);
 inline const vx::Vec4 kMenuGold = vx::rgba8(255, 204, 64);
 

@@ -29,11 +29,13 @@ TeamsScreen buildTeamsScreen(vx::Transform& canvas) {
     for (int i = 0; i < Constants::TEAM_COUNT; ++i) {
         vx::Sprite& card = vx::UiFactory::sprite(t, "Cell" + std::to_string(i + 1), "menu_card");
         const int wide = i % 8, wideRow = i / 8, tall = i % 4, tallRow = i / 4;
-        placeByOrientation(card, {vx::Anchor::Center, {(wide - 3.5f) * 148.0f, -46.0f - (wideRow - 1) * 148.0f}, {140, 138}},
-                           {vx::Anchor::Center, {(tall - 1.5f) * 168.0f, -40.0f - (tallRow - 2.5f) * 170.0f}, {160, 160}});
+        placeByOrientation(
+            card, {vx::Anchor::Center, {(wide - 3.5f) * 148.0f, -46.0f - (wideRow - 1) * 148.0f}, {140, 138}},
+            {vx::Anchor::Center, {(tall - 1.5f) * 168.0f, -40.0f - (tallRow - 2.5f) * 170.0f}, {160, 160}});
         vx::Button& flag = menuButton(card.transform(), "Team" + std::to_string(i + 1), vx::art::flagSpriteName(i),
                                       vx::Anchor::Top, {0, -16}, {114, 76});
-        placeByOrientation(*flag.widget(), {vx::Anchor::Top, {0, -16}, {114, 76}}, {vx::Anchor::Top, {0, -18}, {126, 84}});
+        placeByOrientation(*flag.widget(), {vx::Anchor::Top, {0, -16}, {114, 76}},
+                           {vx::Anchor::Top, {0, -18}, {126, 84}});
         menuText(card.transform(), "Caption" + std::to_string(i + 1), Constants::teamName(i, language), 18, kMenuInk,
                  vx::Anchor::Bottom, {0, 16}, {126, 28});
         parts.flags[i] = &flag;

@@ -34,7 +34,8 @@ TitleScreen buildTitleScreen(vx::Transform& canvas) {
     parts.start = &menuButton(t, "btn_start", "start_English", vx::Anchor::Bottom, {0, 110}, {400, 124});
     placeByOrientation(*parts.start->widget(), {vx::Anchor::Bottom, {0, 110}, {400, 124}},
                        {vx::Anchor::Center, {0, -170}, {440, 136}});
-    parts.settings = &menuButton(t, "btn_settings", "btn_round_settings", vx::Anchor::TopRight, {-20, -20}, {100, 100});
+    parts.settings =
+        &menuButton(t, "btn_settings", "btn_round_settings", vx::Anchor::BottomRight, {-24, 24}, {100, 100});
 
     // The settings panel, over a shade that keeps the title's buttons from being pressed behind it.
     vx::Widget& settings = vx::UiFactory::container(t, "Settings");
@@ -47,7 +48,8 @@ TitleScreen buildTitleScreen(vx::Transform& canvas) {
     panel.setRaycastTarget(true);
     parts.musicTrack = &slideSwitch(panel.transform(), "Music Switch", "toggle_on", {170, 30}, parts.musicKnob);
     parts.soundTrack = &slideSwitch(panel.transform(), "Sound Switch", "toggle_on2", {170, -100}, parts.soundKnob);
-    parts.close = &menuButton(panel.transform(), "btn_close", "btn_round_close", vx::Anchor::TopRight, {22, 22}, {88, 88});
+    parts.close =
+        &menuButton(panel.transform(), "btn_close", "btn_round_close", vx::Anchor::TopRight, {22, 22}, {88, 88});
     return parts;
 }
 

@@ -60,7 +60,7 @@ void buildMenuScene() {
     const RoundScreen quarter = buildRoundScreen(root, "Quarter", "QUARTER-FINAL", 4);
     const RoundScreen semi = buildRoundScreen(root, "Semi", "SEMI-FINAL", 2);
     const RoundScreen final = buildRoundScreen(root, "Final", "FINAL MATCH", 1);
-    vx::GameObject& matchScreen = buildMatchScreen(root);
+    buildMatchScreen(root);
     const EndPopup end = buildEndPopup(root);
 
     vx::GameObject& music = vx::GameObject::create("MusicSource");

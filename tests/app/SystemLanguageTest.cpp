@@ -40,8 +40,10 @@ protected:
     void TearDown() override {
         for (const char* v : kVariables) {
             const auto& s = saved[index(v)];
-            if (s) setenv(v, s->c_str(), 1);
-            else unsetenv(v);
+            if (s)
+                setenv(v, s->c_str(), 1);
+            else
+                unsetenv(v);
         }
     }
     static int index(const char* v) { return v == kVariables[0] ? 0 : v == kVariables[1] ? 1 : 2; }
