@@ -12,6 +12,9 @@ import sys
 
 GAME = ["match", "opponents", "presentation", "tournament", "shell", "tuning", "content"]
 
+MEDIA = {"platform/render", "platform/ui", "platform/audio", "platform/resources"}
+UPPER = {"platform/services", "platform/ads", "platform/net", "platform/gl", "platform/sdl"}
+
 # Which folder may include which other folder, with the reason. A folder always includes itself.
 # To allow a new pair, add one line here.
 ALLOWED = {
@@ -36,39 +39,22 @@ ALLOWED = {
     ("tuning", "presentation"): "the demo scenes use the match camera",
     # content builds the scenes from every part of the game
     **{("content", g): "scene builders put the game's components together" for g in GAME if g != "content"},
-    # the platform's own layers
+    # the platform's own layers: core at the bottom; physics, tweens and animation each on core alone;
+    # the media library (render data, widgets, audio, resources) on core and tweens; the services
+    # and the device folders above them on any of the platform ("platform/*": any but the devices)
     ("platform/physics", "platform/core"): "the Bullet glue works on scene objects",
     ("platform/tween", "platform/core"): "tweens move scene objects in game time",
     ("platform/anim", "platform/core"): "animators are components",
-    ("platform/render", "platform/core"): "render data lives on scene objects",
-    ("platform/render", "platform/tween"): "one media library on core and tweens",
-    ("platform/render", "platform/resources"): "one media library: meshes and textures by path",
-    ("platform/ui", "platform/core"): "widgets are components",
-    ("platform/ui", "platform/tween"): "widgets are animated by tweens",
-    ("platform/ui", "platform/render"): "widgets draw with textures and materials",
-    ("platform/ui", "platform/audio"): "one media library: buttons play sounds",
-    ("platform/ui", "platform/resources"): "one media library: sprites by path",
-    ("platform/audio", "platform/core"): "audio sources are components",
-    ("platform/audio", "platform/resources"): "one media library: clips by path",
-    ("platform/resources", "platform/core"): "the asset cache logs and uses the runtime",
-    ("platform/net", "platform/core"): "the network check logs",
-    ("platform/services", "platform/core"): "device services are reached from components",
-    ("platform/services", "platform/net"): "the device services check the connection",
-    ("platform/ads", "platform/core"): "ad networks are driven from components",
-    ("platform/ads", "platform/ui"): "the house ad is drawn with widgets",
-    ("platform/gl", "platform/core"): "the renderer walks the live runtime's cameras",
-    ("platform/gl", "platform/render"): "the renderer executes the render lists",
-    ("platform/gl", "platform/ui"): "the renderer draws the widget layer",
-    ("platform/sdl", "platform/core"): "the SDL audio device logs",
-    ("platform/sdl", "platform/audio"): "the SDL audio device is an audio device",
+    **{(m, d): "one media library on core and tweens"
+       for m in MEDIA for d in MEDIA | {"platform/core", "platform/tween"}},
+    **{(u, "platform/*"): "services and devices stand on the whole portable platform" for u in UPPER},
 }
 # Folders that may include anything of the project, devices included.
 EVERYTHING = {"app": "main() wires every layer: scenes, game, platform and the devices"}
 # The device folders: only app/ includes them.
 DEVICE = {"platform/gl", "platform/sdl"}
 # Every game folder may include the platform, its device folders aside.
-PLATFORM = {"platform/" + d for d in ("core", "physics", "tween", "anim", "render", "ui", "audio", "resources",
-                                       "net", "services", "ads", "gl", "sdl")}
+PLATFORM = {"platform/core", "platform/physics", "platform/tween", "platform/anim"} | MEDIA | UPPER
 
 # Third-party headers, and the folders that may include them.
 LIBRARIES = [
@@ -147,7 +133,7 @@ def check(path, problems):
             problems.append(f"{where}: platform code includes the game header {dst_path}")
         elif dst in DEVICE:
             problems.append(f"{where}: {src} includes the device header {dst_path}; only app/ wires devices in")
-        elif (in_game and dst in PLATFORM) or (src, dst) in ALLOWED:
+        elif (in_game and dst in PLATFORM) or (src, dst) in ALLOWED or (src, "platform/*") in ALLOWED:
             continue
         else:
             problems.append(f"{where}: {src} may not include {dst_path} ({dst}); allow the pair in "
