@@ -15,6 +15,7 @@
 #include "presentation/ShootRecord.h"
 #include "presentation/SlowMotion.h"
 #include "presentation/SoundManager.h"
+#include "shell/ZoltAdManager.h"
 
 namespace {
 
@@ -80,6 +81,12 @@ Trace::Trace(std::ostream& out, std::string name) : _name(std::move(name)), _out
     listen(
         SlowMotion::EventSlowMotion, [this](bool on) { write("slowmo", {{"on", on}}); }, _unsubscribe);
     listen(ShootRecord::EventReplay, [this](bool on) { write("replay", {{"on", on}}); }, _unsubscribe);
+    listen(
+        ZoltAdManager::EventAdShow,
+        [this](const std::string& network, const std::string& kind, bool shown) {
+            write("ad", {{"network", network}, {"kind", kind}, {"shown", shown}});
+        },
+        _unsubscribe);
 }
 
 std::unique_ptr<Trace> Trace::open(const std::string& path, std::string& error) {

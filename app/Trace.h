@@ -17,8 +17,9 @@
 //   {"t":2.75,"event":"sound","name":"Ball_Hit_Goal"}   an effect or a background started
 //   {"t":2.5,"event":"slowmo","on":true}                slow motion started (false: ended)
 //   {"t":4.5,"event":"replay","on":true}   before the first replayed frame; false after the last
+//   {"t":4.5,"event":"ad","network":"AdMob","kind":"interstitial","shown":true}
 // t is game seconds since the scene started; positions in metres, velocities in m/s. It listens to
-// the match's static events while it lives; add a subscription in the constructor for a new event.
+// the match's and the shell's static events while it lives; add a subscription in the constructor for a new event.
 class Trace {
 public:
     // Writes to out, which must outlive the trace; name says where it goes in a failure.
