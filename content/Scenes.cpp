@@ -2,6 +2,7 @@
 
 #include "content/scenes/GameScene.h"
 #include "content/scenes/LogoScene.h"
+#include "content/scenes/MenuScene.h"
 #include "content/scenes/PracticeScene.h"
 #include "content/scenes/ShowcaseScene.h"
 #include "platform/core/Runtime.h"
@@ -14,6 +15,7 @@ void registerScenes() {
     vx::Runtime::registerScene("Game", buildGameScene);
     vx::Runtime::registerScene("Logo", buildLogoScene);
     vx::Runtime::registerScene("Loading", buildLoadingScene);
+    vx::Runtime::registerScene("Menu", buildMenuScene);
     vx::Runtime::registerScene("Practice", buildPracticeScene);
     vx::Runtime::registerScene("Showcase", buildShowcaseScene);
 }
