@@ -13,6 +13,8 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody.h"
 #include "presentation/ShootRecord.h"
+#include "presentation/SlowMotion.h"
+#include "presentation/SoundManager.h"
 
 namespace {
 
@@ -72,6 +74,11 @@ Trace::Trace(std::ostream& out, std::string name) : _name(std::move(name)), _out
             write("finish", {{"goal", isGoal}, {"area", areaName(area)}, {"pos", ballPosition()}});
         },
         _unsubscribe);
+    listen(
+        SoundManager::EventPlaySound, [this](SOUND_NAME name) { write("sound", {{"name", soundName(name)}}); },
+        _unsubscribe);
+    listen(
+        SlowMotion::EventSlowMotion, [this](bool on) { write("slowmo", {{"on", on}}); }, _unsubscribe);
     listen(ShootRecord::EventReplay, [this](bool on) { write("replay", {{"on", on}}); }, _unsubscribe);
 }
 

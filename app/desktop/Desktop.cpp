@@ -13,6 +13,7 @@
 #include "app/Paths.h"
 #include "app/ScriptedRun.h"
 #include "app/desktop/DesktopInput.h"
+#include "app/desktop/WindowPause.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
@@ -91,6 +92,7 @@ int runDesktop(const Options& options, const Paths& paths) {
     // --after S: quit (writing the --screenshot first, if asked) after S seconds of game time.
     const float after = options.after >= 0.0f ? options.after : (options.screenshot.empty() ? -1.0f : 2.0f);
     DesktopInput input;
+    WindowPause windowPause;
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const Uint64 start = SDL_GetPerformanceCounter();
     Uint64 last = start;
@@ -109,8 +111,7 @@ int runDesktop(const Options& options, const Paths& paths) {
                 if (e.key.keysym.sym == SDLK_F11) window->setFullscreen(!window->fullscreen());
                 if (e.key.keysym.sym == SDLK_F12) screenshotKey = true;
             }
-            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_MINIMIZED) runtime.sendApplicationPause(true);
-            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_RESTORED) runtime.sendApplicationPause(false);
+            if (const auto paused = windowPause.handle(e)) runtime.sendApplicationPause(*paused);
             input.handle(e, runtime.input());
         }
         if (!running) break;

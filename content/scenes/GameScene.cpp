@@ -5,6 +5,7 @@
 #include "content/keeper/KeeperProp.h"
 #include "content/keeper/KeeperSteering.h"
 #include "content/props/Goal.h"
+#include "content/props/MatchPresentation.h"
 #include "content/props/Recorders.h"
 #include "content/props/Stadium.h"
 #include "content/props/Wall.h"
@@ -129,6 +130,7 @@ MatchStage buildMatchStage() {
     detector._poleRight = &goal.root->transform().find("Post Right")->gameObject();
     addKeeperLevels(buildKeeper());
     buildKeeperSteering();
+    buildMatchPresentation();
     return stage;
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/CommandLine.h"
 #include "app/Headless.h"
 #include "app/Paths.h"
@@ -78,9 +80,10 @@ struct GameRun {
 // The practice scene played the way the headless runner plays it, with an empty goal (no keeper,
 // no wall) so that only the shot decides.
 GameRun play(const std::string& script, std::uint64_t seed, int w, int h, float seconds) {
-    // Tests may run side by side in separate processes: a folder per test and run.
+    // Tests may run side by side in separate processes, also of other build trees: a folder per
+    // process, test and run.
     static int serial = 0;
-    const std::string dir = testing::TempDir() + "/scripted-shot-" +
+    const std::string dir = testing::TempDir() + "/scripted-shot-" + std::to_string(getpid()) + "-" +
                             testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
                             std::to_string(++serial);
     std::filesystem::create_directories(dir);
