@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 
+#include "content/scenes/DemoScenes.h"
 #include "content/scenes/GameScene.h"
 #include "content/scenes/LogoScene.h"
 #include "content/scenes/PracticeScene.h"
@@ -16,6 +17,9 @@ void registerScenes() {
     vx::Runtime::registerScene("Loading", buildLoadingScene);
     vx::Runtime::registerScene("Practice", buildPracticeScene);
     vx::Runtime::registerScene("Showcase", buildShowcaseScene);
+    vx::Runtime::registerScene("ShootDemo", buildShootDemoScene);
+    vx::Runtime::registerScene("KeeperDemo", buildKeeperDemoScene);
+    vx::Runtime::registerScene("ShooterDemo", buildShooterDemoScene);
 }
 
 std::string firstScene() { return "Practice"; }

@@ -17,7 +17,8 @@ void AutoResetAfterShootFinish::onDestroy() {
 }
 
 void AutoResetAfterShootFinish::OnShootFinished(bool /*isGoal*/, Area /*area*/) {
-    RunAfter::runAfter(&gameObject(), [this] { DemoShoot::share->Reset(_randomNewPos); }, resetAfter);
+    RunAfter::runAfter(
+        &gameObject(), [this] { DemoShoot::share->Reset(_randomNewPos); }, resetAfter);
 }
 
 // A shot prepared by a button cancels the pending reset; the reset's own placement lands here too

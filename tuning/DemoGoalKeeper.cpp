@@ -24,5 +24,7 @@ vx::Routine DemoGoalKeeper::takeGoalAfterFirstFrame() {
 
 // Pending kicks are not cancelled first: a turn prepared before the kick came gets two.
 void DemoGoalKeeper::OnNewTurn() {
-    if (_autoShoot) RunAfter::runAfter(&gameObject(), [] { ShootAI::shareAI->shoot(); }, shootAfter);
+    if (_autoShoot)
+        RunAfter::runAfter(
+            &gameObject(), [] { ShootAI::shareAI->shoot(); }, shootAfter);
 }

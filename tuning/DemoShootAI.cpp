@@ -24,5 +24,7 @@ vx::Routine DemoShootAI::handOverAfterFirstFrame() {
 
 void DemoShootAI::OnNewTurn() {
     RunAfter::removeTasks(&gameObject());
-    if (_autoShoot) RunAfter::runAfter(&gameObject(), [] { ShootAI::shareAI->shoot(); }, shootAfter);
+    if (_autoShoot)
+        RunAfter::runAfter(
+            &gameObject(), [] { ShootAI::shareAI->shoot(); }, shootAfter);
 }
