@@ -17,8 +17,15 @@
 //   {"t":2.75,"event":"sound","name":"Ball_Hit_Goal"}   an effect or a background started
 //   {"t":2.5,"event":"slowmo","on":true}                slow motion started (false: ended)
 //   {"t":4.5,"event":"replay","on":true}   before the first replayed frame; false after the last
+//   {"t":4.5,"event":"ad","network":"AdMob","kind":"interstitial","shown":true}
+// and for the tournament, with the teams' English names whatever the language:
+//   {"t":0.5,"event":"draw","groups":[["Wales","Spain","Italy","Poland"],...6 groups]}
+//   {"t":9.1,"event":"match","stage":"Groups","group":2,"team1":"..","team2":"..","g1":3,"g2":1,"mine":true}
+//   {"t":9.1,"event":"table","group":2,"teams":["..",".. 4 in table order"]}
+//   {"t":30.2,"event":"round","stage":"Round16","matches":[["..",".."],...]}
+//   {"t":80.0,"event":"tournament_end","team":"..","won":true,"score":2450,"best":2450}
 // t is game seconds since the scene started; positions in metres, velocities in m/s. It listens to
-// the match's static events while it lives; add a subscription in the constructor for a new event.
+// the game's static events while it lives; add a subscription in the constructor for a new event.
 class Trace {
 public:
     // Writes to out, which must outlive the trace; name says where it goes in a failure.

@@ -10,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Settings.h"
 #include "platform/core/Transform.h"
 #include "platform/resources/Resources.h"
 #include "presentation/SoundManager.h"
@@ -32,6 +33,8 @@ protected:
 
     // Builds the manager; the crowd and the first whistle start with the first frame.
     SoundManager& startScene(bool soundSwitch = true) {
+        // The manager's start reads the switch from the store, as at every start of the game.
+        vx::Settings::setInt("SOUND", soundSwitch ? 1 : 0);
         MainManager::Instance().bSound = soundSwitch;
         rt.beginBuild();
         SoundManager& sm = vx::GameObject::create("Sound Manager").addComponent<SoundManager>();
