@@ -1,5 +1,7 @@
 #include "app/GameStart.h"
 
+#include <filesystem>
+
 #include <memory>
 
 #include "app/CommandLine.h"
@@ -25,7 +27,9 @@ namespace {
 void startAdvertising(const Paths& paths) {
     ZoltSettings& settings = ZoltSettings::current();
     settings = ZoltSettings{};
-    settings.load(paths.program + "/services.json");
+    // Beside the program in a build tree; under share/valdorix once installed.
+    const std::string shipped = paths.program + "/services.json";
+    settings.load(std::filesystem::exists(shipped) ? shipped : paths.program + "/../share/valdorix/services.json");
     settings.load(paths.data + "/services.json");
     vx::LocalAdNetwork& local = vx::AdNetworks::current().local();
     settings.applyLocalAds(local);

@@ -200,6 +200,9 @@ void MainManager::InitGUI() {
 }
 
 void MainManager::createTeams() {
+    // The old tournament's groups, matches and current match stay in place until the next draw
+    // replaces them, so the records they point at are kept as long.
+    for (auto& team : Teams) _previousTeams.push_back(std::move(team));
     Teams.clear();
     for (int i = 0; i < Constants::TEAM_COUNT; ++i) {
         auto team = std::make_unique<Team>();
@@ -219,12 +222,6 @@ void MainManager::Init() {
     bEndGame = false;
     iHighScore = vx::Settings::getInt(kHighScoreKey, 0);
     vx::Log::info("Highscore: " + std::to_string(iHighScore));
-    // The old tournament's groups and matches point at the records about to be replaced, so they
-    // go with them; nothing reads them before the next draw makes new ones.
-    m_MyMatch = nullptr;
-    m_MyTeam = nullptr;
-    Matches.clear();
-    Groups.clear();
     createTeams();
     m_GameState = GameState::Menu;
     SetView();
@@ -443,6 +440,7 @@ void MainManager::SetGroups() {
         std::swap(Teams[i], Teams[j]);
     }
     Groups.assign(6, Group{});
+    m_MyTeam = nullptr;
     for (int i = 0; i < Constants::TEAM_COUNT; ++i) {
         Team* t = Teams[i].get();
         const int g = i / 4;
@@ -454,6 +452,7 @@ void MainManager::SetGroups() {
     }
     EventDraw.raise(Groups);
     SetMatches();
+    _previousTeams.clear();  // nothing points at the old tournament any more
     ShowGroups();
 }
 

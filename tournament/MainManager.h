@@ -148,6 +148,8 @@ public:
     void CheckSound();
 
 private:
+    std::vector<std::unique_ptr<Types::Team>> _previousTeams;  // the last tournament's, until the next draw
+
     bool isMine(const Types::Team* team) const { return team && team->name == strSelectedTeam; }
     void createTeams();
     void readTeamFlags();

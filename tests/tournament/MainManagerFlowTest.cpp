@@ -99,7 +99,12 @@ TEST_F(FlowTest, AWonTournamentFromTitleToEndPopup) {
     EXPECT_TRUE(shown("Menu"));
     EXPECT_EQ(m.iScore, 0);
     EXPECT_EQ(m.iHighScore, expected);
-    chooseTeam(0);
+    // The old final stays in place, with its teams, until the next draw.
+    ASSERT_NE(m.m_MyMatch, nullptr);
+    EXPECT_EQ(m.m_MyMatch->team1->name, "Germany");
+    menutest::click("btn_start");
+    EXPECT_EQ(m.m_MyMatch->team1->name, "Germany");
+    menutest::click("Team1");
     EXPECT_EQ(m.strSelectedTeam, "Albania");
     for (const auto& t : m.Teams) EXPECT_EQ(t->win + t->draw + t->lose + t->gf + t->ga, 0);
 }
