@@ -119,6 +119,8 @@ const std::vector<Flag>& flags() {
              return v == "shoot" || v == "keep";
          }},
         intFlag("--gk-level", "N", "Practice: the computer keeper's level, 0 (weakest) to 12", &Options::gkLevel, 0, 12),
+        textFlag("--lang", "NAME", "play as on a device in this language (English, Turkish, Japanese, German...)",
+                 &Options::language),
         toggle("--verbose", "show every log line", &Options::verbose),
     };
     return f;

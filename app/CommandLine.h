@@ -26,6 +26,7 @@ struct Options {
     std::string trace;           // where shot events are written, "-" for standard output; empty: nowhere
     bool practiceKeeps = false;  // Practice starts with the player in goal
     int gkLevel = -1;            // the computer keeper's level in Practice, 0..12; -1: the scene's own
+    std::string language;        // the device language name ("Turkish"...); empty: from the locale
 };
 
 // The longest headless run, in frames: longer is refused as a bad --seconds or --dt.

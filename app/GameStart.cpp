@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Paths.h"
+#include "app/SystemLanguage.h"
 #include "content/Resources.h"
 #include "content/Scenes.h"
 #include "content/scenes/KeepGoalSwitch.h"
@@ -44,6 +45,7 @@ void startAdvertising(const Paths& paths) {
 bool startGame(vx::Runtime& runtime, const Options& options, const Paths& paths, std::uint64_t seed) {
     runtime.setSettings(std::make_unique<vx::SettingsStore>(paths.data + "/settings.json"));
     vx::Random::seed(seed);
+    runtime.setSystemLanguage(options.language.empty() ? systemLanguage() : options.language);
     content::registerResources();
     content::registerScenes();
     startAdvertising(paths);
