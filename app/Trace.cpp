@@ -166,6 +166,7 @@ std::unique_ptr<Trace> Trace::open(const std::string& path, std::string& error) 
 }
 
 Trace::~Trace() {
+    beforeFrame();
     for (auto& u : _unsubscribe) u();
     _out->flush();
 }
@@ -179,6 +180,7 @@ void Trace::beforeFrame() {
 }
 
 void Trace::write(std::string_view event, const nlohmann::ordered_json& fields) {
+    beforeFrame();  // a kick that has left goes before what followed it
     writeAt(vx::Runtime::exists() ? vx::Time::time() : 0.0, event, fields);
 }
 

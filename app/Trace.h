@@ -40,7 +40,8 @@ public:
 
     // One line: {"t":..., "event":name} followed by the fields.
     void write(std::string_view event, const nlohmann::ordered_json& fields = nlohmann::ordered_json::object());
-    // Before each frame: writes a kick that was waiting for the ball to leave.
+    // Writes a kick that was waiting for the ball to leave, once it has. The runner calls it before
+    // each frame; any later line calls it too.
     void beforeFrame();
 
     // [x, y, z] rounded to 0.1 mm, for the lines.

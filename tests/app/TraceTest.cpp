@@ -121,10 +121,12 @@ TEST(TraceTest, SoundAndSlowMotionLinesFollowTheShots) {
     int shots = 0, slowStarts = 0;
     bool slow = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
+        // The computer's kick line waits for the ball to leave, so its sound may come first.
         const auto heardAtOnce = [&](const std::vector<std::string>& names) {
-            for (std::size_t k = i + 1; k < lines.size() && lines[k]["t"] == lines[i]["t"]; ++k)
-                for (const std::string& n : names)
-                    if (lines[k]["event"] == "sound" && lines[k]["name"] == n) return true;
+            for (std::size_t k = 0; k < lines.size(); ++k)
+                if (k != i && lines[k]["t"] == lines[i]["t"])
+                    for (const std::string& n : names)
+                        if (lines[k]["event"] == "sound" && lines[k]["name"] == n) return true;
             return false;
         };
         if (lines[i]["event"] == "shoot") {
