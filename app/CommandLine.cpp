@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "app/MatchLaunch.h"
+
 namespace {
 
 bool parseFloat(const std::string& s, float& out) {
@@ -45,8 +47,11 @@ const std::vector<Flag>& flags() {
              o.scene = v;
              return !v.empty();
          }},
-        {"--seconds", "S", "headless: game seconds to run (default 10)",
-         [](Options& o, const std::string& v) { return parseFloat(v, o.seconds) && o.seconds >= 0; }},
+        {"--seconds", "S", "headless: game seconds to run (default 10; with --autoplay until the duel's result)",
+         [](Options& o, const std::string& v) {
+             o.secondsGiven = true;
+             return parseFloat(v, o.seconds) && o.seconds >= 0;
+         }},
         {"--dt", "S", "headless: seconds per frame (default 1/60)",
          [](Options& o, const std::string& v) { return parseFloat(v, o.dt) && o.dt > 0 && o.dt <= 1; }},
         {"--seed", "N", "seed of all game randomness", [](Options& o, const std::string& v) {
@@ -86,6 +91,15 @@ const std::vector<Flag>& flags() {
          }},
         {"--gk-level", "N", "Practice: the computer keeper's level, 0 (weakest) to 12",
          [](Options& o, const std::string& v) { return parseInt(v, o.gkLevel) && o.gkLevel >= 0 && o.gkLevel <= 12; }},
+        {"--autoplay", nullptr, "a bot plays the player's side (a --script has the pointer first)",
+         [](Options& o, const std::string&) { return o.autoplay = true; }},
+        {"--match", "TEAM-TEAM", "Game: the duel's teams, yours first, by name or table index (Poland-Spain, 12-18)",
+         [](Options& o, const std::string& v) { return parseMatchTeams(v, o.matchTeam1, o.matchTeam2); }},
+        {"--stage", "STAGE", "Game: Groups, Round16, Quarter, Semi or Final (default Groups)",
+         [](Options& o, const std::string& v) {
+             o.stage = v;
+             return parseStage(v).has_value();
+         }},
         {"--verbose", nullptr, "show every log line", [](Options& o, const std::string&) { return o.verbose = true; }},
     };
     return f;
@@ -121,6 +135,14 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
         o.width = 720;
         o.height = 1280;
     }
+    const bool duelAsked = o.matchTeam1 >= 0 || !o.stage.empty();
+    if (duelAsked && o.scene.empty()) o.scene = "Game";
+    if (duelAsked && o.scene != "Game") {
+        error = "--match and --stage set up a duel: use them with --scene Game";
+        return std::nullopt;
+    }
+    // A bot's duel lasts minutes of game time; its result ends the run sooner.
+    if (o.autoplay && !o.secondsGiven) o.seconds = kAutoplaySeconds;
     if (o.headless && !o.screenshot.empty()) {
         error = "--screenshot needs the window; leave out --headless (or run under xvfb-run)";
         return std::nullopt;

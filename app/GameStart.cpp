@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/MatchLaunch.h"
 #include "app/Paths.h"
 #include "content/Resources.h"
 #include "content/Scenes.h"
@@ -17,5 +18,7 @@ bool startGame(vx::Runtime& runtime, const Options& options, const Paths& paths,
     content::registerResources();
     content::registerScenes();
     KeepGoalSwitch::launch = {options.practiceKeeps, options.gkLevel};
-    return runtime.loadScene(options.scene.empty() ? content::firstScene() : options.scene);
+    const std::string scene = options.scene.empty() ? content::firstScene() : options.scene;
+    if (scene == "Game") launchMatch(options, seed);
+    return runtime.loadScene(scene);
 }

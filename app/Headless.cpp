@@ -22,10 +22,12 @@ int runHeadless(const Options& options, const Paths& paths) {
     if (!startGame(runtime, options, paths, options.seed)) return 2;
 
     const auto frames = static_cast<long>(std::ceil(options.seconds / options.dt - 1e-6));
-    for (long i = 0; i < frames; ++i) {
+    long played = 0;
+    while (played < frames && !scripted.over()) {
         scripted.beforeTick(runtime, options.dt);
         runtime.tick(options.dt);
+        ++played;
     }
-    vx::Log::info("Headless run ended after " + std::to_string(frames) + " frames");
+    vx::Log::info("Headless run ended after " + std::to_string(played) + " frames");
     return 0;
 }

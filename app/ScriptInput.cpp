@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <utility>
 
@@ -164,10 +165,12 @@ void ScriptInput::feed(vx::InputState& input, double frameTime) {
             case Verb::Up:
                 if (moved) return;  // the move needs a frame of its own before the release
                 input.pointerUp(_pointer);
+                _held = false;
                 ++_next;
                 return;
             case Verb::Down:
                 input.pointerDown(_pointer = s.from);
+                _held = true;
                 ++_next;
                 return;
             case Verb::Tap:
@@ -181,6 +184,10 @@ void ScriptInput::feed(vx::InputState& input, double frameTime) {
         }
         ++_next;
     }
+}
+
+double ScriptInput::nextTime() const {
+    return _next < _steps.size() ? _steps[_next].t : std::numeric_limits<double>::infinity();
 }
 
 void ScriptInput::move(vx::InputState& input, vx::Vec2 to) { input.pointerMove(_pointer = to); }

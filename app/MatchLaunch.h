@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "tournament/MainManager.h"
+
+struct Options;
+
+// A duel without the tournament: the teams and stage of --match and --stage, made into the
+// tournament manager's current match before the "Game" scene starts.
+
+// "TEAM-TEAM": each an English or Turkish team name (any case) or a table index 0..23; two
+// different teams. False for anything else.
+bool parseMatchTeams(const std::string& text, int& team1, int& team2);
+// The team's table index for a name or index, or -1.
+int teamIndexOf(const std::string& text);
+// Groups, Round16, Quarter, Semi or Final (any case).
+std::optional<MainManager::GameState> parseStage(const std::string& text);
+
+// Gives the manager all 24 teams, the current match (the player's team first) and the stage. With
+// no teams asked for, two different teams are drawn from the seed; with no stage, Groups.
+void launchMatch(const Options& options, std::uint64_t seed);
