@@ -164,7 +164,8 @@ void AutoPlayer::planKick(vx::Runtime& rt) {
         if (clearsWall(target.x, target.y)) break;
     }
     // The hand is never quite where the eye meant.
-    _target = target + Vec3(normal(0.45f), normal(0.3f), 0.0f);
+    _target = target + Vec3(normal(0.75f), normal(0.4f), 0.0f);
+    _bendSkill = uniform(0.3f, 1.0f);
 
     // Start outside the target, away from the wall, and curl the ball back in.
     float curl = uniform(0.8f, 2.2f);
@@ -249,7 +250,7 @@ void AutoPlayer::bend(vx::Runtime& rt) {
     t = std::max(t, 0.05f);
     const bool pastWall = p.z > wallDepth(Vec3(shoot._ballPostitionX, 0.0f, shoot._ballPostitionZ)) + 0.5f;
     // Before the wall the bend only starts; the rest of it comes once the ball is past the heads.
-    const float gain = pastWall ? 0.35f : 0.05f;
+    const float gain = _bendSkill * (pastWall ? 0.35f : 0.05f);
     const Vec3 dvWorld{(_target.x - cross.x) / t, 0.0f, 0.0f};
     const float dvx = shoot._ballParent->inverseTransformDirection(dvWorld).x;
     float dx = gain * dvx / (shoot.factorLeftRight * shoot.factorLeftRightMultiply);

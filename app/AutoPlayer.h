@@ -81,6 +81,7 @@ private:
     vx::Vec2 _flickFrom{0.0f};    // pixels
     vx::Vec2 _flickTo{0.0f};
     int _flickStep = 0;
+    float _bendSkill = 1.0f;  // share of the needed bend this kick's finger manages
     float _readError = 0.0f;  // how far off the bot reads the computer's shot, m
     int _steering = 0;        // the button held: +1 toward +x, -1 toward -x, 0 none
     bool _pointerDown = false;

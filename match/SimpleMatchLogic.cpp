@@ -67,10 +67,9 @@ void SimpleMatchLogic::start() {
     }
 
     m_EndPopup = vx::GameObject::find("Endpopup");
-    if (m_EndPopup) {
-        if (vx::Transform* result = m_EndPopup->transform().find("Label - Result"))
-            lblResult = result->gameObject().getComponent<vx::Label>();
-    }
+    if (m_EndPopup)
+        for (vx::Label* label : m_EndPopup->getComponentsInChildren<vx::Label>())
+            if (label->gameObject().name() == "Label - Result") lblResult = label;
     show(m_EndPopup, false);
 
     ShowScore();

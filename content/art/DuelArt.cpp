@@ -78,8 +78,8 @@ Image makeTurnBall(int diameter) {
 }
 
 Image makeTutorialArt(int width, int height) {
-    // 16 x 10 units: the goal at the top, the ball at the bottom centre.
-    Canvas c(width, height, 16.0f, 10.0f);
+    // 16 x 12 units: the goal at the top, the ball and the hand near the bottom centre.
+    Canvas c(width, height, 16.0f, 12.0f);
     const Rgba frame{255, 255, 255, 235};
     const Rgba net{255, 255, 255, 70};
     for (float x = 4.6f; x < 11.5f; x += 0.6f) c.fill(Shape::rect(x, 0.75f, x + 0.05f, 3.2f), net);
@@ -90,14 +90,14 @@ Image makeTutorialArt(int width, int height) {
 
     // The swipe: straight up from the ball, in white.
     const Rgba swipe{255, 255, 255, 200};
-    c.fill(Shape::capsule({8.0f, 7.6f}, {8.0f, 5.0f}, 0.16f), swipe);
+    c.fill(Shape::capsule({8.0f, 7.3f}, {8.0f, 5.0f}, 0.16f), swipe);
     c.fill(arrowHead({8.0f, 5.2f}, {8.0f, 4.3f}, 0.5f), swipe);
     // Then the drag sideways at the top of the swipe bends the ball.
     c.fill(Shape::capsule({8.5f, 4.6f}, {10.0f, 4.6f}, 0.13f), kPath);
     c.fill(arrowHead({9.9f, 4.6f}, {10.8f, 4.6f}, 0.42f), kPath);
 
     // The ball's path, dashed, curling from the left into the top right corner.
-    const Point a{8.0f, 8.0f}, ctrl{5.2f, 3.6f}, end{10.9f, 1.3f};
+    const Point a{8.0f, 7.8f}, ctrl{5.2f, 3.6f}, end{10.9f, 1.3f};
     constexpr int kDashes = 11;
     for (int i = 0; i < kDashes; ++i) {
         const float t0 = (i + 0.15f) / kDashes, t1 = (i + 0.65f) / kDashes;
@@ -105,14 +105,14 @@ Image makeTutorialArt(int width, int height) {
     }
     c.fill(arrowHead(bezier(a, ctrl, end, 0.93f), {end.x + 0.25f, end.y - 0.12f}, 0.4f), kPath);
 
-    ball(c, 8.0f, 8.6f, 0.75f);
-    hand(c, 8.55f, 8.85f);
+    ball(c, 8.0f, 8.4f, 0.75f);
+    hand(c, 8.55f, 8.65f);
     return c.resolve();
 }
 
 void addDuelSprites(SpriteAtlas& atlas) {
     if (!atlas.contains("duel_ball")) atlas.add("duel_ball", makeTurnBall(64));
-    if (!atlas.contains("duel_tutorial")) atlas.add("duel_tutorial", makeTutorialArt(800, 500));
+    if (!atlas.contains("duel_tutorial")) atlas.add("duel_tutorial", makeTutorialArt(800, 600));
     for (int i = 0; i < Constants::TEAM_COUNT; ++i)
         if (!atlas.contains(flagSpriteName(i))) atlas.add(flagSpriteName(i), makeFlag(i));
 }
