@@ -1,9 +1,11 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <limits>
+#include <sstream>
 
 #include "app/MatchLaunch.h"
 
@@ -13,7 +15,7 @@ bool parseFloat(const std::string& s, float& out) {
     try {
         std::size_t used = 0;
         out = std::stof(s, &used);
-        return used == s.size();
+        return used == s.size() && std::isfinite(out);
     } catch (...) {
         return false;
     }
@@ -31,81 +33,125 @@ bool parseSize(const std::string& s, int& w, int& h) {
            h > 0 && w <= 16384 && h <= 16384;
 }
 
+template <class T>
+std::string numberText(T v) {
+    std::ostringstream s;
+    s << v;
+    return s.str();
+}
+
 struct Flag {
     const char* name;
-    const char* value;  // null for a switch
+    const char* value;     // null for a switch
     const char* help;
+    std::string accepted;  // what a bad value is told, e.g. "0 to 12"; empty for a switch
     std::function<bool(Options&, const std::string&)> apply;
 };
 
+Flag toggle(const char* name, const char* help, bool Options::*field) {
+    return {name, nullptr, help, "", [field](Options& o, const std::string&) { return o.*field = true; }};
+}
+
+// A whole number from lo to hi, both included.
+template <class T>
+Flag intFlag(const char* name, const char* value, const char* help, T Options::*field, T lo, T hi) {
+    return {name, value, help, numberText(lo) + " to " + numberText(hi),
+            [field, lo, hi](Options& o, const std::string& v) {
+                T n{};
+                if (!parseInt(v, n) || n < lo || n > hi) return false;
+                o.*field = n;
+                return true;
+            }};
+}
+
+// A finite number above lo (or at it, when loIncluded) and at most hi.
+Flag floatFlag(const char* name, const char* value, const char* help, float Options::*field, float lo,
+               bool loIncluded, float hi = std::numeric_limits<float>::max()) {
+    const bool open = hi == std::numeric_limits<float>::max();
+    std::string accepted = open ? std::string(loIncluded ? "a finite number of " : "a finite number above ") + numberText(lo) +
+                                      (loIncluded ? " or more" : "")
+                                : std::string(loIncluded ? "from " : "above ") + numberText(lo) + " to " +
+                                      numberText(hi);
+    return {name, value, help, accepted, [field, lo, loIncluded, hi](Options& o, const std::string& v) {
+                float n = 0.0f;
+                if (!parseFloat(v, n) || n > hi || n < lo || (!loIncluded && n == lo)) return false;
+                o.*field = n;
+                return true;
+            }};
+}
+
+// The same flag, also noting that it was given.
+Flag noted(Flag flag, bool Options::*given) {
+    flag.apply = [inner = flag.apply, given](Options& o, const std::string& v) {
+        o.*given = true;
+        return inner(o, v);
+    };
+    return flag;
+}
+
+// Any text that is not empty, kept in field.
+Flag textFlag(const char* name, const char* value, const char* help, std::string Options::*field) {
+    return {name, value, help, "a text that is not empty", [field](Options& o, const std::string& v) {
+                o.*field = v;
+                return !v.empty();
+            }};
+}
+
 const std::vector<Flag>& flags() {
     static const std::vector<Flag> f = {
-        {"--help", nullptr, "show this help and exit", [](Options& o, const std::string&) { return o.help = true; }},
-        {"--headless", nullptr, "run without a window or sound device",
-         [](Options& o, const std::string&) { return o.headless = true; }},
-        {"--scene", "NAME", "start in this scene", [](Options& o, const std::string& v) {
-             o.scene = v;
-             return !v.empty();
-         }},
-        {"--seconds", "S", "headless: game seconds to run (default 10; with --autoplay until the duel's result)",
+        toggle("--help", "show this help and exit", &Options::help),
+        toggle("--version", "print the version and exit", &Options::version),
+        toggle("--headless", "run without a window or sound device", &Options::headless),
+        textFlag("--scene", "NAME", "start in this scene", &Options::scene),
+        noted(floatFlag("--seconds", "S", "headless: game seconds to run (default 10; with --autoplay until the duel's result)",
+                        &Options::seconds, 0.0f, true),
+              &Options::secondsGiven),
+        floatFlag("--dt", "S", "headless: seconds per frame (default 1/60)", &Options::dt, 0.0f, false, 1.0f),
+        {"--seed", "N", "seed of all game randomness", "a whole number from 0 to 18446744073709551615",
          [](Options& o, const std::string& v) {
-             o.secondsGiven = true;
-             return parseFloat(v, o.seconds) && o.seconds >= 0;
-         }},
-        {"--dt", "S", "headless: seconds per frame (default 1/60)",
-         [](Options& o, const std::string& v) { return parseFloat(v, o.dt) && o.dt > 0 && o.dt <= 1; }},
-        {"--seed", "N", "seed of all game randomness", [](Options& o, const std::string& v) {
              o.seedGiven = true;
              return parseInt(v, o.seed);
          }},
-        {"--size", "WxH", "screen size in pixels (default 1280x720)", [](Options& o, const std::string& v) {
+        {"--size", "WxH", "screen size in pixels (default 1280x720)", "WxH, each from 1 to 16384",
+         [](Options& o, const std::string& v) {
              o.sizeGiven = true;
              return parseSize(v, o.width, o.height);
          }},
-        {"--portrait", nullptr, "phone-shaped 720x1280 screen",
-         [](Options& o, const std::string&) { return o.portrait = true; }},
-        {"--screenshot", "FILE", "write a PNG of the window to FILE after --after seconds (default 2) and quit",
-         [](Options& o, const std::string& v) {
-             o.screenshot = v;
-             return !v.empty();
-         }},
-        {"--after", "S", "game seconds before the screenshot, or before quitting",
-         [](Options& o, const std::string& v) { return parseFloat(v, o.after) && o.after >= 0; }},
-        {"--data-dir", "DIR", "keep settings and logs in DIR", [](Options& o, const std::string& v) {
-             o.dataDir = v;
-             return !v.empty();
-         }},
-        {"--script", "FILE", "play the timed pointer events in FILE", [](Options& o, const std::string& v) {
-             o.script = v;
-             return !v.empty();
-         }},
-        {"--trace", "FILE", "write each shot event as a JSON line to FILE (- for stdout)",
-         [](Options& o, const std::string& v) {
-             o.trace = v;
-             return !v.empty();
-         }},
-        {"--practice", "shoot|keep", "Practice: start shooting or keeping goal (K switches)",
+        toggle("--portrait", "phone-shaped 720x1280 screen", &Options::portrait),
+        textFlag("--screenshot", "FILE", "write a PNG of the window to FILE after --after seconds (default 2) and quit",
+                 &Options::screenshot),
+        floatFlag("--after", "S", "game seconds before the screenshot, or before quitting", &Options::after, 0.0f,
+                  true),
+        textFlag("--data-dir", "DIR", "keep settings and logs in DIR", &Options::dataDir),
+        textFlag("--script", "FILE", "play the timed pointer events in FILE", &Options::script),
+        textFlag("--trace", "FILE", "write each shot event as a JSON line to FILE (- for stdout)", &Options::trace),
+        {"--practice", "shoot|keep", "Practice: start shooting or keeping goal (K switches)", "shoot or keep",
          [](Options& o, const std::string& v) {
              o.practiceKeeps = v == "keep";
              return v == "shoot" || v == "keep";
          }},
-        {"--gk-level", "N", "Practice: the computer keeper's level, 0 (weakest) to 12",
-         [](Options& o, const std::string& v) { return parseInt(v, o.gkLevel) && o.gkLevel >= 0 && o.gkLevel <= 12; }},
-        {"--autoplay", nullptr, "a bot plays the player's side (a --script has the pointer first)",
-         [](Options& o, const std::string&) { return o.autoplay = true; }},
+        intFlag("--gk-level", "N", "Practice: the computer keeper's level, 0 (weakest) to 12", &Options::gkLevel, 0, 12),
+        toggle("--autoplay", "a bot plays the player's side (a --script has the pointer first)", &Options::autoplay),
         {"--match", "TEAM-TEAM", "Game: the duel's teams, yours first, by name or table index (Poland-Spain, 12-18)",
+         "two different teams, each an English or Turkish name or an index from 0 to 23, joined by '-'",
          [](Options& o, const std::string& v) { return parseMatchTeams(v, o.matchTeam1, o.matchTeam2); }},
-        {"--stage", "STAGE", "Game: Groups, Round16, Quarter, Semi or Final (default Groups)",
-         [](Options& o, const std::string& v) {
+        {"--stage", "STAGE", "Game: the tournament stage of the duel (default Groups)",
+         "Groups, Round16, Quarter, Semi or Final", [](Options& o, const std::string& v) {
              o.stage = v;
              return parseStage(v).has_value();
          }},
-        {"--verbose", nullptr, "show every log line", [](Options& o, const std::string&) { return o.verbose = true; }},
+        toggle("--verbose", "show every log line", &Options::verbose),
     };
     return f;
 }
 
 }  // namespace
+
+std::int64_t headlessFrames(const Options& options) {
+    const double frames = std::ceil(static_cast<double>(options.seconds) / options.dt - 1e-6);
+    if (!(frames <= static_cast<double>(kMaxHeadlessFrames))) return kMaxHeadlessFrames + 1;
+    return frames < 0 ? 0 : static_cast<std::int64_t>(frames);
+}
 
 std::optional<Options> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
     Options o;
@@ -121,13 +167,13 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
         std::string value;
         if (flag->value) {
             if (i + 1 >= args.size()) {
-                error = std::string(flag->name) + " needs a value " + flag->value;
+                error = std::string(flag->name) + " needs a value " + flag->value + " (" + flag->accepted + ")";
                 return std::nullopt;
             }
             value = args[++i];
         }
         if (!flag->apply(o, value)) {
-            error = "bad value '" + value + "' for " + flag->name;
+            error = "bad value '" + value + "' for " + flag->name + ": " + flag->accepted;
             return std::nullopt;
         }
     }
@@ -147,6 +193,13 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
         error = "--screenshot needs the window; leave out --headless (or run under xvfb-run)";
         return std::nullopt;
     }
+    // The frame count is a whole number of frames; a run longer than this is a typo, not a test.
+    if (headlessFrames(o) > kMaxHeadlessFrames) {
+        error = "--seconds " + numberText(o.seconds) + " at --dt " + numberText(o.dt) +
+                " is more frames than a headless run may have: at most " + numberText(kMaxHeadlessFrames) +
+                " frames (--seconds / --dt)";
+        return std::nullopt;
+    }
     return o;
 }
 
@@ -159,3 +212,5 @@ std::string usageText() {
     }
     return s;
 }
+
+std::string versionText() { return std::string("valdorix ") + VX_VERSION + "\n"; }

@@ -13,6 +13,7 @@ inline constexpr float kAutoplaySeconds = 3600.0f;
 struct Options {
     bool headless = false;
     bool help = false;
+    bool version = false;
     bool verbose = false;
     bool portrait = false;
     std::string screenshot;      // desktop: a PNG of the window written after `after` seconds, then quit
@@ -36,6 +37,15 @@ struct Options {
     std::string stage;           // --stage: the tournament state of the duel; empty: Groups
 };
 
+// The longest headless run, in frames: longer is refused as a bad --seconds or --dt.
+inline constexpr std::int64_t kMaxHeadlessFrames = 100'000'000;
+
+// Frames a headless run of options.seconds at options.dt takes; above kMaxHeadlessFrames (by one)
+// when the run is too long to count.
+std::int64_t headlessFrames(const Options& options);
+
 // Parses argv. On a bad flag or value, returns nothing and sets error to what was wrong.
 std::optional<Options> parseCommandLine(const std::vector<std::string>& args, std::string& error);
 std::string usageText();
+// "valdorix 0.1" and a new line.
+std::string versionText();

@@ -10,15 +10,42 @@
 #include "content/scenes/KeepGoalSwitch.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
+#include "platform/ads/AdNetworks.h"
+#include "platform/ads/LocalAdNetwork.h"
 #include "platform/core/Settings.h"
+#include "shell/ZoltAdMobManager.h"
+#include "shell/ZoltAppLovinManager.h"
+#include "shell/ZoltHouseAd.h"
+#include "shell/ZoltPlavoAdsManager.h"
+#include "shell/ZoltSettings.h"
+
+namespace {
+
+// The accounts as shipped beside the game, then the player's or tester's own file over them; the
+// local ad network shows the game's own advertisements and fails where the tester asked it to.
+void startAdvertising(const Paths& paths) {
+    ZoltSettings& settings = ZoltSettings::current();
+    settings = ZoltSettings{};
+    settings.load(paths.program + "/services.json");
+    settings.load(paths.data + "/services.json");
+    vx::LocalAdNetwork& local = vx::AdNetworks::current().local();
+    settings.applyLocalAds(local);
+    local.houseAd = ZoltHouseAd::make;
+    ZoltAdMobManager::Instance().Init();
+    ZoltAppLovinManager::Instance().Init();
+    ZoltPlavoAdsManager::Instance().Init();
+}
+
+}  // namespace
 
 bool startGame(vx::Runtime& runtime, const Options& options, const Paths& paths, std::uint64_t seed) {
     runtime.setSettings(std::make_unique<vx::SettingsStore>(paths.data + "/settings.json"));
     vx::Random::seed(seed);
     content::registerResources();
     content::registerScenes();
+    startAdvertising(paths);
     KeepGoalSwitch::launch = {options.practiceKeeps, options.gkLevel};
     const std::string scene = options.scene.empty() ? content::firstScene() : options.scene;
-    if (scene == "Game") launchMatch(options, seed);
+    if (scene == "Game") launchMatch(runtime, options, seed);
     return runtime.loadScene(scene);
 }

@@ -1,6 +1,6 @@
 #include "app/Headless.h"
 
-#include <cmath>
+#include <cstdint>
 #include <iostream>
 
 #include "app/CommandLine.h"
@@ -21,12 +21,16 @@ int runHeadless(const Options& options, const Paths& paths) {
     runtime.setScreenSize(options.width, options.height);
     if (!startGame(runtime, options, paths, options.seed)) return 2;
 
-    const auto frames = static_cast<long>(std::ceil(options.seconds / options.dt - 1e-6));
-    long played = 0;
+    const std::int64_t frames = headlessFrames(options);
+    std::int64_t played = 0;
     while (played < frames && !scripted.over()) {
         scripted.beforeTick(runtime, options.dt);
         runtime.tick(options.dt);
         ++played;
+        if (!scripted.healthy(error)) {
+            std::cerr << "valdorix: " << error << "\n";
+            return 1;
+        }
     }
     vx::Log::info("Headless run ended after " + std::to_string(played) + " frames");
     return 0;

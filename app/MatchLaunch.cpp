@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <memory>
 #include <random>
 
 #include "app/CommandLine.h"
 #include "content/art/Flags.h"
+#include "platform/core/Runtime.h"
 #include "tournament/Constants.h"
 #include "tournament/Types.h"
 
@@ -16,13 +16,6 @@ namespace {
 std::string lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
-}
-
-// The match of a stand-alone duel. The manager keeps no match lists of its own before a tournament
-// is drawn, so this one lives for the whole run, as the manager does.
-std::unique_ptr<Types::Match>& standaloneMatch() {
-    static std::unique_ptr<Types::Match> match;
-    return match;
 }
 
 }  // namespace
@@ -59,7 +52,7 @@ std::optional<MainManager::GameState> parseStage(const std::string& text) {
     return std::nullopt;
 }
 
-void launchMatch(const Options& options, std::uint64_t seed) {
+void launchMatch(vx::Runtime& runtime, const Options& options, std::uint64_t seed) {
     int team1 = options.matchTeam1, team2 = options.matchTeam2;
     if (team1 < 0 || team2 < 0) {
         // Its own generator, so the game's randomness runs the same whichever teams play.
@@ -70,15 +63,12 @@ void launchMatch(const Options& options, std::uint64_t seed) {
         while (team2 == team1);
     }
     MainManager& manager = MainManager::Instance();
-    manager.Teams.clear();
-    for (int i = 0; i < Constants::TEAM_COUNT; ++i) {
-        auto team = std::make_unique<Types::Team>();
-        team->idx = i;
-        team->name = Constants::teamName(i, manager.strLang);
-        team->flag = vx::art::flagSpriteName(i);
-        manager.Teams.push_back(std::move(team));
-    }
-    standaloneMatch() = std::make_unique<Types::Match>(0, manager.Teams[team1].get(), manager.Teams[team2].get());
-    manager.m_MyMatch = standaloneMatch().get();
+    runtime.tick(0.0f);  // the manager's own start, which readies the 24 teams of a new tournament
+    for (auto& team : manager.Teams)
+        if (team->flag.empty()) team->flag = vx::art::flagSpriteName(team->idx);  // no menu lent its flags
+    manager.Matches.assign(1, Types::Match(0, manager.Teams[team1].get(), manager.Teams[team2].get()));
+    manager.m_MyMatch = &manager.Matches.front();
+    manager.m_MyTeam = manager.m_MyMatch->team1;
+    manager.strSelectedTeam = manager.m_MyTeam->name;
     manager.m_GameState = options.stage.empty() ? MainManager::GameState::Groups : *parseStage(options.stage);
 }

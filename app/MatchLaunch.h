@@ -7,6 +7,9 @@
 #include "tournament/MainManager.h"
 
 struct Options;
+namespace vx {
+class Runtime;
+}
 
 // A duel without the tournament: the teams and stage of --match and --stage, made into the
 // tournament manager's current match before the "Game" scene starts.
@@ -19,6 +22,8 @@ int teamIndexOf(const std::string& text);
 // Groups, Round16, Quarter, Semi or Final (any case).
 std::optional<MainManager::GameState> parseStage(const std::string& text);
 
-// Gives the manager all 24 teams, the current match (the player's team first) and the stage. With
-// no teams asked for, two different teams are drawn from the seed; with no stage, Groups.
-void launchMatch(const Options& options, std::uint64_t seed);
+// Starts the tournament manager (its start readies a new tournament of 24 teams), then makes the
+// asked teams' match its current match, the player's team first, and sets the stage. With no teams
+// asked for, two different teams are drawn from the seed; with no stage, Groups. Called before the
+// first scene is loaded.
+void launchMatch(vx::Runtime& runtime, const Options& options, std::uint64_t seed);

@@ -12,6 +12,8 @@ std::string envOr(const char* name, const std::string& fallback) {
 
 Paths Paths::resolve(const std::string& dataDirOverride) {
     Paths p;
+    std::error_code ec;
+    p.program = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path().string();
     if (!dataDirOverride.empty()) {
         p.data = p.state = p.pictures = dataDirOverride;
         return p;

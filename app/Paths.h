@@ -8,6 +8,7 @@ struct Paths {
     std::string data;
     std::string state;
     std::string pictures;
+    std::string program = {};  // the folder of the running executable, which holds the shipped services.json
 
     static Paths resolve(const std::string& dataDirOverride);
 };

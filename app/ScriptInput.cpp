@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -78,6 +79,14 @@ std::optional<ScriptInput> ScriptInput::parse(std::string_view text, std::string
                 if (!number(w[2 + i], out[i])) return false;
             return true;
         };
+        // A line with words beyond what its event takes says which word is extra, not what is needed.
+        const std::size_t takes = verb == "down" || verb == "move" || verb == "tap" ? 4
+                                  : verb == "swipe"                                ? 7
+                                  : verb == "key"                                  ? 4
+                                                                                   : w.size();
+        if (w.size() > takes)
+            return fail("'" + w[takes] + "' is an extra word: '" + verb + "' takes " +
+                        (verb == "swipe" ? "X0 Y0 X1 Y1 D" : verb == "key" ? "NAME down|up" : "X Y") + " only");
         float v[5] = {};
         if (verb == "down" || verb == "move" || verb == "tap") {
             if (!numbers(2, v)) return fail("'" + verb + "' needs X Y in pixels");
@@ -112,6 +121,12 @@ std::optional<ScriptInput> ScriptInput::parse(std::string_view text, std::string
 }
 
 std::optional<ScriptInput> ScriptInput::load(const std::string& path, std::string& error) {
+    // A folder opens like a file on Linux and reads as nothing: it would play an empty script.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "'" + path + "' is a folder, not a script file";
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot read '" + path + "'";
@@ -119,6 +134,10 @@ std::optional<ScriptInput> ScriptInput::load(const std::string& path, std::strin
     }
     std::ostringstream text;
     text << in.rdbuf();
+    if (in.bad()) {
+        error = "cannot read '" + path + "'";
+        return std::nullopt;
+    }
     return parse(text.str(), error);
 }
 

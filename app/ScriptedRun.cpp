@@ -27,3 +27,9 @@ void ScriptedRun::beforeTick(vx::Runtime& rt, float realSeconds) {
     if (_bot && !scriptActs)
         _bot->beforeTick(rt, frameTime, !_script || _script->nextTime() > frameTime + kScriptHorizon);
 }
+
+bool ScriptedRun::healthy(std::string& error) const {
+    if (!_trace || !_trace->failed()) return true;
+    error = _trace->failure();
+    return false;
+}

@@ -26,6 +26,8 @@ public:
     void beforeTick(vx::Runtime& rt, float realSeconds);
     // The bot has played a stand-alone duel to its result: nothing more will happen.
     bool over() const { return _bot && _bot->finished(); }
+    // False once the trace has lost a line; error then says what and where. A run stops and fails.
+    bool healthy(std::string& error) const;
 
 private:
     static constexpr double kScriptHorizon = 1.5;  // seconds: the bot starts no gesture this close to a script event

@@ -1,6 +1,8 @@
 #include "app/Trace.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <iostream>
 
 #include "match/GoalDetermine.h"
@@ -11,6 +13,12 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody.h"
+#include "presentation/ShootRecord.h"
+#include "presentation/SlowMotion.h"
+#include "presentation/SoundManager.h"
+#include "shell/ZoltAdManager.h"
+#include "tournament/Constants.h"
+#include "tournament/MainManager.h"
 
 namespace {
 
@@ -21,6 +29,13 @@ double rounded(double v) {
 }
 
 nlohmann::ordered_json vec3(const vx::Vec3& v) { return Trace::vec(v.x, v.y, v.z); }
+
+// Teams by their English names, whatever the language of the tournament.
+std::string teamName(const Types::Team* t) { return t ? Constants::Teams_en[t->idx] : std::string(); }
+
+nlohmann::ordered_json groupTeams(const Types::Group& g) {
+    return {teamName(g.team1), teamName(g.team2), teamName(g.team3), teamName(g.team4)};
+}
 
 nlohmann::ordered_json ballPosition() {
     return Shoot::share ? vec3(Shoot::share->_cachedTrans->position()) : nlohmann::ordered_json();
@@ -34,7 +49,7 @@ void listen(E& event, F handler, std::vector<std::function<void()>>& unsubscribe
 
 }  // namespace
 
-Trace::Trace(std::ostream& out) : _out(&out) {
+Trace::Trace(std::ostream& out, std::string name) : _name(std::move(name)), _out(&out) {
     listen(
         Shoot::EventShoot,
         [this] {
@@ -84,16 +99,70 @@ Trace::Trace(std::ostream& out) : _out(&out) {
             write("finish", {{"goal", isGoal}, {"area", areaName(area)}, {"pos", ballPosition()}});
         },
         _unsubscribe);
+    listen(
+        SoundManager::EventPlaySound, [this](SOUND_NAME name) { write("sound", {{"name", soundName(name)}}); },
+        _unsubscribe);
+    listen(
+        SlowMotion::EventSlowMotion, [this](bool on) { write("slowmo", {{"on", on}}); }, _unsubscribe);
+    listen(ShootRecord::EventReplay, [this](bool on) { write("replay", {{"on", on}}); }, _unsubscribe);
+    listen(
+        ZoltAdManager::EventAdShow,
+        [this](const std::string& network, const std::string& kind, bool shown) {
+            write("ad", {{"network", network}, {"kind", kind}, {"shown", shown}});
+        },
+        _unsubscribe);
+
+    // The tournament: the draw, every recorded result, the tables, the rounds and the end.
+    listen(
+        MainManager::EventDraw,
+        [this](const std::vector<Types::Group>& groups) {
+            nlohmann::ordered_json all = nlohmann::ordered_json::array();
+            for (const Types::Group& g : groups) all.push_back(groupTeams(g));
+            write("draw", {{"groups", all}});
+        },
+        _unsubscribe);
+    listen(
+        MainManager::EventMatchScore,
+        [this](MainManager::GameState stage, const Types::Match& m, bool mine) {
+            write("match", {{"stage", MainManager::stateName(stage)},
+                            {"group", m.group},
+                            {"team1", teamName(m.team1)},
+                            {"team2", teamName(m.team2)},
+                            {"g1", m.team1_goal},
+                            {"g2", m.team2_goal},
+                            {"mine", mine}});
+        },
+        _unsubscribe);
+    listen(
+        MainManager::EventSortGroup,
+        [this](int group, const Types::Group& g) {
+            write("table", {{"group", group}, {"teams", groupTeams(g)}});
+        },
+        _unsubscribe);
+    listen(
+        MainManager::EventRound,
+        [this](MainManager::GameState stage, const std::vector<Types::Match>& matches) {
+            nlohmann::ordered_json pairs = nlohmann::ordered_json::array();
+            for (const Types::Match& m : matches) pairs.push_back({teamName(m.team1), teamName(m.team2)});
+            write("round", {{"stage", MainManager::stateName(stage)}, {"matches", pairs}});
+        },
+        _unsubscribe);
+    listen(
+        MainManager::EventGameOver,
+        [this](const Types::Team* team, bool won, std::int64_t score, std::int64_t best) {
+            write("tournament_end", {{"team", teamName(team)}, {"won", won}, {"score", score}, {"best", best}});
+        },
+        _unsubscribe);
 }
 
 std::unique_ptr<Trace> Trace::open(const std::string& path, std::string& error) {
-    if (path == "-") return std::make_unique<Trace>(std::cout);
+    if (path == "-") return std::make_unique<Trace>(std::cout, "standard output");
     auto file = std::make_unique<std::ofstream>(path, std::ios::trunc);
     if (!*file) {
         error = "cannot write the trace to '" + path + "'";
         return nullptr;
     }
-    auto trace = std::make_unique<Trace>(*file);
+    auto trace = std::make_unique<Trace>(*file, "'" + path + "'");
     trace->_file = std::move(file);
     return trace;
 }
@@ -108,8 +177,12 @@ void Trace::write(std::string_view event, const nlohmann::ordered_json& fields) 
     line["t"] = rounded(vx::Runtime::exists() ? vx::Time::time() : 0.0);
     line["event"] = event;
     for (auto& [k, v] : fields.items()) line[k] = v;
+    if (failed()) return;
+    errno = 0;
     *_out << line.dump() << '\n';
     _out->flush();
+    if (!*_out)
+        _failure = "the trace could not be written to " + _name + (errno ? std::string(": ") + std::strerror(errno) : "");
 }
 
 nlohmann::ordered_json Trace::vec(float x, float y, float z) { return {rounded(x), rounded(y), rounded(z)}; }

@@ -22,6 +22,10 @@ int main(int argc, char** argv) {
         std::cout << usageText();
         return 0;
     }
+    if (options->version) {
+        std::cout << versionText();
+        return 0;
+    }
     const Paths paths = Paths::resolve(options->dataDir);
     vx::Log::setVerbose(options->verbose);
     std::error_code ec;

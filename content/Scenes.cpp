@@ -1,6 +1,7 @@
 #include "content/Scenes.h"
 
 #include "content/scenes/GameScene.h"
+#include "content/scenes/LogoScene.h"
 #include "content/scenes/PracticeScene.h"
 #include "content/scenes/ShowcaseScene.h"
 #include "platform/core/Runtime.h"
@@ -11,6 +12,8 @@ void registerScenes() {
     // An empty scene: the runtime's own smoke test, and a blank stage for tools.
     vx::Runtime::registerScene("Empty", [] {});
     vx::Runtime::registerScene("Game", buildGameScene);
+    vx::Runtime::registerScene("Logo", buildLogoScene);
+    vx::Runtime::registerScene("Loading", buildLoadingScene);
     vx::Runtime::registerScene("Practice", buildPracticeScene);
     vx::Runtime::registerScene("Showcase", buildShowcaseScene);
 }

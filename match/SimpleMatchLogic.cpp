@@ -16,6 +16,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "presentation/CameraManager.h"
+#include "presentation/SOUND_NAME.h"
+#include "presentation/SlowMotion.h"
+#include "presentation/SoundManager.h"
 #include "presentation/SwitchCamera.h"
 #include "tournament/Constants.h"
 #include "tournament/MainManager.h"
@@ -199,6 +202,7 @@ void SimpleMatchLogic::Reset() {
     GoalDetermine::share->reset();
     CameraManager::share->reset();
 
+    SlowMotion::share->reset();
     vx::Time::setTimeScale(1.0f);
 }
 
@@ -212,20 +216,24 @@ void SimpleMatchLogic::EventShootFinish(bool isGoal, Area /*area*/) {
     if (_count % 2 == 0) {
         if (isGoal) {
             colourMarker(turn, 140, 255, 140);
+            SoundManager::share->playSoundSFX(SOUND_NAME::Crowd_Goal);
             ShowGoal();
             CountGoalMe(CountGoalMe() + 1);
             if (match) match->team1_goal += 1;
             ShowScore();
         } else {
             colourMarker(turn, 255, 140, 140);
+            SoundManager::share->playSoundSFX(SOUND_NAME::Crowd_Out);
         }
     } else {
         if (isGoal) {
+            SoundManager::share->playSoundSFX(SOUND_NAME::Crowd_Out);
             CountGoalAi(CountGoalAi() + 1);
             if (match) match->team2_goal += 1;
             ShowScore();
         } else {
             // Any miss of the computer counts as the player's save, touched or not.
+            SoundManager::share->playSoundSFX(SOUND_NAME::Crowd_Goal);
             ShowSaved();
         }
     }
@@ -257,6 +265,7 @@ void SimpleMatchLogic::Finalize() {
         NextTurn();
         return;
     }
+    SoundManager::share->playSoundSFX(SOUND_NAME::EndMatch);
     show(vx::GameObject::find("Canvas_Control"), false);
     if (lblResult) {
         lblResult->setText(strWin);

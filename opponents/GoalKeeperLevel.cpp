@@ -71,5 +71,7 @@ void GoalKeeperLevel::setLevel(int level) {
 }
 
 void GoalKeeperLevel::setGKPreviousLevel() {
-    if (isHumanLevel(_level)) setLevel(_previousLevel);
+    // Under a computer level the active level is applied again rather than swapped for the
+    // remembered one: a scene that never set a level gets level 0's timing this way.
+    setLevel(isHumanLevel(_level) ? _previousLevel : _level);
 }

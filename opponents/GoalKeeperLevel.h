@@ -48,7 +48,9 @@ public:
     bool isHumanLevel(int level) const { return level == getMaxLevel(); }
     void setGKControlByHuman() { setLevel(getMaxLevel()); }
     // Gives the computer back the level it had before the human level. Under a computer level it
-    // keeps that level: restoring there would swap in the remembered one instead.
+    // keeps that level and applies it (delay, fly distance, state machines): restoring there would
+    // swap in the remembered one, and skipping it would leave a keeper whose scene set no level
+    // with none applied at all.
     void setGKPreviousLevel();
 
     // Fraction of the clone's save length that counts as the dive duration at a level.

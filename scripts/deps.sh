@@ -6,7 +6,8 @@ set -euo pipefail
 PACKAGES=(build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libglm-dev libbullet-dev libimgui-dev libstb-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libtweeny-dev libgl1-mesa-dri xvfb xauth fonts-dejavu-core fonts-vlgothic)
+  libtweeny-dev libgl1-mesa-dri xvfb xauth fonts-dejavu-core fonts-vlgothic
+  desktop-file-utils appstream dpkg-dev glslang-tools)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,15 +1,28 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "tournament/Types.h"
 
+namespace vx {
+class AudioSource;
+class GameObject;
+class Label;
+class Sprite;
+}  // namespace vx
+
 // The tournament manager: one instance for the whole run of the app, kept across every scene
-// change, owning all tournament state. The duel scene reads and writes the fields below.
+// change, owning all tournament state. It walks the screens of the menu scene (title, team choice,
+// group table, the knockout rounds), launches each of the player's duels by loading "Game" and
+// takes the duel's result back when "Menu" is loaded again. The duel scene reads and writes the
+// state, the current match, the language and the sound switch.
 class MainManager : public vx::Component {
 public:
     enum class GameState : std::int32_t {
@@ -22,23 +35,129 @@ public:
         Final = 6,
         End = 7,  // no transition leads here
     };
+    static const char* stateName(GameState state);  // "Menu", "ChooseTeam", ...
 
     // The single manager: the remembered one, else a MainManager found in the loaded scenes,
     // else a new scene object "Main Manager" that survives scene loads.
     static MainManager& Instance();
 
+    // News of the tournament for outside observers (the trace); nothing in the game listens.
+    static vx::Event<const std::vector<Types::Group>&> EventDraw;  // after the draw, groups in slot order
+    // A recorded result: the stage it was played in, the match, whether it is the player's match.
+    static vx::Event<GameState, const Types::Match&, bool> EventMatchScore;
+    static vx::Event<int, const Types::Group&> EventSortGroup;                 // group index and its new table order
+    static vx::Event<GameState, const std::vector<Types::Match>&> EventRound;  // a knockout round was built
+    // The end popup shows: the player's team, won, the final score, the stored best score.
+    static vx::Event<const Types::Team*, bool, std::int64_t, std::int64_t> EventGameOver;
+
+    // Tournament state.
     GameState m_GameState = GameState::Menu;
-    // The player's current match, or null. Points into the manager's own match lists, so goals
-    // the duel writes through it show in the tables; while a duel runs team1 is the player's team.
-    Types::Match* m_MyMatch = nullptr;
-    std::string strLang;                              // device language name: "English", "Turkish", "Japanese"...
-    bool bSound = true;                               // menu effects and every duel sound
-    bool bMusic = true;                               // menu music
-    std::int64_t iScore = 0;                          // tournament score
-    std::string strShare;                             // localized share message with "[POINT]" and "[LINK]"
-    bool bShowResults = true;                         // the state machine's next step records and shows results
+    bool bShowResults = true;                         // the next step of the current state records and shows results
+    bool bPlayMatch = false;                          // the next press of the play button starts the player's match
+    bool bPlayoff = false;                            // the player's team reached the round of 16
+    bool bEndGame = false;                            // the tournament is lost and over; the state machine stops
+    int iMatchIndex = 0;                              // 0, 2 or 4: first match of the current matchday within a group
+    std::int64_t iScore = 0;                          // tournament score; may run negative, clamped at the end
+    std::int64_t iHighScore = 0;                      // best score, read from "HIGHSCORE" by Init()
+    int iSelectedTeam = 0;                            // index of the chosen team in Teams at choice time
+    std::string strSelectedTeam;                      // name of the chosen team: how the player's team is recognised
     std::vector<std::unique_ptr<Types::Team>> Teams;  // owns the 24 records of this tournament
+    std::vector<Types::Group> Groups;                 // by group index, 0 = "A"
+    std::vector<Types::Match> Matches;                // group fixtures, then the current knockout round
+    Types::Team* m_MyTeam = nullptr;                  // the player's team
+    // The player's current match, or null. Points into Matches, so goals the duel writes through it
+    // show in the tables; while a duel runs team1 is the player's team.
+    Types::Match* m_MyMatch = nullptr;
+    std::array<std::string, 24> TeamFlags;  // flag sprite names of the choose-team buttons, table order
+
+    // Texts and switches.
+    std::string strLang;   // device language name: "English", "Turkish", "Japanese"...
+    std::string strShare;  // localized share message with "[POINT]" and "[LINK]"
+    std::string strScore, strBestScore, strGroup, strRound16, strQuarter, strSemi, strFinal, strWin, strLost, strResult,
+        strResults, strLastResult, strNextMatches;
+    bool bSound = true;  // menu effects and every duel sound
+    bool bMusic = true;  // menu music
+
+    // Handed over by MenuScript; the click plays on every PlayNext, the end clip is kept unplayed.
+    vx::AudioClipPtr m_ClickSound, m_EndSound;
+    vx::AudioSource* m_MusicSource = nullptr;  // on "MusicSource"
+    vx::AudioSource* m_SoundSource = nullptr;  // on "MenuScript"
+
+    // The menu scene's objects, resolved by InitGUI() on every start of the menu scene.
+    vx::GameObject *m_Menu = nullptr, *m_Teams = nullptr, *m_Groups = nullptr, *m_Round16 = nullptr,
+                   *m_Quarter = nullptr, *m_Semi = nullptr, *m_Final = nullptr, *m_Match = nullptr;
+    vx::GameObject *m_Title = nullptr, *btnStart = nullptr, *m_Settings = nullptr, *btnSettings = nullptr;
+    vx::GameObject* m_Endpopup = nullptr;
+    vx::Label *lblEndScore = nullptr, *lblEndResult = nullptr, *lblBestScore = nullptr;
+    vx::GameObject* m_BestscoreObject = nullptr;
+    vx::GameObject* m_EndEffectObject = nullptr;  // "fx_effect", the victory effect
+
+    // The group screen.
+    vx::Label* lblGroup = nullptr;
+    vx::Label *lblTeam1 = nullptr, *lblTeam2 = nullptr, *lblTeam3 = nullptr, *lblTeam4 = nullptr;
+    vx::Sprite *sFlag1 = nullptr, *sFlag2 = nullptr, *sFlag3 = nullptr, *sFlag4 = nullptr;
+    vx::Label *lblPoint1 = nullptr, *lblPoint2 = nullptr, *lblPoint3 = nullptr, *lblPoint4 = nullptr;
+    vx::Label *lblWin1 = nullptr, *lblWin2 = nullptr, *lblWin3 = nullptr, *lblWin4 = nullptr;
+    vx::Label *lblDraw1 = nullptr, *lblDraw2 = nullptr, *lblDraw3 = nullptr, *lblDraw4 = nullptr;
+    vx::Label *lblLose1 = nullptr, *lblLose2 = nullptr, *lblLose3 = nullptr, *lblLose4 = nullptr;
+    vx::Label *lblAdv1 = nullptr, *lblAdv2 = nullptr, *lblAdv3 = nullptr, *lblAdv4 = nullptr;
+    vx::Label *lblPoint = nullptr, *lblWin = nullptr, *lblDraw = nullptr, *lblLose = nullptr, *lblAdv = nullptr;
+    vx::Label* lblNext = nullptr;
+    vx::Sprite *sMatch1_Flag1 = nullptr, *sMatch1_Flag2 = nullptr, *sMatch2_Flag1 = nullptr, *sMatch2_Flag2 = nullptr;
+    vx::Label *lblMatch1 = nullptr, *lblMatch2 = nullptr;
 
     // A name of 10 or more characters cut to its first 9 followed by "."; shorter ones unchanged.
     static std::string LimitString(const std::string& value);
+
+    // Engine hook: the manager's start, once, in the scene where it was created.
+    void start() override;
+
+    // Screens and flow.
+    void InitGUI();
+    void Init();
+    void SetView();
+    void PlayNext();
+    void LoadGame();
+    void GameOver(bool win);
+    void ShowGameOver();
+    void HideLater();
+
+    // Group stage.
+    void SetGroups();
+    void SetMatches();
+    void SetMatchScore(Types::Match& match);
+    void PlayOtherTeams();
+    void PlayOtherTeams2();
+    void SortGroup(Types::Group& group);
+    void ShowGroups();
+
+    // Knockout stage.
+    std::array<Types::Team*, 4> SortThird() const;
+    void SetRound16();
+    void SetQuarter();
+    void SetSemi();
+    void SetFinal();
+    void ShowRound16();
+    void ShowQuarter();
+    void ShowSemi();
+    void ShowFinal();
+    void ShowMatch();
+
+    // Texts and sound switches.
+    void DoLocalization();
+    void CheckSound();
+
+private:
+    std::vector<std::unique_ptr<Types::Team>> _previousTeams;  // the last tournament's, until the next draw
+
+    bool isMine(const Types::Team* team) const { return team && team->name == strSelectedTeam; }
+    void createTeams();
+    void readTeamFlags();
+    void forgetScene();  // drops the pointers into a menu scene that is being unloaded
+    // The results step of the round of 16, quarter-final and semi-final.
+    void roundResults(GameState next, void (MainManager::*show)());
+    // Builds the round after the current one from the winners of Matches.
+    void nextRound(GameState stage);
+    void showRound(const std::string& caption, int count);
+    std::string matchLine(const Types::Match& match) const;
 };

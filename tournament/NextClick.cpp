@@ -6,8 +6,12 @@
 
 void NextClick::start() { m_MainManager = &MainManager::Instance(); }
 
+MainManager& NextClick::manager() {
+    if (!m_MainManager) m_MainManager = &MainManager::Instance();
+    return *m_MainManager;
+}
+
 void NextClick::OnClick() {
     vx::Log::info("NextClick");
-    // An unknown scene is logged by the runtime and the duel stays as it is.
     vx::Runtime::current().loadScene("Menu");
 }

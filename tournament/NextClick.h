@@ -11,4 +11,7 @@ public:
 
     void start() override;
     void OnClick();
+
+private:
+    MainManager& manager();  // the one obtained at start, or now if the button was pressed first
 };

@@ -13,11 +13,14 @@
 #include "app/Paths.h"
 #include "app/ScriptedRun.h"
 #include "app/desktop/DesktopInput.h"
+#include "app/desktop/WindowPause.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/GlWindow.h"
+#include "platform/render/DrawSystem.h"
 #include "platform/render/PngFile.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/ui/UiSystem.h"
@@ -50,6 +53,29 @@ std::string picturePath(const Paths& paths) {
     std::filesystem::create_directories(paths.pictures, ec);
     return paths.pictures + "/valdorix-" + timestamp() + ".png";
 }
+
+// Takes the window's pictures from end-of-frame routines: the frame is drawn inside tick(), so what
+// they read is the frame just drawn, before the swap. Kept across scene loads.
+struct Photographer : vx::Component {
+    vx::GlRenderer* renderer = nullptr;
+    bool failed = false;    // the --after picture could not be written
+    bool finished = false;  // the --after time came (and its picture, if any, was taken)
+
+    vx::Routine shootAtEndOfFrame(std::string path) {
+        co_await vx::endOfFrame();
+        saveScreenshot(*renderer, vx::Screen::width(), vx::Screen::height(), path);
+    }
+    // After `after` game seconds (or that many real seconds plus a grace, should game time stand
+    // still), the picture of that frame when a path is given; then the run is finished.
+    vx::Routine finishAfter(float after, std::string path) {
+        co_await vx::waitUntil(
+            [after] { return vx::Time::time() >= after || vx::Time::unscaledTime() >= after + kScreenshotGrace; });
+        co_await vx::endOfFrame();
+        if (!path.empty() && !saveScreenshot(*renderer, vx::Screen::width(), vx::Screen::height(), path))
+            failed = true;
+        finished = true;
+    }
+};
 
 }  // namespace
 
@@ -87,30 +113,40 @@ int runDesktop(const Options& options, const Paths& paths) {
     // No sound card: a null device, and one line in the log.
     runtime.system<vx::AudioSystem>().setDevice(vx::SdlAudioDevice::open());
     if (!startGame(runtime, options, paths, seed)) return 2;
+    // The frame is drawn inside tick(), after the after-frame hooks and before the end-of-frame routines.
+    vx::DrawSystem& draw = runtime.system<vx::DrawSystem>();
+    draw.setDraw([&runtime, &renderer] {
+        vx::UiSystem* ui = runtime.findSystem<vx::UiSystem>();
+        renderer.render(runtime.screenWidth(), runtime.screenHeight(), ui ? &ui->drawList() : nullptr);
+    });
+    vx::GameObject& kept = vx::GameObject::create("Photographer");
+    vx::GameObject::dontDestroyOnLoad(kept);
+    Photographer& photographer = kept.addComponent<Photographer>();
+    photographer.renderer = &renderer;
 
     // --after S: quit (writing the --screenshot first, if asked) after S seconds of game time.
     const float after = options.after >= 0.0f ? options.after : (options.screenshot.empty() ? -1.0f : 2.0f);
+    if (after >= 0.0f) photographer.startRoutine(photographer.finishAfter(after, options.screenshot));
     DesktopInput input;
+    WindowPause windowPause;
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const Uint64 start = SDL_GetPerformanceCounter();
     Uint64 last = start;
-    long frames = 0;
     int exitStatus = 0;
     bool running = true;
     while (running) {
         const int width = window->drawableWidth(), height = window->drawableHeight();
         if (width != runtime.screenWidth() || height != runtime.screenHeight()) runtime.setScreenSize(width, height);
         input.setSurface(width, height, window->pixelsPerPoint());
-        bool screenshotKey = false;
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) running = false;
             if (e.type == SDL_KEYDOWN && !e.key.repeat) {
                 if (e.key.keysym.sym == SDLK_F11) window->setFullscreen(!window->fullscreen());
-                if (e.key.keysym.sym == SDLK_F12) screenshotKey = true;
+                if (e.key.keysym.sym == SDLK_F12)
+                    photographer.startRoutine(photographer.shootAtEndOfFrame(picturePath(paths)));
             }
-            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_MINIMIZED) runtime.sendApplicationPause(true);
-            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_RESTORED) runtime.sendApplicationPause(false);
+            if (const auto paused = windowPause.handle(e)) runtime.sendApplicationPause(*paused);
             input.handle(e, runtime.input());
         }
         if (!running) break;
@@ -120,19 +156,15 @@ int runDesktop(const Options& options, const Paths& paths) {
         scripted.beforeTick(runtime, realSeconds);
         runtime.tick(realSeconds);
         last = now;
-        vx::UiSystem* ui = runtime.findSystem<vx::UiSystem>();
-        renderer.render(width, height, ui ? &ui->drawList() : nullptr);
-        ++frames;
-
-        if (screenshotKey) saveScreenshot(renderer, width, height, picturePath(paths));
-        const double real = static_cast<double>(now - start) / static_cast<double>(frequency);
-        if (after >= 0.0f && (vx::Time::time() >= after || real >= after + kScreenshotGrace)) {
-            if (!options.screenshot.empty() && !saveScreenshot(renderer, width, height, options.screenshot))
-                exitStatus = 1;
+        if (photographer.finished) running = false;
+        if (!scripted.healthy(error)) {
+            std::cerr << "valdorix: " << error << "\n";
+            exitStatus = 1;
             running = false;
         }
         window->swap();
     }
+    const long frames = static_cast<long>(draw.framesDrawn());
     const double seconds =
         static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(frequency);
     char line[96];
@@ -140,5 +172,5 @@ int runDesktop(const Options& options, const Paths& paths) {
                   seconds > 0 ? frames / seconds : 0.0);
     vx::Log::info(line);
     runtime.sendApplicationQuit();
-    return exitStatus;
+    return photographer.failed ? 1 : exitStatus;
 }

@@ -6,6 +6,8 @@
 #include "content/keeper/KeeperProp.h"
 #include "content/keeper/KeeperSteering.h"
 #include "content/props/Goal.h"
+#include "content/props/MatchPresentation.h"
+#include "content/props/Recorders.h"
 #include "content/props/Stadium.h"
 #include "content/props/Wall.h"
 #include "match/BallTarget.h"
@@ -130,11 +132,13 @@ MatchStage buildMatchStage() {
     detector._poleRight = &goal.root->transform().find("Post Right")->gameObject();
     addKeeperLevels(buildKeeper());
     stage.steering = &buildKeeperSteering();
+    buildMatchPresentation();
     return stage;
 }
 
 void buildGameScene() {
     const MatchStage stage = buildMatchStage();
+    buildRecorders();
     const DuelScreen screen = buildDuelScreen(*stage.steering);
     // Made last, so every part of the stage has started when it prepares the first kick.
     auto& logic = vx::GameObject::create("Match Logic").addComponent<SimpleMatchLogic>();

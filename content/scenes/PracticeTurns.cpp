@@ -6,8 +6,10 @@
 #include "opponents/GoalKeeperHorizontalFly.h"
 #include "opponents/ShootAI.h"
 #include "opponents/Wall.h"
-#include "platform/core/Runtime.h"
+#include "platform/core/Transform.h"
 #include "presentation/CameraManager.h"
+#include "presentation/SlowMotion.h"
+#include "presentation/SoundManager.h"
 
 void PracticeTurns::start() {
     GoalDetermine::EventFinishShoot.add(this, &PracticeTurns::shotDecided);
@@ -16,7 +18,10 @@ void PracticeTurns::start() {
 
 void PracticeTurns::onDestroy() { GoalDetermine::EventFinishShoot.remove(this, &PracticeTurns::shotDecided); }
 
-void PracticeTurns::shotDecided(bool /*isGoal*/, Area /*area*/) {
+void PracticeTurns::shotDecided(bool isGoal, Area /*area*/) {
+    // The crowd is on the player's side, as in a duel.
+    const bool forThePlayer = isGoal != _playerKeeps;
+    SoundManager::share->playSoundSFX(forThePlayer ? SOUND_NAME::Crowd_Goal : SOUND_NAME::Crowd_Out);
     invoke("nextShot", _nextShotDelay, [this] { nextShot(); });
 }
 
@@ -27,7 +32,7 @@ void PracticeTurns::nextShot() {
     if (GoalKeeper::share) GoalKeeper::share->reset();
     GoalDetermine::share->reset();
     CameraManager::share->reset();
-    vx::Time::setTimeScale(1.0f);
+    SlowMotion::share->reset();
     prepareTurn();
 }
 

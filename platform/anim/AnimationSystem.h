@@ -12,6 +12,8 @@ class Animator;
 // routines and before the after-frame hooks.
 class AnimationSystem : public RuntimeSystem {
 public:
+    static constexpr SystemOrder kOrder = SystemOrder::Animation;
+
     explicit AnimationSystem(Runtime&) {}
 
     void add(Animator& animator);

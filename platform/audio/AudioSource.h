@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/audio/AudioDevice.h"
@@ -39,6 +40,9 @@ public:
     bool isPlaying() const;
     // What the device is told for the clip: volume, mute and distance to the listener together.
     float audibleVolume() const;
+    // A reference for those who keep a source they do not own: it locks to null once the source has
+    // been freed (check isDestroyed() too, for one destroyed earlier in the frame).
+    std::weak_ptr<AudioSource> weakRef() { return std::shared_ptr<AudioSource>(_lifetime, this); }
 
     void awake() override;
     void onDisable() override;
@@ -68,6 +72,7 @@ private:
     VoiceId _voice = kNoVoice;
     float _sentGain = -1.0f;  // the gain last pushed to the voices
     std::vector<OneShot> _oneShots;
+    std::shared_ptr<char> _lifetime = std::make_shared<char>();  // dies with the source; weakRef() watches it
 };
 
 }  // namespace vx

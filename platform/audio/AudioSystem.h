@@ -17,6 +17,8 @@ class AudioSource;
 // to the listener) to its voices and advances the device by the real time that passed.
 class AudioSystem : public RuntimeSystem {
 public:
+    static constexpr SystemOrder kOrder = SystemOrder::Audio;
+
     explicit AudioSystem(Runtime& runtime);
 
     AudioDevice& device() { return *_device; }

@@ -30,48 +30,24 @@ void Component::invoke(const std::string& name, float delay, std::function<void(
 
 void Component::invokeRepeating(const std::string& name, float delay, float rate, std::function<void()> call) {
     if (_destroyed) return;
-    Runtime& rt = Runtime::current();
-    rt._invokes.push_back({this, name, rt._time.time + delay, rate, std::move(call), ++rt._invokeSeq});
+    Runtime::current().scheduler().invoke(*this, name, delay, rate, std::move(call));
 }
 
-void Component::cancelInvoke() {
-    for (auto& e : Runtime::current()._invokes)
-        if (e.owner == this) e.cancelled = true;
-}
+void Component::cancelInvoke() { Runtime::current().scheduler().cancelInvokes(*this); }
 
-void Component::cancelInvoke(const std::string& name) {
-    for (auto& e : Runtime::current()._invokes)
-        if (e.owner == this && e.name == name) e.cancelled = true;
-}
+void Component::cancelInvoke(const std::string& name) { Runtime::current().scheduler().cancelInvoke(*this, name); }
 
 bool Component::isInvoking(const std::string& name) const {
-    for (const auto& e : Runtime::current()._invokes)
-        if (e.owner == this && !e.cancelled && e.name == name) return true;
-    return false;
+    return Runtime::current().scheduler().isInvoking(*this, name);
 }
 
 RoutineId Component::startRoutine(Routine routine) {
-    Routine::Handle h = routine.release();
-    if (!h) return 0;
-    if (_destroyed || !_gameObject->activeInHierarchy()) {
-        h.destroy();
-        return 0;
-    }
-    Runtime& rt = Runtime::current();
-    const RoutineId id = ++rt._nextRoutine;
-    rt._routines.push_back({this, h, id});
-    rt.resumeAt(rt._routines.size() - 1);  // runs to its first wait now
-    return id;
+    if (_destroyed || !_gameObject->activeInHierarchy()) return 0;  // the routine's frame is freed unrun
+    return Runtime::current().scheduler().startRoutine(*this, std::move(routine));
 }
 
-void Component::stopRoutine(RoutineId id) {
-    for (auto& e : Runtime::current()._routines)
-        if (e.owner == this && e.id == id) e.dead = true;
-}
+void Component::stopRoutine(RoutineId id) { Runtime::current().scheduler().stopRoutine(*this, id); }
 
-void Component::stopAllRoutines() {
-    for (auto& e : Runtime::current()._routines)
-        if (e.owner == this) e.dead = true;
-}
+void Component::stopAllRoutines() { Runtime::current().scheduler().stopRoutines(*this); }
 
 }  // namespace vx

@@ -51,13 +51,17 @@ float angleBetween(const Vec3& a, const Vec3& b) {
     return std::acos(c) * kRad2Deg;
 }
 
-Ray screenPointRay(const Vec3& position, const Quat& rotation, float fovDegrees, float screenW, float screenH,
-                   const Vec2& pixel) {
+Vec3 perspectiveUnproject(float fovDegrees, float screenW, float screenH, const Vec2& pixel) {
     const float tanHalf = std::tan(fovDegrees * 0.5f * kDeg2Rad);
     const float aspect = screenH > 0.0f ? screenW / screenH : 1.0f;
     const float nx = screenW > 0.0f ? 2.0f * pixel.x / screenW - 1.0f : 0.0f;
     const float ny = screenH > 0.0f ? 2.0f * pixel.y / screenH - 1.0f : 0.0f;
-    const Vec3 local = glm::normalize(Vec3(nx * tanHalf * aspect, ny * tanHalf, 1.0f));
+    return {nx * tanHalf * aspect, ny * tanHalf, 1.0f};
+}
+
+Ray screenPointRay(const Vec3& position, const Quat& rotation, float fovDegrees, float screenW, float screenH,
+                   const Vec2& pixel) {
+    const Vec3 local = glm::normalize(perspectiveUnproject(fovDegrees, screenW, screenH, pixel));
     return {position, glm::normalize(rotation * local)};
 }
 

@@ -45,6 +45,11 @@ struct Ray {
     Vec3 direction{0.0f, 0.0f, 1.0f};  // unit length
 };
 
+// Unprojection of a perspective camera: the camera-space direction (+z forward, +x to the screen's
+// right) through a screen pixel, origin bottom-left, for a vertical field of view in degrees. Its z is
+// 1, so the point z metres in front of the camera at that pixel is z times it.
+Vec3 perspectiveUnproject(float fovDegrees, float screenW, float screenH, const Vec2& pixel);
+
 // The ray from a perspective camera at position/rotation (looking along its +z, +x to the screen's
 // right) through a screen pixel, origin bottom-left, for a vertical field of view in degrees.
 Ray screenPointRay(const Vec3& position, const Quat& rotation, float fovDegrees, float screenW, float screenH,

@@ -2,21 +2,12 @@
 
 #include <algorithm>
 #include <cassert>
-#include <map>
 
-#include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 
 namespace vx {
 
 Runtime* Runtime::s_current = nullptr;
-
-namespace {
-std::map<std::string, Runtime::SceneBuilder>& sceneRegistry() {
-    static std::map<std::string, Runtime::SceneBuilder> r;
-    return r;
-}
-}  // namespace
 
 Runtime::Runtime() : _settings(std::make_unique<SettingsStore>()) {
     assert(!s_current && "one runtime at a time");
@@ -25,8 +16,8 @@ Runtime::Runtime() : _settings(std::make_unique<SettingsStore>()) {
 
 Runtime::~Runtime() {
     destroyRoots(true);
-    sweepRoutines();
-    _systems.clear();
+    _scheduler.clear();
+    for (auto it = _systems.rbegin(); it != _systems.rend(); ++it) it->reset();
     s_current = nullptr;
 }
 
@@ -91,8 +82,7 @@ void Runtime::activationChanged(GameObject& go, bool nowActive) {
             if (_buildDepth > 0 && !c->_awoken) continue;  // woken when the build ends
             wake(*c);
         } else {
-            for (auto& r : _routines)
-                if (r.owner == c.get()) r.dead = true;
+            _scheduler.stopRoutines(*c);
             if (c->_enabledCalled) {
                 c->_enabledCalled = false;
                 c->onDisable();
@@ -104,10 +94,7 @@ void Runtime::activationChanged(GameObject& go, bool nowActive) {
 }
 
 void Runtime::dropScheduled(Component& c) {
-    for (auto& e : _invokes)
-        if (e.owner == &c) e.cancelled = true;
-    for (auto& r : _routines)
-        if (r.owner == &c) r.dead = true;
+    _scheduler.drop(c);
     for (auto it = _instances.begin(); it != _instances.end();)
         it = it->second == &c ? _instances.erase(it) : std::next(it);
 }
@@ -141,12 +128,14 @@ void Runtime::finalizeComponent(Component& c) {
         c.onDisable();
     }
     if (c._awoken) c.onDestroy();
-    for (auto& s : _systems) s->componentDestroyed(c);
+    for (auto& s : _systems)
+        if (s) s->componentDestroyed(c);
 }
 
 void Runtime::finalizeObject(GameObject& go) {
     for (auto& c : go._components) finalizeComponent(*c);
-    for (auto& s : _systems) s->objectDestroyed(go);
+    for (auto& s : _systems)
+        if (s) s->objectDestroyed(go);
 }
 
 void Runtime::flushDestroyed() {
@@ -172,7 +161,6 @@ void Runtime::flushDestroyed() {
         }
         std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return o->_destroyed; });
     }
-    std::erase_if(_invokes, [](const InvokeEntry& e) { return e.cancelled; });
 }
 
 // ---- the frame ----
@@ -193,18 +181,20 @@ void Runtime::tick(float realSeconds) {
         Component* c = _components[i];
         if (c->_started && c->isActiveAndEnabled()) c->update();
     }
-    runInvokes();
-    resumeRoutines(false);
-    for (auto& s : _systems) s->animate(t.deltaTime);
+    _scheduler.runDueCalls();
+    _scheduler.resumeRoutines(false);
+    for (auto& s : _systems)
+        if (s) s->animate(t.deltaTime);
     for (std::size_t i = 0; i < _components.size(); ++i) {
         Component* c = _components[i];
         if (c->_started && c->isActiveAndEnabled()) c->lateUpdate();
     }
-    for (auto& s : _systems) s->render();
-    resumeRoutines(true);
+    for (auto& s : _systems)
+        if (s) s->render();
+    _scheduler.resumeRoutines(true);
     applySceneLoads();
     flushDestroyed();
-    sweepRoutines();
+    _scheduler.sweepRoutines();
     _inTick = false;
 }
 
@@ -235,146 +225,32 @@ void Runtime::runFixedSteps() {
             Component* c = _components[i];
             if (c->_started && c->isActiveAndEnabled()) c->fixedUpdate();
         }
-        for (auto& s : _systems) s->fixedStep(t.fixedDeltaTime);
+        for (auto& s : _systems)
+            if (s) s->fixedStep(t.fixedDeltaTime);
         t.inFixedStep = false;
     }
     if (t.fixedAccumulator < 0.0) t.fixedAccumulator = 0.0;
 }
 
-void Runtime::runInvokes() {
-    const double now = _time.time;
-    _dueInvokes.clear();
-    for (const InvokeEntry& e : _invokes)
-        if (!e.cancelled && e.due <= now + 1e-9) _dueInvokes.emplace_back(e.due, e.seq);
-    if (_dueInvokes.empty()) return;
-    std::sort(_dueInvokes.begin(), _dueInvokes.end());  // by due time, then by scheduling order
-    for (const auto& [due, seq] : _dueInvokes) {
-        // Look the entry up again: a call may have scheduled or cancelled others.
-        auto it = std::find_if(_invokes.begin(), _invokes.end(), [seq](const InvokeEntry& e) { return e.seq == seq; });
-        if (it == _invokes.end() || it->cancelled) continue;
-        // A one-shot entry is dropped after this, so its call can be moved out instead of copied.
-        std::function<void()> call = it->repeat > 0.0f ? it->call : std::move(it->call);
-        if (it->repeat > 0.0f)
-            it->due += it->repeat;
-        else
-            it->cancelled = true;
-        if (call) call();
-    }
-    std::erase_if(_invokes, [](const InvokeEntry& e) { return e.cancelled; });
-}
-
-void detail::WaitAwaiter::await_suspend(Routine::Handle h) {
-    Runtime& rt = Runtime::current();
-    Routine::promise_type& p = h.promise();
-    p.wait = wait;
-    p.frame = rt.time().frameCount;
-    p.suspendedAtEndOfFrame = rt.inEndOfFramePhase();
-    p.condition = std::move(condition);
-    if (wait == Routine::Wait::GameSeconds) p.until = rt.time().time + amount;
-    if (wait == Routine::Wait::RealSeconds) p.until = rt.time().unscaledTime + amount;
-}
-
-// Entries only leave the list in sweepRoutines(), after the frame, so an index stays good while
-// routines run, even when they start others (which appends).
-void Runtime::resumeAt(std::size_t index) {
-    if (_routines[index].dead || _routines[index].running) return;
-    const Routine::Handle h = _routines[index].handle;
-    _routines[index].running = true;
-    h.resume();
-    RoutineEntry& e = _routines[index];  // the vector may have grown while the routine ran
-    e.running = false;
-    if (h.done()) e.dead = true;
-}
-
-void Runtime::resumeRoutines(bool endOfFramePhase) {
-    _inEndOfFrame = endOfFramePhase;
-    const std::size_t n = _routines.size();
-    _readyRoutines.clear();
-    for (std::size_t i = 0; i < n; ++i) {
-        RoutineEntry& e = _routines[i];
-        if (e.dead || e.running) continue;
-        const Routine::promise_type& p = e.handle.promise();
-        const bool laterFrame = _time.frameCount > p.frame;
-        bool go = false;
-        switch (p.wait) {
-            case Routine::Wait::EndOfFrame: go = endOfFramePhase && (laterFrame || !p.suspendedAtEndOfFrame); break;
-            case Routine::Wait::NextFrame: go = !endOfFramePhase && laterFrame; break;
-            case Routine::Wait::GameSeconds: go = !endOfFramePhase && laterFrame && _time.time + 1e-9 >= p.until; break;
-            case Routine::Wait::RealSeconds:
-                go = !endOfFramePhase && laterFrame && _time.unscaledTime + 1e-9 >= p.until;
-                break;
-            case Routine::Wait::Until: go = !endOfFramePhase && laterFrame && (!p.condition || p.condition()); break;
-            case Routine::Wait::None: go = !endOfFramePhase; break;
-        }
-        if (go) _readyRoutines.push_back(i);
-    }
-    for (std::size_t i : _readyRoutines) resumeAt(i);
-    _inEndOfFrame = false;
-}
-
-void Runtime::sweepRoutines() {
-    for (auto& e : _routines)
-        if (e.dead && !e.running && e.handle) {
-            e.handle.destroy();
-            e.handle = {};
-        }
-    std::erase_if(_routines, [](const RoutineEntry& e) { return !e.handle; });
-}
-
 // ---- scenes ----
 
-void Runtime::registerScene(const std::string& name, SceneBuilder builder) { sceneRegistry()[name] = std::move(builder); }
-
-std::vector<std::string> Runtime::sceneNames() {
-    std::vector<std::string> names;
-    for (auto& [n, b] : sceneRegistry()) names.push_back(n);
-    return names;
-}
-
-static bool knownScene(const std::string& name) {
-    if (sceneRegistry().count(name)) return true;
-    std::string known;
-    for (auto& [n, b] : sceneRegistry()) known += (known.empty() ? "" : ", ") + n;
-    Log::error("Scene '" + name + "' couldn't be loaded: it is not a known scene (known: " + known + ")");
-    return false;
-}
-
 bool Runtime::loadScene(const std::string& name) {
-    if (!knownScene(name)) return false;
+    if (!SceneLoader::isKnown(name)) return false;
     if (_inTick)
-        _pendingLoad = name;
+        _scenes.requestAtEndOfFrame(name);
     else
         doLoad(name);
     return true;
 }
 
 std::shared_ptr<SceneLoad> Runtime::loadSceneAsync(const std::string& name, int frames) {
-    if (!knownScene(name)) return nullptr;
-    auto load = std::make_shared<SceneLoad>();
-    load->name = name;
-    load->framesLeft = std::max(1, frames);
-    _asyncLoads.push_back(load);
-    return load;
+    if (!SceneLoader::isKnown(name)) return nullptr;
+    return _scenes.requestOverFrames(name, frames);
 }
 
 void Runtime::applySceneLoads() {
-    for (std::size_t i = 0; i < _asyncLoads.size(); ++i) {
-        auto load = _asyncLoads[i];
-        const int total = std::max(load->framesLeft, 1);
-        if (--load->framesLeft > 0) {
-            load->progress = std::min(0.9f, load->progress + (0.9f - load->progress) / static_cast<float>(total));
-            continue;
-        }
-        _asyncLoads.erase(_asyncLoads.begin() + static_cast<std::ptrdiff_t>(i));
-        _pendingLoad = load->name;
-        load->progress = 1.0f;
-        load->isDone = true;
-        break;  // one scene replaces the current one per frame
-    }
-    if (_pendingLoad.empty()) return;
-    std::string name;
-    name.swap(_pendingLoad);
-    doLoad(name);
+    const std::string name = _scenes.advance();
+    if (!name.empty()) doLoad(name);
 }
 
 void Runtime::destroyRoots(bool includeKept) {
@@ -389,10 +265,8 @@ void Runtime::destroyRoots(bool includeKept) {
 void Runtime::doLoad(const std::string& name) {
     destroyRoots(false);
     ++_sceneIndex;
-    _sceneName = name;
-    Log::info("Scene loaded: " + name);
     beginBuild();
-    sceneRegistry()[name]();
+    _scenes.build(name);
     endBuild();
 }
 

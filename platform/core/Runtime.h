@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -12,51 +14,49 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/Routine.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/core/Scheduler.h"
+#include "platform/core/TimeState.h"
 
 namespace vx {
 
 class SettingsStore;
 
-// A facility stepped by the runtime in the frame order (physics, animation, drawing).
+// The facilities a runtime drives, in the order the frame steps them. This list is the one place
+// that order is written: each phase of tick() goes through the facilities from top to bottom,
+// whichever of them was made first. A facility names its place as `static constexpr SystemOrder
+// kOrder`.
+enum class SystemOrder : std::uint8_t {
+    Physics,    // physics step: the Bullet step, then collision enter, after the physics-step hooks
+    Animation,  // animation phase: state machines, root motion, the IK pass
+    Tweens,     // then tweens, which may move what animation placed
+    Widgets,    // then widget layout and pointer handlers, seeing where tweens put the widgets
+    Audio,      // draw phase: voice volumes from this frame's positions, device advanced
+    Renderer,   // then the frame is drawn (render list and GPU), before the end-of-frame routines
+    Fonts,      // no phase of their own: resources for the widgets
+    Sprites,
+    Count
+};
+
+// A facility stepped by the runtime in the frame order above.
 class RuntimeSystem {
 public:
     virtual ~RuntimeSystem() = default;
     virtual void fixedStep(float /*dt*/) {}  // after the components' physics-step hooks
     virtual void animate(float /*dt*/) {}    // after delayed calls and routines
-    virtual void render() {}                 // after the after-frame hooks
+    virtual void render() {}                 // after the after-frame hooks, before the end-of-frame routines
     // Just before a destroyed object or component is freed (after its onDestroy hooks), so a facility
     // can drop what it keeps pointing at. A destroyed object reports each of its components too.
     virtual void objectDestroyed(GameObject& /*object*/) {}
     virtual void componentDestroyed(Component& /*component*/) {}
 };
 
-struct TimeState {
-    float deltaTime = 0.0f;           // game seconds of this frame
-    float unscaledDeltaTime = 0.0f;   // real seconds of this frame
-    double time = 0.0;                // game seconds since start
-    double unscaledTime = 0.0;
-    double fixedTime = 0.0;
-    float fixedDeltaTime = 0.02f;     // game seconds per physics step
-    float maximumDeltaTime = 1.0f / 3.0f;  // cap on one frame's game time, before scaling
-    float timeScale = 1.0f;
-    std::uint64_t frameCount = 0;
-    bool inFixedStep = false;
-    double fixedAccumulator = 0.0;
-};
-
-// Progress of a scene loaded over several frames.
-struct SceneLoad {
-    std::string name;
-    bool isDone = false;
-    float progress = 0.0f;  // 0 .. 1
-    int framesLeft = 0;
-};
-
-// The scene runtime: owns every scene object, keeps game time and runs one frame per tick().
-// One runtime is live at a time; the static facades (Time, Input, GameObject::find...) use it.
+// The scene runtime: owns every scene object, keeps game time and conducts one frame per tick().
+// Delayed calls and routines are kept by its Scheduler, scenes by its SceneLoader. One runtime is
+// live at a time; the static facades (Time, Input, GameObject::find...) use it.
 class Runtime {
 public:
-    using SceneBuilder = std::function<void()>;
+    using SceneBuilder = SceneLoader::Builder;
 
     Runtime();
     ~Runtime();
@@ -66,8 +66,15 @@ public:
     static Runtime& current();
     static bool exists();
 
-    // One frame: scene starts, physics steps, per-frame hooks, delayed calls and routines,
-    // animation, after-frame hooks, drawing, end-of-frame routines, scene loads, destruction.
+    // One frame, in this order:
+    //   scene starts (start() of components new since the last frame);
+    //   physics steps due, each: physics-step hooks, the Bullet step, collision enter;
+    //   per-frame hooks; due delayed calls, then routines whose wait is over;
+    //   animation (state machines, root motion, IK), tweens, widgets;
+    //   after-frame hooks;
+    //   draw: audio, then the frame is drawn (by the renderer the app installed; headless: none);
+    //   end-of-frame routines, which so see the frame just drawn;
+    //   scene loads due; destruction of what was destroyed; freeing of ended routines.
     void tick(float realSeconds);
 
     TimeState& time() { return _time; }
@@ -85,31 +92,31 @@ public:
     void setSettings(std::unique_ptr<SettingsStore> store);
 
     // Scenes: builders registered by name for the whole process.
-    static void registerScene(const std::string& name, SceneBuilder builder);
-    static std::vector<std::string> sceneNames();
+    static void registerScene(const std::string& name, SceneBuilder builder) {
+        SceneLoader::registerScene(name, std::move(builder));
+    }
+    static std::vector<std::string> sceneNames() { return SceneLoader::sceneNames(); }
     // Replaces the current scene. Called outside a frame it loads at once, inside one at the end of
     // the frame. An unknown name is logged with the known names and nothing changes.
     bool loadScene(const std::string& name);
     std::shared_ptr<SceneLoad> loadSceneAsync(const std::string& name, int frames = 4);
-    const std::string& activeSceneName() const { return _sceneName; }
+    const std::string& activeSceneName() const { return _scenes.activeSceneName(); }
     // Designer values are set on components while a scene is built; their awake() hooks run when the
     // outermost build ends. Use it for objects assembled at run time too.
     void beginBuild() { ++_buildDepth; }
     void endBuild();
 
-    // Facilities created on first use, stepped in creation order.
+    // Facilities are created on first use and stepped in SystemOrder, not in the order of creation.
     template <class T>
     T& system() {
-        for (auto& s : _systems)
-            if (auto* t = dynamic_cast<T*>(s.get())) return *t;
-        _systems.push_back(std::make_unique<T>(*this));
-        return static_cast<T&>(*_systems.back());
+        std::unique_ptr<RuntimeSystem>& slot = _systems[static_cast<std::size_t>(T::kOrder)];
+        if (!slot) slot = std::make_unique<T>(*this);
+        assert(dynamic_cast<T*>(slot.get()) && "two facilities share a place in SystemOrder");
+        return static_cast<T&>(*slot);
     }
     template <class T>
     T* findSystem() const {
-        for (auto& s : _systems)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
-        return nullptr;
+        return static_cast<T*>(_systems[static_cast<std::size_t>(T::kOrder)].get());
     }
 
     // The single-instance pattern: the remembered instance, else one found in the loaded scenes,
@@ -131,31 +138,14 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return _objects; }
     std::size_t componentCount() const { return _components.size(); }
 
-    bool inEndOfFramePhase() const { return _inEndOfFrame; }
+    Scheduler& scheduler() { return _scheduler; }
+    bool inEndOfFramePhase() const { return _scheduler.inEndOfFramePhase(); }
 
     void sendApplicationPause(bool paused);
     void sendApplicationQuit();
 
 private:
     friend class GameObject;
-    friend class Component;
-
-    struct InvokeEntry {
-        Component* owner;
-        std::string name;
-        double due;
-        float repeat;  // 0: once
-        std::function<void()> call;
-        std::uint64_t seq;
-        bool cancelled = false;
-    };
-    struct RoutineEntry {
-        Component* owner;
-        Routine::Handle handle;
-        RoutineId id;
-        bool dead = false;    // stopped or finished; its frame is freed when no routine runs
-        bool running = false;
-    };
 
     GameObject& createObject(std::string name, Transform* parent);
     void registerComponent(Component& c);
@@ -167,10 +157,6 @@ private:
 
     void runStarts();
     void runFixedSteps();
-    void runInvokes();
-    void resumeRoutines(bool endOfFramePhase);
-    void resumeAt(std::size_t index);
-    void sweepRoutines();
     void applySceneLoads();
     void doLoad(const std::string& name);
     void flushDestroyed();
@@ -194,24 +180,15 @@ private:
     std::vector<Component*> _componentDestroyQueue;
     bool _componentsDirty = false;
 
-    std::vector<InvokeEntry> _invokes;
-    std::uint64_t _invokeSeq = 0;
-    std::vector<RoutineEntry> _routines;
-    RoutineId _nextRoutine = 0;
-    // Kept between frames so that collecting the due calls and ready routines allocates nothing.
-    std::vector<std::pair<double, std::uint64_t>> _dueInvokes;  // (due time, sequence)
-    std::vector<std::size_t> _readyRoutines;  // indices into _routines
-
-    std::vector<std::unique_ptr<RuntimeSystem>> _systems;
+    Scheduler _scheduler{_time};
+    // Indexed by SystemOrder; empty until first used.
+    std::array<std::unique_ptr<RuntimeSystem>, static_cast<std::size_t>(SystemOrder::Count)> _systems;
     std::map<std::type_index, Component*> _instances;
 
-    std::string _sceneName;
+    SceneLoader _scenes;
     int _sceneIndex = 0;
-    std::string _pendingLoad;
-    std::vector<std::shared_ptr<SceneLoad>> _asyncLoads;
     int _buildDepth = 0;
     bool _inTick = false;
-    bool _inEndOfFrame = false;
 };
 
 // Game time, as the components read it.

@@ -18,6 +18,8 @@ class Rigidbody;
 // during that dispatch take effect after it.
 class PhysicsWorld : public RuntimeSystem {
 public:
+    static constexpr SystemOrder kOrder = SystemOrder::Physics;
+
     // Contact distances, m. Continuous collision adds contacts ahead of the ball, and a rolling ball
     // hovers around zero; so a pair starts touching within kEnterDistance and stays touching while
     // any point is within kStayDistance.

@@ -48,13 +48,12 @@ Vec3 Camera::worldToScreenPoint(const Vec3& world) const {
 }
 
 Vec3 Camera::screenToWorldPoint(const Vec3& screen) const {
-    const float nx = 2.0f * screen.x / screenW() - 1.0f, ny = 2.0f * screen.y / screenH() - 1.0f;
     Vec3 eye;
     if (_orthographic) {
+        const float nx = 2.0f * screen.x / screenW() - 1.0f, ny = 2.0f * screen.y / screenH() - 1.0f;
         eye = {nx * _orthographicSize * aspect(), ny * _orthographicSize, screen.z};
     } else {
-        const float t = std::tan(_fieldOfView * 0.5f * kDeg2Rad);
-        eye = {nx * t * aspect() * screen.z, ny * t * screen.z, screen.z};
+        eye = perspectiveUnproject(_fieldOfView, screenW(), screenH(), Vec2(screen)) * screen.z;
     }
     return transform().position() + transform().rotation() * eye;
 }

@@ -11,6 +11,7 @@
 #include "platform/audio/WavFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
+#include "platform/sdl/AlsaQuiet.h"
 
 namespace vx {
 
@@ -20,6 +21,7 @@ int mixVolume(float volume) { return static_cast<int>(std::lround(clamp01(volume
 
 std::unique_ptr<AudioDevice> SdlAudioDevice::open() {
     std::string failure;
+    quietAlsaErrors();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         failure = SDL_GetError();
     } else if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {

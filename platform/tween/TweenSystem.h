@@ -15,6 +15,8 @@ namespace vx {
 // start tweens through Tweens.
 class TweenSystem : public RuntimeSystem {
 public:
+    static constexpr SystemOrder kOrder = SystemOrder::Tweens;
+
     explicit TweenSystem(Runtime& runtime) : _runtime(runtime) {}
     ~TweenSystem() override;
 

@@ -16,6 +16,8 @@ enum class FontStyle { Regular, Bold };
 // the next font in line serves; with no font at all the text is drawn as boxes.
 class FontLibrary : public RuntimeSystem {
 public:
+    static constexpr SystemOrder kOrder = SystemOrder::Fonts;
+
     static constexpr const char* kRegularFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr const char* kBoldFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     static constexpr const char* kFallbackFile = "/usr/share/fonts/truetype/vlgothic/VL-PGothic-Regular.ttf";

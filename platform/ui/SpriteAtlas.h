@@ -28,6 +28,8 @@ struct SpriteInfo {
 // "ui_arrow_right", "ui_arrow_down", "ui_check".
 class SpriteAtlas : public RuntimeSystem {
 public:
+    static constexpr SystemOrder kOrder = SystemOrder::Sprites;
+
     // Asked for a name not registered yet; registers it (true) or not.
     using Loader = std::function<bool(SpriteAtlas&, const std::string& name)>;
 

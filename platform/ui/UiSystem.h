@@ -21,6 +21,8 @@ class Widget;
 // animation step (after the components' per-frame hooks, before their after-frame hooks).
 class UiSystem : public RuntimeSystem {
 public:
+    static constexpr SystemOrder kOrder = SystemOrder::Widgets;
+
     explicit UiSystem(Runtime& runtime);
 
     void animate(float dt) override;

@@ -49,7 +49,7 @@ TEST(MatchLaunchTest, BuildsTheCurrentMatchWithThePlayerFirst) {
     o.matchTeam1 = 18;
     o.matchTeam2 = 3;
     o.stage = "Quarter";
-    launchMatch(o, 1);
+    launchMatch(rt, o, 1);
     MainManager& m = MainManager::Instance();
     ASSERT_NE(m.m_MyMatch, nullptr);
     EXPECT_EQ(m.m_MyMatch->team1->idx, 18);
@@ -60,12 +60,12 @@ TEST(MatchLaunchTest, BuildsTheCurrentMatchWithThePlayerFirst) {
 
     // With neither flag: two different teams from the seed, in the group stage.
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-        launchMatch(Options{}, seed);
+        launchMatch(rt, Options{}, seed);
         EXPECT_NE(m.m_MyMatch->team1, m.m_MyMatch->team2);
         EXPECT_EQ(m.m_GameState, GameState::Groups);
     }
-    launchMatch(Options{}, 5);
+    launchMatch(rt, Options{}, 5);
     const int first = m.m_MyMatch->team1->idx;
-    launchMatch(Options{}, 5);
+    launchMatch(rt, Options{}, 5);
     EXPECT_EQ(m.m_MyMatch->team1->idx, first) << "the same seed, the same teams";
 }

@@ -19,6 +19,9 @@ TEST(ScriptInputTest, AMalformedLineIsReportedWithItsNumber) {
         {"0.1 key banana down", "'key' needs a key name and down or up"},
         {"0.1 key left sideways", "'key' needs a key name and down or up"},
         {"0.1", "a time needs an event"},
+        {"0.5 tap 10 10 extra", "'extra' is an extra word: 'tap' takes X Y only"},
+        {"0.5 swipe 1 2 3 4 0.2 9", "'9' is an extra word: 'swipe' takes X0 Y0 X1 Y1 D only"},
+        {"0.5 key k down now", "'now' is an extra word: 'key' takes NAME down|up only"},
     };
     for (const auto& [line, what] : bad) {
         std::string error;
@@ -28,6 +31,9 @@ TEST(ScriptInputTest, AMalformedLineIsReportedWithItsNumber) {
     std::string error;
     EXPECT_FALSE(ScriptInput::load("/nonexistent/swipe.txt", error));
     EXPECT_NE(error.find("cannot read"), std::string::npos);
+    error.clear();
+    EXPECT_FALSE(ScriptInput::load(testing::TempDir(), error));
+    EXPECT_NE(error.find("is a folder, not a script file"), std::string::npos) << error;
 }
 
 TEST(ScriptInputTest, CommentsBlankLinesAndEveryVerbParse) {

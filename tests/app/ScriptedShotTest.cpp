@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -27,6 +28,11 @@ using vx::Vec2;
 using vx::Vec3;
 
 namespace {
+
+// A folder of this process's own: other builds of the tests may run at the same time on the machine.
+std::string scratch(const std::string& name) {
+    return testing::TempDir() + "/scripted-shot-" + std::to_string(::getpid()) + "-" + name;
+}
 
 // Screen points of the practice scene's first kick for a seed and screen, worked out by opening the
 // scene once: the ball, and points of the goal plane (x, y at z = 0).
@@ -78,11 +84,11 @@ struct GameRun {
 // The practice scene played the way the headless runner plays it, with an empty goal (no keeper,
 // no wall) so that only the shot decides.
 GameRun play(const std::string& script, std::uint64_t seed, int w, int h, float seconds) {
-    // Tests may run side by side in separate processes: a folder per test and run.
+    // Tests may run side by side in separate processes, also of other build trees: a folder per
+    // process, test and run.
     static int serial = 0;
-    const std::string dir = testing::TempDir() + "/scripted-shot-" +
-                            testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
-                            std::to_string(++serial);
+    const std::string dir = scratch(std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                                    std::to_string(++serial));
     std::filesystem::create_directories(dir);
     std::ofstream(dir + "/script.txt") << script;
     Options options;
@@ -104,6 +110,7 @@ GameRun play(const std::string& script, std::uint64_t seed, int w, int h, float 
     }
     std::ifstream trace(options.trace);
     for (std::string line; std::getline(trace, line);) run.events.push_back(json::parse(line));
+    std::filesystem::remove_all(dir);
     return run;
 }
 
@@ -210,7 +217,7 @@ TEST(ScriptedShotTest, SteeringBendsTheBallUntilTheWindowCloses) {
 }
 
 TEST(ScriptedShotTest, TheRunnerPlaysTheScriptAndWritesTheTrace) {
-    const std::string dir = testing::TempDir() + "/scripted-shot-runner";
+    const std::string dir = scratch("runner");
     std::filesystem::create_directories(dir);
     std::ofstream(dir + "/bad.txt") << "# fine\n0.5 swoop 1 2 3 4 0.2\n";
     std::ofstream(dir + "/good.txt") << "0.2 tap 640 600\n";
@@ -231,4 +238,67 @@ TEST(ScriptedShotTest, TheRunnerPlaysTheScriptAndWritesTheTrace) {
     std::string first;
     std::getline(trace, first);
     EXPECT_EQ(first.rfind("{\"t\":0.0167,\"event\":\"place\",\"pos\":[", 0), 0u) << first;
+}
+
+TEST(ScriptedShotTest, ARunStopsAndFailsWhenTheTraceCannotBeWritten) {
+    const std::string dir = scratch("full");
+    std::filesystem::create_directories(dir);
+    std::string error;
+    const auto full = parseCommandLine({"--headless", "--scene", "Practice", "--seconds", "2", "--trace", "/dev/full"},
+                                       error);
+    ASSERT_TRUE(full);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runHeadless(*full, Paths{dir, dir, dir}), 1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("the trace could not be written to '/dev/full': No space left on device"), std::string::npos)
+        << said;
+
+    const auto folder = parseCommandLine({"--headless", "--script", dir}, error);
+    ASSERT_TRUE(folder);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runHeadless(*folder, Paths{dir, dir, dir}), 2);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("is a folder, not a script file"), std::string::npos);
+}
+
+namespace {
+
+// The trace of a headless Practice run with these extra flags and this script.
+GameRun runPractice(const std::string& name, const std::string& script, std::vector<std::string> flags) {
+    const std::string dir = scratch(name);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/script.txt") << script;
+    std::vector<std::string> args = {"--headless", "--scene",  "Practice",           "--seconds", "3",
+                                     "--script",   dir + "/script.txt", "--trace", dir + "/trace.jsonl"};
+    args.insert(args.end(), flags.begin(), flags.end());
+    std::string error;
+    const auto options = parseCommandLine(args, error);
+    EXPECT_TRUE(options) << error;
+    EXPECT_EQ(runHeadless(*options, Paths{dir, dir, dir}), 0);
+    GameRun run;
+    std::ifstream trace(dir + "/trace.jsonl");
+    for (std::string line; std::getline(trace, line);) run.events.push_back(json::parse(line));
+    std::filesystem::remove_all(dir);
+    return run;
+}
+
+}  // namespace
+
+// Without --gk-level the practice keeper keeps goal at level 0, as with --gk-level 0, and switching
+// to keeping goal and back (K twice) leaves it there.
+TEST(ScriptedShotTest, ThePracticeKeeperDivesAtLevelZerosTimeWithoutFlags) {
+    const std::string kick = "0.5 swipe 640 200 760 515 0.2\n";
+    const std::string kTwice = "0.2 key k down\n0.25 key k up\n0.3 key k down\n0.35 key k up\n" + kick;
+    for (const std::string& script : {kick, kTwice}) {
+        SCOPED_TRACE(script);
+        const GameRun plain = runPractice("plain", script, {});
+        const GameRun levelZero = runPractice("level-zero", script, {"--gk-level", "0"});
+        ASSERT_EQ(plain.of("shoot").size(), 1u);
+        ASSERT_EQ(plain.of("dive").size(), 1u);
+        ASSERT_EQ(levelZero.of("dive").size(), 1u);
+        EXPECT_EQ(plain.of("dive")[0], levelZero.of("dive")[0]);
+        EXPECT_EQ(plain.of("shoot")[0], levelZero.of("shoot")[0]);
+    }
+    // Level 0's short dive starts late: more than half a second after this kick.
+    const GameRun plain = runPractice("plain", kick, {});
+    EXPECT_GT(plain.of("dive")[0]["t"].get<float>() - plain.of("shoot")[0]["t"].get<float>(), 0.5f);
 }

@@ -28,12 +28,13 @@ public:
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    void load(int width = 1080, int height = 1920) {
+    // Without a scene name: the bare stage, with no turns of a duel or a practice moving things.
+    void load(const char* scene = nullptr, int width = 1080, int height = 1920) {
         rt.setScreenSize(width, height);
         vx::Random::seed(7);
         content::registerResources();
         content::registerScenes();
-        ASSERT_TRUE(rt.loadScene(registerStageScene()));
+        ASSERT_TRUE(rt.loadScene(scene ? scene : registerStageScene()));
         rt.tick(kFrame);
         clearTheGoal();
     }

@@ -46,6 +46,7 @@ protected:
         content::registerResources();
         content::registerScenes();
         MainManager& manager = MainManager::Instance();
+        rt.tick(0.0f);  // the manager's own start readies a new tournament: before the match is set up
         manager.m_GameState = state;
         manager.strLang = language;
         manager.Teams.clear();

@@ -139,6 +139,21 @@ TEST_F(GoalKeeperLevelTest, ComputerControlTwiceKeepsTheComputerLevel) {
     EXPECT_EQ(s.animator->controller(), keepers[3]);
 }
 
+// A scene that sets no level (the practice scene without --gk-level) still gets level 0 applied
+// when the keeper is handed to the computer at the end of the first frame.
+TEST_F(GoalKeeperLevelTest, TheFirstFrameAppliesLevelZeroWhenNoLevelWasSet) {
+    s.keeper->_delayFactor = 1.0f;
+    s.frame();
+    EXPECT_EQ(s.levels->_level, 0);
+    EXPECT_FLOAT_EQ(s.keeper->_delayFactor, 0.3f);
+    EXPECT_FLOAT_EQ(s.fly->_deltaDistance, 0.5f);
+    EXPECT_EQ(s.animator->controller(), keepers[0]);
+    EXPECT_EQ(s.cloneAnimator->controller(), clones[0]);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back(), 0);
+    EXPECT_FLOAT_EQ(lastRecord._responsive, 1.2f);
+}
+
 // The match logic's scene start sets the stage's level and gives the keeper to the computer; the
 // sideways movement gives it to the computer once more at the end of the first frame.
 TEST_F(GoalKeeperLevelTest, StartOfAMatchEndsOnTheStageLevel) {

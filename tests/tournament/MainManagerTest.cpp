@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         Runtime::registerScene("ManagerTestMenu", [] {
             GameObject::create("Play").addComponent<AsksForManager>();
-            GameObject::create("Settings").addComponent<AsksForManager>();
+            GameObject::create("Score").addComponent<AsksForManager>();
         });
         Runtime::registerScene("ManagerTestDuel", [] { GameObject::create("Ball"); });
     }
@@ -70,8 +70,7 @@ TEST_F(MainManagerTest, OneManagerForAllAskersAndAcrossSceneChanges) {
     EXPECT_EQ(m->gameObject().name(), "Main Manager");
 
     // The duel writes its goals through the current match into the manager's records.
-    m->Teams.push_back(std::make_unique<Types::Team>());
-    m->Teams.push_back(std::make_unique<Types::Team>());
+    ASSERT_EQ(m->Teams.size(), 24u);  // made by the manager's start
     Types::Match match(0, m->Teams[0].get(), m->Teams[1].get());
     m->m_MyMatch = &match;
     m->m_GameState = MainManager::GameState::Round16;
@@ -92,7 +91,7 @@ TEST_F(MainManagerTest, OneManagerForAllAskersAndAcrossSceneChanges) {
     EXPECT_EQ(m->iScore, 12345);
     EXPECT_EQ(m->strLang, "Turkish");
     EXPECT_FALSE(m->bSound);
-    EXPECT_EQ(m->Teams.size(), 2u);
+    EXPECT_EQ(m->Teams.size(), 24u);
 }
 
 TEST_F(MainManagerTest, AManagerAlreadyInTheSceneIsAdopted) {

@@ -4,10 +4,12 @@
 #include "content/scenes/KeepGoalSwitch.h"
 #include "content/scenes/PracticeScene.h"
 #include "content/scenes/PracticeTurns.h"
+#include "opponents/GoalKeeper.h"
 #include "opponents/GoalKeeperHorizontalFly.h"
 #include "opponents/GoalKeeperLevel.h"
 #include "opponents/GoalKeeperSteering.h"
 #include "opponents/ShootAI.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
@@ -70,10 +72,24 @@ TEST_F(KeepGoalSwitchTest, StartsInTheAskedRoleAndKSwitchesToTheOther) {
     expectPlayerKeeps(true);
 }
 
-TEST_F(KeepGoalSwitchTest, WithoutFlagsThePlayerShootsAtTheScenesLevel) {
+TEST_F(KeepGoalSwitchTest, WithoutFlagsThePlayerShootsAtLevelZeroAndKTwiceKeepsIt) {
     build({});
     expectPlayerKeeps(false);
-    EXPECT_EQ(GoalKeeperLevel::share->_level, 0);
+    const auto expectLevelZero = [] {
+        EXPECT_EQ(GoalKeeperLevel::share->_level, 0);
+        EXPECT_FLOAT_EQ(GoalKeeper::share->_delayFactor, GoalKeeperLevel::delayFactorOf(0));
+        EXPECT_FLOAT_EQ(GoalKeeperHorizontalFly::share->_deltaDistance, GoalKeeperLevel::share->_levels[0]._flyDistance);
+        EXPECT_EQ(GoalKeeperLevel::share->_animator->controller(), GoalKeeperLevel::share->_animatorControllers[0]);
+    };
+    expectLevelZero();
+    for (int press = 0; press < 2; ++press) {
+        rt.input().keyDown(vx::Key::K);
+        rt.tick(kFrame);
+        rt.input().keyUp(vx::Key::K);
+        rt.tick(kFrame);
+    }
+    expectPlayerKeeps(false);
+    expectLevelZero();
 }
 
 }  // namespace

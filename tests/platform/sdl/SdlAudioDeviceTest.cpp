@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioDevice.h"
@@ -136,3 +138,28 @@ TEST(SdlAudioDeviceTest, TheDiskDriverRecordsWhatASourcePlayed) {
 }
 
 }  // namespace
+
+// Without a sound card the ALSA library would print its own errors while SDL probes it; they go to
+// the log instead. A card that does exist opens and prints nothing either.
+TEST(SdlAudioDeviceTest, ProbingAlsaPrintsNothingOfItsOwn) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "alsa");
+    ScopedEnv card("ALSA_CARD", "no-such-card");
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("valdorix-alsa-" + std::to_string(::getpid()) + ".txt")).string();
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    FILE* sink = std::fopen(path.c_str(), "w");
+    ASSERT_NE(sink, nullptr);
+    ::dup2(::fileno(sink), 2);
+    Log::setQuiet(true);
+    { std::unique_ptr<AudioDevice> device = SdlAudioDevice::open(); }
+    Log::setQuiet(false);
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    std::fclose(sink);
+    std::ifstream in(path);
+    const std::string printed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(path);
+    EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace content {
+
+// The first scene: the animated VALDORIX logo, which leads into "Menu" after three seconds.
+void buildLogoScene();
+
+// The other first scene: artwork in the device language and five swinging bars while "Menu" loads.
+void buildLoadingScene();
+
+}  // namespace content

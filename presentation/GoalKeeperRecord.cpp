@@ -1,0 +1,129 @@
+#include "presentation/GoalKeeperRecord.h"
+
+#include <charconv>
+#include <string>
+
+#include "match/Shoot.h"
+#include "opponents/GoalKeeper.h"
+#include "opponents/GoalKeeperHorizontalFly.h"
+#include "opponents/GoalKeeperRootMotion.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Transform.h"
+
+namespace {
+
+// The usual text of a float, up to seven significant digits.
+std::string numberText(float v) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 7);
+    return std::string(buf, r.ptr);
+}
+
+// About ten seconds at 60 fps: a shot records without growing the lists.
+constexpr std::size_t kReservedFrames = 600;
+
+}  // namespace
+
+void GoalKeeperRecord::awake() {
+    share = this;
+    positionGK.reserve(kReservedFrames);
+    boneLeftRecord.reserve(kReservedFrames);
+    boneRightRecord.reserve(kReservedFrames);
+    _deltaTimeRecord.reserve(kReservedFrames);
+}
+
+void GoalKeeperRecord::start() {
+    Shoot::EventDidPrepareNewTurn.add(this, &GoalKeeperRecord::OnPreparedNextTurn);
+    Shoot::EventShoot.add(this, &GoalKeeperRecord::OnShoot);
+    GoalKeeper& keeper = *GoalKeeper::share;
+    _animatorGK = keeper.gameObject().getComponent<vx::Animator>();
+    _transGK = &keeper.transform();
+    armLeft = keeper.armLeft;
+    armRight = keeper.armRight;
+}
+
+void GoalKeeperRecord::onDestroy() {
+    Shoot::EventDidPrepareNewTurn.remove(this, &GoalKeeperRecord::OnPreparedNextTurn);
+    Shoot::EventShoot.remove(this, &GoalKeeperRecord::OnShoot);
+    if (share == this) share = nullptr;
+}
+
+void GoalKeeperRecord::OnShoot() {
+    shouldCapture = true;
+    positionGK.clear();
+    boneLeftRecord.clear();
+    boneRightRecord.clear();
+    _deltaTimeRecord.clear();
+    _animatorGK->startRecording(0);
+    vx::Log::info("Start Record time : " + numberText(_animatorGK->recorderStartTime()));
+}
+
+void GoalKeeperRecord::OnPreparedNextTurn() {
+    shouldCapture = false;
+    _animatorGK->stopRecording();
+    vx::Log::info("End Record time : " + numberText(_animatorGK->recorderStopTime()));
+    StopReplay();
+}
+
+void GoalKeeperRecord::lateUpdate() {
+    if (shouldCapture) record();
+    if (shouldReplay) replayStep();
+}
+
+void GoalKeeperRecord::record() {
+    positionGK.push_back(_transGK->position());
+    boneLeftRecord.emplace_back(armLeft);
+    boneRightRecord.emplace_back(armRight);
+    _deltaTimeRecord.push_back(vx::Time::deltaTime());
+}
+
+void GoalKeeperRecord::Replay() {
+    // Nothing else may move the keeper while it is played back.
+    GoalKeeper::share->setEnabled(false);
+    if (GoalKeeperRootMotion::share) GoalKeeperRootMotion::share->_shouldMove = false;
+    if (GoalKeeperHorizontalFly::share) GoalKeeperHorizontalFly::share->setEnabled(false);
+    _animatorGK->startPlayback();
+    shouldReplay = true;
+    _timer = 0.0f;
+    _index = 0;
+}
+
+void GoalKeeperRecord::replayStep() {
+    _animatorGK->setPlaybackTime(_timer);
+    const std::size_t i = static_cast<std::size_t>(_index);
+    if (i < positionGK.size()) _transGK->setPosition(positionGK[i]);
+    if (i < boneLeftRecord.size()) ApplyBoneRecordedData(armLeft, boneLeftRecord[i]);
+    if (i < boneRightRecord.size()) ApplyBoneRecordedData(armRight, boneRightRecord[i]);
+    if (i < _deltaTimeRecord.size()) _timer += _deltaTimeRecord[i];
+    _index = static_cast<int>(i) + 1;
+    // The animator's recording, not the lists, bounds the replay.
+    const float stopTime = _animatorGK->recorderStopTime();
+    if (_timer >= stopTime) {
+        _timer = stopTime;
+        StopReplay();
+    }
+}
+
+void GoalKeeperRecord::StopReplay() {
+    _animatorGK->stopPlayback();
+    shouldReplay = false;
+    GoalKeeper::share->setEnabled(true);
+    if (GoalKeeperRootMotion::share) GoalKeeperRootMotion::share->_shouldMove = true;
+    if (GoalKeeperHorizontalFly::share) GoalKeeperHorizontalFly::share->setEnabled(true);
+    startRoutine(resetAnimator());
+}
+
+vx::Routine GoalKeeperRecord::resetAnimator() {
+    co_await vx::endOfFrame();
+    _animatorGK->setEnabled(false);
+    co_await vx::endOfFrame();
+    _animatorGK->setEnabled(true);
+}
+
+void GoalKeeperRecord::ApplyBoneRecordedData(const ArmSystem& arm, const BoneData& data) {
+    arm.bone1->setLocalRotation(data.bone1.rot);
+    arm.bone2->setLocalRotation(data.bone2.rot);
+    arm.bone3->setLocalRotation(data.bone3.rot);
+}

@@ -1,0 +1,97 @@
+#include "shell/ZoltAdManager.h"
+
+#include "platform/audio/AudioListener.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/net/Network.h"
+#include "platform/services/DeviceServices.h"
+#include "shell/ZoltAdMobManager.h"
+#include "shell/ZoltAppLovinManager.h"
+#include "shell/ZoltPlavoAdsManager.h"
+#include "shell/ZoltSettings.h"
+
+ZoltAdManager& ZoltAdManager::Instance() { return vx::Runtime::current().instance<ZoltAdManager>("Ad Manager"); }
+
+void ZoltAdManager::ShowNextInterstitialAd() {
+    vx::Log::info("ShowNextInterstitialAd: " + std::to_string(adIndex));
+    const int asked = adIndex;
+    // The turn moves on before the network answers: a network that hands the request back then
+    // passes it to the next one.
+    adIndex = adIndex >= 2 ? 0 : adIndex + 1;
+    if (asked == 0) ZoltAdMobManager::Instance().ShowInterstitialAd();
+    if (asked == 1) ZoltAppLovinManager::Instance().ShowInterstitialAd();
+    if (asked == 2) ZoltPlavoAdsManager::Instance().ShowInterstitialAd();
+}
+
+void ZoltAdManager::ShowNextRewardedAd() {
+    vx::Log::info("ShowNextRewardedAd: " + std::to_string(adIndex));
+    const int asked = adIndex;
+    adIndex = adIndex >= 2 ? 0 : adIndex + 1;
+    if (asked == 0) ZoltAdMobManager::Instance().ShowRewardedAd();
+    if (asked == 1) ZoltAppLovinManager::Instance().ShowRewardedAd();
+    if (asked == 2) ZoltPlavoAdsManager::Instance().ShowRewardedAd();
+}
+
+void ZoltAdManager::CheckInternetForNextInterstitialAd() {
+    vx::Log::info("CheckInternetForNextInterstitialAd");
+    adType = 0;
+    CheckInternet();
+}
+
+void ZoltAdManager::CheckInternetForNextRewardedAd() {
+    vx::Log::info("CheckInternetForNextRewardedAd");
+    adType = 1;
+    CheckInternet();
+}
+
+void ZoltAdManager::CheckInternet() {
+    if (vx::DeviceServices::current().network().internetReachability() == vx::NetworkReachability::NotReachable) {
+        InternetListener(false);
+        return;
+    }
+    startRoutine(StartPing(ZoltSettings::current().pingTarget));
+}
+
+vx::Routine ZoltAdManager::StartPing(std::string address) {
+    vx::Log::info("StartPing: " + address);
+    auto ping = vx::DeviceServices::current().network().ping(address);
+    // The first look comes a frame later even when the answer is already in (a refused connection
+    // on loopback): the request then always passes on asynchronously, and a rotation in which no
+    // network has an advertisement goes round once a frame instead of recursing without end.
+    co_await vx::nextFrame();
+    for (int looks = 0; !ping->done(); ++looks) {
+        // A ping that never answers would keep this routine, and the request, alive for good.
+        if (looks == kPingLooks) {
+            vx::Log::info("Ping to " + address + " unanswered after 2 s");
+            InternetListener(false);
+            co_return;
+        }
+        vx::Log::info("Ping !");
+        co_await vx::waitSeconds(kPingInterval);
+    }
+    InternetListener(true);
+}
+
+void ZoltAdManager::InternetListener(bool available) {
+    if (!available) {
+        vx::Log::info("Internet is not Available");
+        return;
+    }
+    vx::Log::info("Internet is Available");
+    if (adType == 1)
+        ShowNextRewardedAd();
+    else if (adType == 0)
+        ShowNextInterstitialAd();
+}
+
+void ZoltAdManager::PauseGame() {
+    lastAudioVolume = vx::AudioListener::volume();
+    vx::AudioListener::setVolume(0.0f);
+    lastTimeScale = vx::Time::timeScale();
+    vx::Time::setTimeScale(0.0f);
+}
+
+void ZoltAdManager::ResumeGame() {
+    vx::AudioListener::setVolume(lastAudioVolume);
+    vx::Time::setTimeScale(lastTimeScale);
+}

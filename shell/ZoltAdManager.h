@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+
+// The advertisement rotation: each request goes to the network whose turn it is, and the turn moves
+// on after every request. A network without an advertisement ready hands the request back through
+// the connectivity check, which passes it to the next network while the device is online. While an
+// advertisement covers the screen the game is paused and silent.
+class ZoltAdManager : public vx::Component {
+public:
+    static constexpr float kPingInterval = 0.05f;  // game seconds between looks at the ping
+    static constexpr int kPingLooks = 40;          // 2 s of looks; a ping unanswered by then counts as offline
+
+    // A network was asked to show (network "AdMob", "AppLovin" or "PlavoAds"; kind "interstitial" or
+    // "rewarded") and showed it, or could not.
+    static inline vx::Event<const std::string&, const std::string&, bool> EventAdShow;
+
+    // The remembered manager, else one in the loaded scenes, else a new kept object "Ad Manager".
+    static ZoltAdManager& Instance();
+
+    int adIndex = 0;               // network whose turn it is: 0 AdMob, 1 AppLovin, 2 Plavo Ads
+    int adType = 0;                // kind of the pending request: 0 interstitial, 1 rewarded
+    float lastAudioVolume = 1.0f;  // global audio volume saved by PauseGame
+    float lastTimeScale = 1.0f;    // global time scale saved by PauseGame
+
+    void ShowNextInterstitialAd();
+    void ShowNextRewardedAd();
+    void CheckInternetForNextInterstitialAd();
+    void CheckInternetForNextRewardedAd();
+    void CheckInternet();
+    vx::Routine StartPing(std::string address);
+    void InternetListener(bool available);
+
+    void PauseGame();
+    void ResumeGame();
+};

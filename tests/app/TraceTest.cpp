@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include "app/Trace.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Runtime.h"
+#include "tournament/MainManager.h"
+
+namespace {
+
+std::vector<nlohmann::json> linesOf(const std::string& out, const std::string& event) {
+    std::vector<nlohmann::json> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) {
+        auto j = nlohmann::json::parse(line);
+        if (j["event"] == event) lines.push_back(j);
+    }
+    return lines;
+}
+
+}  // namespace
+
+TEST(TraceTest, TournamentLinesNameTheTeamsInEnglish) {
+    vx::Runtime rt;
+    vx::LogCapture quiet;
+    vx::Random::seed(5);
+    std::ostringstream out;
+    {
+        Trace trace(out);
+        MainManager& m = MainManager::Instance();
+        m.strLang = "Turkish";
+        m.Init();
+        m.strSelectedTeam = m.Teams[7]->name;  // "Almanya"
+        m.m_GameState = MainManager::GameState::Groups;
+        m.SetGroups();
+        m.m_MyMatch->team1_goal = 2;
+        m.m_MyMatch->team2_goal = 0;
+        m.SetMatchScore(*m.m_MyMatch);
+        m.PlayOtherTeams();
+        m.SetRound16();
+        m.GameOver(false);
+    }
+    const std::string text = out.str();
+
+    const auto draw = linesOf(text, "draw");
+    ASSERT_EQ(draw.size(), 1u);
+    ASSERT_EQ(draw[0]["groups"].size(), 6u);
+    std::set<std::string> drawn;
+    for (const auto& g : draw[0]["groups"]) {
+        ASSERT_EQ(g.size(), 4u);
+        for (const auto& t : g) drawn.insert(t.get<std::string>());
+    }
+    EXPECT_EQ(drawn.size(), 24u);
+    EXPECT_TRUE(drawn.count("Germany"));
+    EXPECT_FALSE(drawn.count("Almanya"));
+
+    const auto matches = linesOf(text, "match");
+    ASSERT_EQ(matches.size(), 12u);  // the player's and the eleven other matches of the matchday
+    EXPECT_EQ(matches[0]["stage"], "Groups");
+    EXPECT_EQ(matches[0]["team1"], "Germany");
+    EXPECT_EQ(matches[0]["g1"], 2);
+    EXPECT_EQ(matches[0]["g2"], 0);
+    EXPECT_EQ(matches[0]["mine"], true);
+    for (std::size_t i = 1; i < matches.size(); ++i) EXPECT_EQ(matches[i]["mine"], false);
+
+    const auto tables = linesOf(text, "table");
+    ASSERT_EQ(tables.size(), 6u);
+    EXPECT_EQ(tables[5]["group"], 5);
+    EXPECT_EQ(tables[5]["teams"].size(), 4u);
+
+    const auto rounds = linesOf(text, "round");
+    ASSERT_EQ(rounds.size(), 1u);
+    EXPECT_EQ(rounds[0]["stage"], "Round16");
+    EXPECT_EQ(rounds[0]["matches"].size(), 8u);
+
+    const auto end = linesOf(text, "tournament_end");
+    ASSERT_EQ(end.size(), 1u);
+    EXPECT_EQ(end[0]["team"], "Germany");
+    EXPECT_EQ(end[0]["won"], false);
+    EXPECT_EQ(end[0]["score"], end[0]["best"]);  // a first best score is stored at once
+}

@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include "platform/audio/AudioSource.h"
+#include "tests/tournament/TournamentFixture.h"
+
+using State = MainManager::GameState;
+
+namespace {
+
+class FlowTest : public TournamentFixture {
+protected:
+    // Presses play, and plays each duel with that result, until the end popup shows.
+    void playOn(int mine, int theirs) {
+        for (int presses = 0; presses < 40 && !shown("Endpopup"); ++presses) {
+            if (manager().bPlayMatch)
+                playDuel(mine, theirs);
+            else
+                menutest::click("btn_play");
+            tickFor(0.05f);
+        }
+    }
+    // The group stage up to its final table (three duels with that result).
+    void playGroupStage(int mine, int theirs) {
+        for (int day = 0; day < 3; ++day) {
+            playDuel(mine, theirs);
+            if (day < 2) menutest::click("btn_play");  // next fixtures
+        }
+        ASSERT_EQ(manager().m_GameState, State::Round16);
+    }
+};
+
+}  // namespace
+
+TEST_F(FlowTest, FirstStartShowsTheTitleWithBothSwitchesOnAndWritesNothing) {
+    startGame();
+    EXPECT_TRUE(log.contains("MainManager Start"));
+    EXPECT_TRUE(log.contains("MUSIC NOT EXIST"));
+    EXPECT_TRUE(log.contains("SOUND NOT EXIST"));
+    EXPECT_TRUE(log.contains("Check Sound: True True"));
+    EXPECT_TRUE(log.contains("Highscore: 0"));
+    EXPECT_TRUE(log.contains("SetView: Menu False"));
+    for (const char* key : {"MUSIC", "SOUND", "HIGHSCORE", "Tutorial"}) EXPECT_FALSE(vx::Settings::hasKey(key)) << key;
+    MainManager& m = manager();
+    ASSERT_NE(m.m_MusicSource, nullptr);
+    EXPECT_FLOAT_EQ(m.m_MusicSource->volume(), 0.5f);
+    EXPECT_TRUE(m.m_MusicSource->isPlaying());
+    ASSERT_NE(m.m_SoundSource, nullptr);
+    EXPECT_FLOAT_EQ(m.m_SoundSource->volume(), 1.0f);
+    // Only the title screen is up; the popup and the settings panel are hidden.
+    EXPECT_TRUE(shown("Menu"));
+    EXPECT_TRUE(shown("btn_start"));
+    for (const char* hidden :
+         {"Teams", "Groups", "Round16", "Quarter", "Semi", "Final", "Match", "Endpopup", "Settings"})
+        EXPECT_FALSE(shown(hidden)) << hidden;
+    EXPECT_EQ(m.TeamFlags[0], "flag_0");
+    EXPECT_EQ(m.Teams[23]->flag, "flag_23");
+}
+
+TEST_F(FlowTest, AWonTournamentFromTitleToEndPopup) {
+    startGame();
+    chooseTeam(7);
+    MainManager& m = manager();
+    EXPECT_EQ(m.strSelectedTeam, "Germany");
+    EXPECT_TRUE(shown("Groups"));
+    EXPECT_EQ(text("Label - Next"), "NEXT MATCHES");
+    EXPECT_TRUE(shown("btn_home"));
+
+    // The first duel; back in the menu scene its result shows at once.
+    playDuel(3, 0);
+    EXPECT_TRUE(log.contains("MenuScript Start"));
+    EXPECT_TRUE(log.contains("STATE: Groups"));
+    EXPECT_TRUE(shown("Groups"));
+    EXPECT_EQ(text("Label - Next"), "LAST RESULTS");
+    EXPECT_FALSE(shown("btn_home"));
+    EXPECT_EQ(m.iScore, 330);
+
+    playOn(3, 0);
+    ASSERT_TRUE(shown("Endpopup"));
+    EXPECT_TRUE(log.contains("END OF GROUP MATCHES"));
+    // Three group wins and four knockout wins, each 3-0: the difference grows by 3 a match.
+    std::int64_t expected = 1000;
+    for (int match = 1; match <= 7; ++match) expected += 300 + 10 * 3 * match;
+    EXPECT_EQ(m.iScore, expected);
+    EXPECT_EQ(text("Label - End Result"), "YOU WIN!");
+    EXPECT_EQ(text("Label - End Score"), std::to_string(expected));
+    EXPECT_TRUE(shown("fx_effect"));
+    EXPECT_FALSE(shown("Label - Best Score"));
+    EXPECT_EQ(vx::Settings::getInt("HIGHSCORE"), expected);
+    // A tenth of a second later the tables and the play button are gone.
+    tickFor(0.2f);
+    for (const char* hidden : {"Groups", "Round16", "Quarter", "Semi", "Final", "btn_play"})
+        EXPECT_FALSE(shown(hidden)) << hidden;
+    EXPECT_FALSE(m.bEndGame);
+
+    // Restart: a new draw with zero score and zero statistics.
+    menutest::click("btn_restart");
+    EXPECT_TRUE(log.contains("Restart Click"));
+    EXPECT_FALSE(shown("Endpopup"));
+    EXPECT_TRUE(shown("Menu"));
+    EXPECT_EQ(m.iScore, 0);
+    EXPECT_EQ(m.iHighScore, expected);
+    // The old final stays in place, with its teams, until the next draw.
+    ASSERT_NE(m.m_MyMatch, nullptr);
+    EXPECT_EQ(m.m_MyMatch->team1->name, "Germany");
+    menutest::click("btn_start");
+    EXPECT_EQ(m.m_MyMatch->team1->name, "Germany");
+    menutest::click("Team1");
+    EXPECT_EQ(m.strSelectedTeam, "Albania");
+    for (const auto& t : m.Teams) EXPECT_EQ(t->win + t->draw + t->lose + t->gf + t->ga, 0);
+}
+
+TEST_F(FlowTest, APlayerLastInItsGroupLosesOnTheNextPress) {
+    startGame();
+    chooseTeam(3);
+    playGroupStage(0, 4);
+    EXPECT_EQ(manager().m_MyTeam, manager().Groups[manager().m_MyTeam->group].team4);
+    EXPECT_FALSE(shown("Endpopup"));
+    menutest::click("btn_play");
+    EXPECT_TRUE(log.contains("GameOver!"));
+    EXPECT_TRUE(shown("Endpopup"));
+    EXPECT_EQ(text("Label - End Result"), "YOU LOST");
+    EXPECT_EQ(text("Label - End Score"), "0");
+    EXPECT_FALSE(shown("fx_effect"));
+    EXPECT_FALSE(vx::Settings::hasKey("HIGHSCORE"));
+}
+
+TEST_F(FlowTest, AThirdOutsideTheBestFourLosesOnTheNextPress) {
+    startGame();
+    chooseTeam(12);
+    playGroupStage(1, 1);
+    MainManager& m = manager();
+    // Put the player third of its group, below every other third.
+    Types::Group& mine = m.Groups[m.m_MyTeam->group];
+    Types::Team* others[3];
+    int n = 0;
+    for (Types::Team* t : {mine.team1, mine.team2, mine.team3, mine.team4})
+        if (t != m.m_MyTeam) others[n++] = t;
+    mine = {others[0], others[1], m.m_MyTeam, others[2]};
+    for (auto& g : m.Groups) g.team3->value = 500;
+    m.m_MyTeam->value = -1000;
+    menutest::click("btn_play");
+    EXPECT_FALSE(m.bPlayoff);
+    EXPECT_TRUE(shown("Endpopup"));
+    EXPECT_EQ(text("Label - End Result"), "YOU LOST");
+}
+
+TEST_F(FlowTest, PreMatchPutsThePlayerFirstAndAKnockoutDefeatEndsASecondLater) {
+    startGame();
+    chooseTeam(5);
+    playGroupStage(4, 0);
+    menutest::click("btn_play");  // the round of 16 is built
+    MainManager& m = manager();
+    ASSERT_TRUE(shown("Round16"));
+    EXPECT_EQ(text("Label - Group"), "ROUND OF 16");
+    ASSERT_NE(m.m_MyMatch, nullptr);
+    // Drawn as team2, the player is shown second until the pre-match step.
+    if (m.m_MyMatch->team1 == m.m_MyTeam) std::swap(m.m_MyMatch->team1, m.m_MyMatch->team2);
+    m.ShowRound16();
+    const int row = static_cast<int>(m.m_MyMatch - m.Matches.data()) + 1;
+    const std::string rowLabel = "Label -  Match" + std::to_string(row);
+    const std::string opponent = MainManager::LimitString(m.m_MyMatch->team1->name);
+    EXPECT_EQ(text(rowLabel), opponent + "   -   England");
+
+    menutest::click("btn_play");
+    EXPECT_TRUE(shown("Match"));
+    EXPECT_FALSE(shown("Round16"));
+    EXPECT_EQ(m.m_MyMatch->team1, m.m_MyTeam);
+    EXPECT_EQ(text("Label -  Match1"), "England   -   " + opponent);
+    EXPECT_EQ(sprite("Match1_Flag1"), m.m_MyTeam->flag);
+    tickFor(0.9f);
+    EXPECT_NE(rt.activeSceneName(), "Game");  // the duel starts one second after the pre-match screen
+    tickFor(0.3f);
+    ASSERT_EQ(rt.activeSceneName(), "Game");
+    m.m_MyMatch->team1_goal = 1;
+    m.m_MyMatch->team2_goal = 2;
+    rt.loadScene("Menu");
+    rt.tick(kFrame);
+
+    // The results stay up for a second; presses only click.
+    EXPECT_TRUE(shown("Round16"));
+    EXPECT_EQ(text(rowLabel), "England  1-2  " + opponent);
+    EXPECT_TRUE(m.bEndGame);
+    EXPECT_FALSE(shown("Endpopup"));
+    const auto clicks = log.count("PlayNext: ");
+    menutest::click("btn_play");
+    EXPECT_EQ(log.count("PlayNext: "), clicks + 1);
+    EXPECT_EQ(m.m_GameState, State::Round16);
+    tickFor(1.05f);
+    EXPECT_TRUE(shown("Endpopup"));
+    EXPECT_EQ(text("Label - End Result"), "YOU LOST");
+}
+
+TEST_F(FlowTest, HomeBeforeTheFirstDuelGoesBackToTheTitle) {
+    startGame();
+    chooseTeam(1);
+    menutest::click("btn_home");
+    EXPECT_TRUE(shown("Menu"));
+    EXPECT_FALSE(shown("Groups"));
+    EXPECT_EQ(manager().m_GameState, State::Menu);
+    EXPECT_FALSE(manager().bPlayMatch);
+}
+
+TEST_F(FlowTest, WinningTheFinalAddsAThousandBeforeTheClamp) {
+    startGame();
+    struct Case {
+        std::int64_t before;
+        bool win;
+        std::int64_t after;
+    };
+    const Case cases[] = {{1450, true, 2450}, {-1200, true, 0}, {-500, false, 0}, {-300, true, 700}};
+    for (const Case& c : cases) {
+        manager().iScore = c.before;
+        manager().GameOver(c.win);
+        EXPECT_EQ(manager().iScore, c.after) << c.before;
+        EXPECT_EQ(text("Label - End Score"), std::to_string(c.after));
+        vx::Settings::deleteKey("HIGHSCORE");
+    }
+}
+
+TEST(FlowBestScoreTest, BestScoreShowsOnlyBelowTheStoredBest) {
+    struct Case {
+        const char* language;
+        int stored;  // -1: no key
+        std::int64_t score;
+        bool labelShown;
+        const char* label;
+        int storedAfter;  // -1: no key
+    };
+    const Case cases[] = {
+        {"English", -1, 500, false, "", 500},
+        {"English", 500, 500, false, "", 500},  // equal: stored again, label hidden
+        {"English", 1250, 400, true, "BEST SCORE: 1250", 1250},
+        {"Turkish", 1250, 400, true, "EN IYI SKOR: 1250", 1250},
+        {"English", -1, 0, false, "", -1},
+        {"English", 300, 0, true, "BEST SCORE: 300", 300},
+    };
+    for (const Case& c : cases) {
+        vx::Runtime run;
+        menutest::registerScenes();
+        if (c.stored >= 0) vx::Settings::setInt("HIGHSCORE", c.stored);
+        run.setSystemLanguage(c.language);
+        run.loadScene("Menu");
+        run.tick(1.0f / 60.0f);
+        MainManager& m = MainManager::Instance();
+        m.iScore = c.score;
+        m.GameOver(false);
+        vx::GameObject* best = vx::GameObject::find("Label - Best Score");
+        EXPECT_EQ(best != nullptr, c.labelShown) << c.stored << " " << c.score;
+        if (best) EXPECT_EQ(best->getComponent<vx::Label>()->text(), c.label);
+        EXPECT_EQ(vx::Settings::hasKey("HIGHSCORE") ? vx::Settings::getInt("HIGHSCORE") : -1, c.storedAfter);
+    }
+}
