@@ -102,7 +102,8 @@ const std::vector<Flag>& flags() {
         toggle("--help", "show this help and exit", &Options::help),
         toggle("--version", "print the version and exit", &Options::version),
         toggle("--headless", "run without a window or sound device", &Options::headless),
-        textFlag("--scene", "NAME", "start in this scene", &Options::scene),
+        textFlag("--scene", "NAME", "start in this scene; the tuning demos are ShootDemo, KeeperDemo and ShooterDemo",
+                 &Options::scene),
         noted(floatFlag("--seconds", "S", "headless: game seconds to run (default 10; with --autoplay until the duel's result)",
                         &Options::seconds, 0.0f, true),
               &Options::secondsGiven),
@@ -140,6 +141,8 @@ const std::vector<Flag>& flags() {
              o.stage = v;
              return parseStage(v).has_value();
          }},
+        textFlag("--lang", "NAME", "play as on a device in this language (English, Turkish, Japanese, German...)",
+                 &Options::language),
         toggle("--verbose", "show every log line", &Options::verbose),
     };
     return f;

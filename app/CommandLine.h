@@ -35,6 +35,7 @@ struct Options {
     int matchTeam1 = -1;         // --match: the player's team, table index 0..23; -1: chosen from the seed
     int matchTeam2 = -1;         // --match: the opponent
     std::string stage;           // --stage: the tournament state of the duel; empty: Groups
+    std::string language;        // the device language name ("Turkish"...); empty: from the locale
 };
 
 // The longest headless run, in frames: longer is refused as a bad --seconds or --dt.

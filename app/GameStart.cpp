@@ -1,17 +1,19 @@
 #include "app/GameStart.h"
 
+#include <filesystem>
 #include <memory>
 
 #include "app/CommandLine.h"
 #include "app/MatchLaunch.h"
 #include "app/Paths.h"
+#include "app/SystemLanguage.h"
 #include "content/Resources.h"
 #include "content/Scenes.h"
 #include "content/scenes/KeepGoalSwitch.h"
-#include "platform/core/Random.h"
-#include "platform/core/Runtime.h"
 #include "platform/ads/AdNetworks.h"
 #include "platform/ads/LocalAdNetwork.h"
+#include "platform/core/Random.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Settings.h"
 #include "shell/ZoltAdMobManager.h"
 #include "shell/ZoltAppLovinManager.h"
@@ -26,7 +28,9 @@ namespace {
 void startAdvertising(const Paths& paths) {
     ZoltSettings& settings = ZoltSettings::current();
     settings = ZoltSettings{};
-    settings.load(paths.program + "/services.json");
+    // Beside the program in a build tree; under share/valdorix once installed.
+    const std::string shipped = paths.program + "/services.json";
+    settings.load(std::filesystem::exists(shipped) ? shipped : paths.program + "/../share/valdorix/services.json");
     settings.load(paths.data + "/services.json");
     vx::LocalAdNetwork& local = vx::AdNetworks::current().local();
     settings.applyLocalAds(local);
@@ -41,6 +45,7 @@ void startAdvertising(const Paths& paths) {
 bool startGame(vx::Runtime& runtime, const Options& options, const Paths& paths, std::uint64_t seed) {
     runtime.setSettings(std::make_unique<vx::SettingsStore>(paths.data + "/settings.json"));
     vx::Random::seed(seed);
+    runtime.setSystemLanguage(options.language.empty() ? systemLanguage() : options.language);
     content::registerResources();
     content::registerScenes();
     startAdvertising(paths);

@@ -63,7 +63,8 @@ void launchMatch(vx::Runtime& runtime, const Options& options, std::uint64_t see
         while (team2 == team1);
     }
     MainManager& manager = MainManager::Instance();
-    runtime.tick(0.0f);  // the manager's own start, which readies the 24 teams of a new tournament
+    manager.DoLocalization();  // the device's language, as the menu would have set it
+    runtime.tick(0.0f);        // the manager's own start, which readies the 24 teams of a new tournament
     for (auto& team : manager.Teams)
         if (team->flag.empty()) team->flag = vx::art::flagSpriteName(team->idx);  // no menu lent its flags
     manager.Matches.assign(1, Types::Match(0, manager.Teams[team1].get(), manager.Teams[team2].get()));

@@ -6,8 +6,10 @@
 
 #include "content/art/Kits.h"
 #include "content/art/ShirtNumbers.h"
+#include "content/menu/MenuSprites.h"
 #include "content/sound/SoundLibrary.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/core/Runtime.h"
 #include "platform/render/Texture.h"
 #include "platform/resources/Resources.h"
 
@@ -42,6 +44,8 @@ void registerResources() {
     });
     vx::Resources::addProvider<vx::AudioClip>("Sound/",
                                               [](std::string_view name) { return vx::sound::makeSound(name); });
+    // The title and loading artwork are drawn by the logo and loading scenes too.
+    if (vx::Runtime::exists()) installMenuSprites();
 }
 
 }  // namespace content

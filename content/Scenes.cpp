@@ -1,7 +1,9 @@
 #include "content/Scenes.h"
 
+#include "content/scenes/DemoScenes.h"
 #include "content/scenes/GameScene.h"
 #include "content/scenes/LogoScene.h"
+#include "content/scenes/MenuScene.h"
 #include "content/scenes/PracticeScene.h"
 #include "content/scenes/ShowcaseScene.h"
 #include "platform/core/Runtime.h"
@@ -14,8 +16,12 @@ void registerScenes() {
     vx::Runtime::registerScene("Game", buildGameScene);
     vx::Runtime::registerScene("Logo", buildLogoScene);
     vx::Runtime::registerScene("Loading", buildLoadingScene);
+    vx::Runtime::registerScene("Menu", buildMenuScene);
     vx::Runtime::registerScene("Practice", buildPracticeScene);
     vx::Runtime::registerScene("Showcase", buildShowcaseScene);
+    vx::Runtime::registerScene("ShootDemo", buildShootDemoScene);
+    vx::Runtime::registerScene("KeeperDemo", buildKeeperDemoScene);
+    vx::Runtime::registerScene("ShooterDemo", buildShooterDemoScene);
 }
 
 std::string firstScene() { return "Practice"; }

@@ -26,6 +26,7 @@ for want in ./usr/bin/valdorix \
             ./usr/share/applications/org.valdorix.Valdorix.desktop \
             ./usr/share/metainfo/org.valdorix.Valdorix.metainfo.xml \
             ./usr/share/man/man6/valdorix.6 \
+            ./usr/share/valdorix/services.json \
             ./usr/share/icons/hicolor/48x48/apps/org.valdorix.Valdorix.png \
             ./usr/share/icons/hicolor/256x256/apps/org.valdorix.Valdorix.png \
             ./usr/share/icons/hicolor/512x512/apps/org.valdorix.Valdorix.png; do

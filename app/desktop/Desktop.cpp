@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/CrashReport.h"
 #include "app/GameStart.h"
 #include "app/Paths.h"
 #include "app/ScriptedRun.h"
@@ -19,10 +20,14 @@
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/gl/GlRenderer.h"
+#include "platform/gl/GlScreenCapture.h"
 #include "platform/gl/GlWindow.h"
 #include "platform/render/DrawSystem.h"
 #include "platform/render/PngFile.h"
 #include "platform/sdl/SdlAudioDevice.h"
+#include "platform/sdl/SdlClipboard.h"
+#include "platform/sdl/SdlUrlOpener.h"
+#include "platform/services/DeviceServices.h"
 #include "platform/ui/UiSystem.h"
 
 namespace {
@@ -112,12 +117,21 @@ int runDesktop(const Options& options, const Paths& paths) {
                           : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     // No sound card: a null device, and one line in the log.
     runtime.system<vx::AudioSystem>().setDevice(vx::SdlAudioDevice::open());
+    CrashReport::install(VX_VERSION, seed, paths.state);
+    // The desktop's clipboard, browser and screen in place of the recording stand-ins.
+    vx::DeviceServices& services = vx::DeviceServices::current();
+    services.setClipboard(std::make_unique<vx::SdlClipboard>());
+    services.setUrlOpener(std::make_unique<vx::SdlUrlOpener>());
+    auto capture = std::make_unique<vx::GlScreenCapture>(paths.pictures);
+    vx::GlScreenCapture& screenCapture = *capture;
+    services.setScreenCapture(std::move(capture));
     if (!startGame(runtime, options, paths, seed)) return 2;
     // The frame is drawn inside tick(), after the after-frame hooks and before the end-of-frame routines.
     vx::DrawSystem& draw = runtime.system<vx::DrawSystem>();
-    draw.setDraw([&runtime, &renderer] {
+    draw.setDraw([&runtime, &renderer, &screenCapture] {
         vx::UiSystem* ui = runtime.findSystem<vx::UiSystem>();
         renderer.render(runtime.screenWidth(), runtime.screenHeight(), ui ? &ui->drawList() : nullptr);
+        screenCapture.afterRender(renderer, runtime.screenWidth(), runtime.screenHeight());
     });
     vx::GameObject& kept = vx::GameObject::create("Photographer");
     vx::GameObject::dontDestroyOnLoad(kept);

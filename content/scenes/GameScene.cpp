@@ -137,8 +137,9 @@ MatchStage buildMatchStage() {
 }
 
 void buildGameScene() {
-    const MatchStage stage = buildMatchStage();
+    // The recorders first, so they hear the ball's first placement too.
     buildRecorders();
+    const MatchStage stage = buildMatchStage();
     const DuelScreen screen = buildDuelScreen(*stage.steering);
     // Made last, so every part of the stage has started when it prepares the first kick.
     auto& logic = vx::GameObject::create("Match Logic").addComponent<SimpleMatchLogic>();

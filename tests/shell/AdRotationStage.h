@@ -18,6 +18,8 @@
 #include "shell/ZoltPlavoAdsManager.h"
 #include "shell/ZoltSettings.h"
 
+using Shows = std::vector<std::string>;
+
 // A device network whose reachability and ping a test decides.
 class FakeNetwork : public vx::Network {
 public:

@@ -2,8 +2,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
-#include "platform/ui/Sprite.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/UiFactory.h"
 #include "shell/ButtonPause.h"
 #include "shell/FxParticle.h"

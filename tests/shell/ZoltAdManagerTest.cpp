@@ -4,8 +4,6 @@
 #include "platform/core/Input.h"
 #include "tests/shell/AdRotationStage.h"
 
-using Shows = std::vector<std::string>;
-
 TEST(ZoltAdManager, InterstitialsGoRoundTheThreeNetworksInOrder) {
     AdRotationStage stage;
     for (int i = 0; i < 4; ++i) {

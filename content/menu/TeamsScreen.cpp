@@ -1,0 +1,46 @@
+#include "content/menu/TeamsScreen.h"
+
+#include <string>
+
+#include "content/art/Flags.h"
+#include "content/menu/MenuWidgets.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/UiFactory.h"
+
+namespace content {
+
+TeamsScreen buildTeamsScreen(vx::Transform& canvas) {
+    TeamsScreen parts;
+    vx::Widget& screen = menuScreen(canvas, "Teams");
+    parts.screen = &screen.gameObject();
+    vx::Transform& t = screen.transform();
+
+    vx::Sprite& banner = vx::UiFactory::sprite(t, "Choose Team Banner", "ui_pill");
+    banner.setColor({0.03f, 0.08f, 0.25f, 0.8f});
+    placeByOrientation(banner, {vx::Anchor::Top, {0, -22}, {560, 76}}, {vx::Anchor::Top, {0, -60}, {560, 84}});
+    menuText(banner.transform(), "Label - Choose Team", "CHOOSE TEAM", 44, kMenuWhite, vx::Anchor::Center, {0, 0},
+             {520, 64});
+
+    const std::string& language = vx::Application::systemLanguage();
+    for (int i = 0; i < Constants::TEAM_COUNT; ++i) {
+        vx::Sprite& card = vx::UiFactory::sprite(t, "Cell" + std::to_string(i + 1), "menu_card");
+        const int wide = i % 8, wideRow = i / 8, tall = i % 4, tallRow = i / 4;
+        placeByOrientation(
+            card, {vx::Anchor::Center, {(wide - 3.5f) * 148.0f, -46.0f - (wideRow - 1) * 148.0f}, {140, 138}},
+            {vx::Anchor::Center, {(tall - 1.5f) * 168.0f, -40.0f - (tallRow - 2.5f) * 170.0f}, {160, 160}});
+        vx::Button& flag = menuButton(card.transform(), "Team" + std::to_string(i + 1), vx::art::flagSpriteName(i),
+                                      vx::Anchor::Top, {0, -16}, {114, 76});
+        placeByOrientation(*flag.widget(), {vx::Anchor::Top, {0, -16}, {114, 76}},
+                           {vx::Anchor::Top, {0, -18}, {126, 84}});
+        menuText(card.transform(), "Caption" + std::to_string(i + 1), Constants::teamName(i, language), 18, kMenuInk,
+                 vx::Anchor::Bottom, {0, 16}, {126, 28});
+        parts.flags[i] = &flag;
+    }
+    return parts;
+}
+
+}  // namespace content

@@ -1,0 +1,28 @@
+#pragma once
+
+namespace vx {
+class Transform;
+class Button;
+class GameObject;
+}  // namespace vx
+
+namespace content {
+
+// The title screen "Menu": the title artwork "title", the start button "btn_start", the settings
+// button "btn_settings" and the settings panel "Settings" with its background "settings_bg", the
+// music and sound switches (knobs "toggle_on" and "toggle_on2" on their tracks) and a close button.
+struct TitleScreen {
+    vx::GameObject* screen = nullptr;
+    vx::Button* start = nullptr;
+    vx::Button* settings = nullptr;
+    vx::Button* close = nullptr;
+    // Each switch: its track (a button) and its knob, a child of the track.
+    vx::Button* musicTrack = nullptr;
+    vx::GameObject* musicKnob = nullptr;
+    vx::Button* soundTrack = nullptr;
+    vx::GameObject* soundKnob = nullptr;
+};
+
+TitleScreen buildTitleScreen(vx::Transform& canvas);
+
+}  // namespace content

@@ -1,0 +1,90 @@
+#include "content/scenes/MenuScene.h"
+
+#include "content/menu/Backdrop.h"
+#include "content/menu/EndPopup.h"
+#include "content/menu/GroupsScreen.h"
+#include "content/menu/MatchScreen.h"
+#include "content/menu/MenuSprites.h"
+#include "content/menu/RoundScreen.h"
+#include "content/menu/TeamsScreen.h"
+#include "content/menu/TitleScreen.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/resources/Resources.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiFactory.h"
+#include "tournament/ChooseTeamClick.h"
+#include "tournament/HomeClick.h"
+#include "tournament/MenuScript.h"
+#include "tournament/PlayClick.h"
+#include "tournament/RestartClick.h"
+#include "tournament/SettingsClick.h"
+#include "tournament/SettingsCloseClick.h"
+#include "tournament/ToggleButton.h"
+
+namespace content {
+
+namespace {
+
+// Puts a click component on the button's object and lets the button call it.
+template <class Click>
+Click& onClick(vx::Button& button) {
+    Click& click = button.gameObject().addComponent<Click>();
+    button.onClick.push_back([&click] { click.OnClick(); });
+    return click;
+}
+
+// The knob carries the switch; a press anywhere on its track flips it.
+void slideSwitch(vx::Button& track, vx::GameObject& knob, int type) {
+    ToggleButton& toggle = knob.addComponent<ToggleButton>();
+    toggle.toggleBg = &track.gameObject();
+    toggle.type = type;
+    track.onClick.push_back([&toggle] { toggle.ToggleMove(); });
+}
+
+}  // namespace
+
+void buildMenuScene() {
+    installMenuSprites();
+    vx::Canvas& canvas = vx::UiFactory::canvas("Menu Canvas");
+    vx::Transform& root = canvas.transform();
+    buildMenuBackdrop(root);
+    // The order matters to the lookups by name: the group table's widgets come before the
+    // pre-match screen's widgets of the same names, and the popup is drawn over every screen.
+    const TitleScreen title = buildTitleScreen(root);
+    const TeamsScreen teams = buildTeamsScreen(root);
+    const GroupsScreen groups = buildGroupsScreen(root);
+    const RoundScreen round16 = buildRoundScreen(root, "Round16", "ROUND OF 16", 8);
+    const RoundScreen quarter = buildRoundScreen(root, "Quarter", "QUARTER-FINAL", 4);
+    const RoundScreen semi = buildRoundScreen(root, "Semi", "SEMI-FINAL", 2);
+    const RoundScreen final = buildRoundScreen(root, "Final", "FINAL MATCH", 1);
+    buildMatchScreen(root);
+    const EndPopup end = buildEndPopup(root);
+
+    vx::GameObject& music = vx::GameObject::create("MusicSource");
+    auto& musicSource = music.addComponent<vx::AudioSource>();
+    musicSource.setClip(vx::Resources::load<vx::AudioClip>("Sound/BG_Football_Menu"));
+    musicSource.setLoop(true);
+
+    vx::GameObject& effects = vx::GameObject::create("MenuScript");
+    effects.addComponent<vx::AudioSource>();
+    MenuScript& script = effects.addComponent<MenuScript>();
+    script.ClickSound = vx::Resources::load<vx::AudioClip>("Sound/button");
+    script.EndSound = vx::Resources::load<vx::AudioClip>("Sound/gameIsFinishedWistle");
+
+    onClick<PlayClick>(*title.start);
+    onClick<SettingsClick>(*title.settings);
+    onClick<SettingsCloseClick>(*title.close);
+    slideSwitch(*title.musicTrack, *title.musicKnob, 0);
+    slideSwitch(*title.soundTrack, *title.soundKnob, 1);
+    for (int i = 0; i < Constants::TEAM_COUNT; ++i) onClick<ChooseTeamClick>(*teams.flags[i]).index = i;
+    onClick<PlayClick>(*groups.play);
+    onClick<HomeClick>(*groups.home);
+    for (const RoundScreen* round : {&round16, &quarter, &semi, &final}) onClick<PlayClick>(*round->play);
+    onClick<HomeClick>(*end.home);
+    onClick<RestartClick>(*end.restart);
+}
+
+}  // namespace content

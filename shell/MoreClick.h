@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+
+// The menu's more-games button: opens the maker's games page for the device's language in the
+// system browser.
+class MoreClick : public vx::Component {
+public:
+    void OnClick();
+    // The address for a device language name ("Japanese", "Turkish", anything else).
+    static const std::string& addressFor(const std::string& language);
+};
