@@ -1,12 +1,12 @@
 #include "app/AutoPlayer.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -26,9 +26,9 @@ struct Duel {
 
 // `valdorix --headless --scene Game --autoplay --seed S --trace FILE [--stage STAGE]`, as a player runs it.
 Duel play(std::uint64_t seed, const std::string& stage) {
-    // Other build trees may run this test at the same time: a folder of this process's own.
-    const std::string dir = testing::TempDir() + "/autoplay-" + std::to_string(::getpid()) + "-" + stage + "-" +
-                            std::to_string(seed);
+    // A folder of this process: test runs of other build trees may play the same duel at once.
+    const std::string dir =
+        testing::TempDir() + "/autoplay-" + std::to_string(::getpid()) + "-" + stage + "-" + std::to_string(seed);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     std::vector<std::string> args = {"--headless", "--scene", "Game", "--autoplay", "--seed", std::to_string(seed),
