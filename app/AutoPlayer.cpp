@@ -164,7 +164,7 @@ void AutoPlayer::planKick(vx::Runtime& rt) {
         if (clearsWall(target.x, target.y)) break;
     }
     // The hand is never quite where the eye meant.
-    _target = target + Vec3(normal(0.75f), normal(0.4f), 0.0f);
+    _target = target + Vec3(normal(0.9f), normal(0.45f), 0.0f);
     _bendSkill = uniform(0.3f, 1.0f);
 
     // Start outside the target, away from the wall, and curl the ball back in.
