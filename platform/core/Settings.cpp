@@ -1,16 +1,17 @@
 #include "platform/core/Settings.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
-#include <unistd.h>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -131,7 +132,9 @@ void SettingsStore::write() {
 }
 
 bool Settings::hasKey(const std::string& key) { return Runtime::current().settings().hasKey(key); }
-int Settings::getInt(const std::string& key, int fallback) { return Runtime::current().settings().getInt(key, fallback); }
+int Settings::getInt(const std::string& key, int fallback) {
+    return Runtime::current().settings().getInt(key, fallback);
+}
 void Settings::setInt(const std::string& key, int value) { Runtime::current().settings().setInt(key, value); }
 void Settings::deleteKey(const std::string& key) { Runtime::current().settings().deleteKey(key); }
 

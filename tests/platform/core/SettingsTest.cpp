@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <random>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
@@ -125,9 +125,15 @@ TEST_F(SettingsTest, RandomAndMutatedFilesAlwaysGiveAStore) {
             for (int n = 1 + static_cast<int>(rng() % 4); n > 0 && !text.empty(); --n) {
                 const std::size_t at = rng() % text.size();
                 switch (rng() % 3) {
-                    case 0: text[at] = static_cast<char>(rng()); break;
-                    case 1: text.erase(at, 1 + rng() % 8); break;
-                    default: text.resize(at); break;
+                    case 0:
+                        text[at] = static_cast<char>(rng());
+                        break;
+                    case 1:
+                        text.erase(at, 1 + rng() % 8);
+                        break;
+                    default:
+                        text.resize(at);
+                        break;
                 }
             }
         }
