@@ -309,7 +309,10 @@ StadiumParts buildStadium() {
 
     auto board = std::make_shared<Mesh>();
     const float boardZ = 5.0f, boardX = kHalfWidth + 4.0f;
-    boards(*board, {-28, 0, boardZ}, {28, 0, boardZ}, {0, 0, -1});
+    // Behind the goal we defend the boards stand against the end stand, behind the back camera
+    // (never more than 18.3 m from the goal centre): nearer, one board filled the bottom of the view.
+    const float defendedBoardZ = kEndStandFront - 0.3f;
+    boards(*board, {-28, 0, defendedBoardZ}, {28, 0, defendedBoardZ}, {0, 0, -1});
     boards(*board, {28, 0, -kPitchLength - boardZ}, {-28, 0, -kPitchLength - boardZ}, {0, 0, 1});
     for (const float side : {-1.0f, 1.0f}) {
         // Printed to read left to right from the pitch.
