@@ -81,6 +81,10 @@ Trace::Trace(std::ostream& out, std::string name) : _name(std::move(name)), _out
         Shoot::EventOnCollisionEnter,
         [this](const vx::Collision& c) {
             if (c.tag == "Untagged") return;
+            const double step = vx::Runtime::exists() ? vx::Runtime::current().time().fixedTime : 0.0;
+            if (step != _contactStep) _contactTags.clear();
+            _contactStep = step;
+            if (!_contactTags.insert(c.tag).second) return;
             write("contact", {{"tag", c.tag}, {"pos", ballPosition()}});
         },
         _unsubscribe);

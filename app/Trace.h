@@ -7,6 +7,7 @@
 #include <optional>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,10 @@ private:
     void writeAt(double t, std::string_view event, const nlohmann::ordered_json& fields);
 
     std::optional<Pending> _pendingShoot;  // the computer's kick, until its first velocity
+    // The tags of the contact lines of the latest physics step: the ball meets each collider of a
+    // body (the keeper's limbs) in the same step, and one touch is one line.
+    std::set<std::string> _contactTags;
+    double _contactStep = -1.0;  // game seconds of that physics step
     std::string _name;     // where the lines go, for the failure
     std::string _failure;  // empty while every line has been written
     std::unique_ptr<std::ofstream> _file;  // when writing to a file

@@ -11,6 +11,8 @@
 #include "content/Resources.h"
 #include "content/Scenes.h"
 #include "content/scenes/KeepGoalSwitch.h"
+#include "match/Shoot.h"
+#include "platform/core/Collision.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
@@ -165,4 +167,29 @@ TEST(TraceTest, TheReadmeListsEveryEventTheTraceWrites) {
     EXPECT_GE(events.size(), 5u);
     EXPECT_TRUE(events.count("dive"));
     for (const std::string& e : events) EXPECT_NE(readme.find("| `" + e + "` |"), std::string::npos) << e;
+}
+
+// The ball meets every limb collider of the keeper in the same physics step: one touch is one line,
+// while a touch of something else in that step, or of the keeper a step later, is a line of its own.
+TEST(TraceTest, OneTouchOfTheKeeperIsOneContactLine) {
+    vx::Runtime rt;
+    vx::LogCapture quiet;
+    std::ostringstream out;
+    {
+        Trace trace(out);
+        const auto touch = [](const char* tag) {
+            vx::Collision c;
+            c.tag = tag;
+            Shoot::EventOnCollisionEnter(c);
+        };
+        rt.tick(1.0f / 60.0f);
+        for (const char* tag : {"Player", "Player", "Obstacle", "Player", "Untagged"}) touch(tag);
+        rt.tick(1.0f / 60.0f);
+        touch("Player");
+    }
+    const auto contacts = linesOf(out.str(), "contact");
+    ASSERT_EQ(contacts.size(), 3u) << out.str();
+    EXPECT_EQ(contacts[0]["tag"], "Player");
+    EXPECT_EQ(contacts[1]["tag"], "Obstacle");
+    EXPECT_EQ(contacts[2]["tag"], "Player");
 }
