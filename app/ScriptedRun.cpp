@@ -26,6 +26,7 @@ void ScriptedRun::beforeTick(vx::Runtime& rt, float realSeconds) {
     if (_script) _script->beforeTick(rt, realSeconds);
     if (_bot && !scriptActs)
         _bot->beforeTick(rt, frameTime, !_script || _script->nextTime() > frameTime + kScriptHorizon);
+    if (_trace) _trace->beforeFrame();
 }
 
 bool ScriptedRun::healthy(std::string& error) const {
