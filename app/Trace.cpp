@@ -88,6 +88,7 @@ Trace::Trace(std::ostream& out, std::string name) : _name(std::move(name)), _out
             write("contact", {{"tag", c.tag}, {"pos", ballPosition()}});
         },
         _unsubscribe);
+    listen(Shoot::EventSwipeBelowGoal, [this] { write("swipe_cue"); }, _unsubscribe);
     listen(
         GoalKeeper::EventDive,
         [this](const std::string& state, float startTime) {

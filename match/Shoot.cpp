@@ -132,6 +132,12 @@ void Shoot::goalEvent(bool /*isGoal*/, Area /*area*/) {
 
 void Shoot::mouseBegin(const vx::Vec3& pos) { beginPos = _prePos = _curPos = pos; }
 
+void Shoot::mouseEnd() {
+    if (_isShoot) return;
+    const vx::Vec3 swipe = _curPos - beginPos;
+    if (swipe.y > 0.0f && glm::length(swipe) >= minDistance) EventSwipeBelowGoal();
+}
+
 void Shoot::mouseMove(const vx::Vec3& pos) {
     const vx::Vec3 moved = pos - _curPos;
     if (glm::dot(moved, moved) < 1e-10f) return;

@@ -31,6 +31,8 @@ public:
     static inline vx::Event<float> EventChangeBallLimit;                  // reports _ballControlLimit
     static inline vx::Event<const vx::Collision&> EventOnCollisionEnter;  // any contact of the ball
     static inline vx::Event<> EventDidPrepareNewTurn;                     // the ball has been placed for a new kick
+    // A press swiped up far enough but was let go short of the goal: no kick, and the player is told.
+    static inline vx::Event<> EventSwipeBelowGoal;
 
     static constexpr float factorUpConstant = 16.32f;
     static constexpr float factorDownConstant = 5.76f;
@@ -106,7 +108,9 @@ public:
     void calculateFactors();
     void mouseBegin(const vx::Vec3& pos);
     void mouseMove(const vx::Vec3& pos);
-    void mouseEnd() {}
+    // The kick needs the finger to reach the goal; a long-enough upward swipe let go on the grass
+    // raises EventSwipeBelowGoal instead of doing nothing.
+    void mouseEnd();
     void enableTouch() { _enableTouch = true; }
     // Clears _enableTouch at the end of the current frame.
     void disableTouch();

@@ -88,13 +88,14 @@ Image makeTutorialArt(int width, int height) {
     c.fill(Shape::capsule({12.0f, 3.3f}, {12.0f, 0.6f}, 0.13f), frame);
     c.fill(Shape::capsule({4.0f, 0.6f}, {12.0f, 0.6f}, 0.13f), frame);
 
-    // The swipe: straight up from the ball, in white.
+    // The swipe: straight up from the ball into the goal mouth, in white; the kick comes when the
+    // finger reaches the goal, so the arrow must not stop on the grass.
     const Rgba swipe{255, 255, 255, 200};
-    c.fill(Shape::capsule({8.0f, 7.3f}, {8.0f, 5.0f}, 0.16f), swipe);
-    c.fill(arrowHead({8.0f, 5.2f}, {8.0f, 4.3f}, 0.5f), swipe);
+    c.fill(Shape::capsule({8.0f, 7.3f}, {8.0f, 2.9f}, 0.16f), swipe);
+    c.fill(arrowHead({8.0f, 3.1f}, {8.0f, 2.1f}, 0.5f), swipe);
     // Then the drag sideways at the top of the swipe bends the ball.
-    c.fill(Shape::capsule({8.5f, 4.6f}, {10.0f, 4.6f}, 0.13f), kPath);
-    c.fill(arrowHead({9.9f, 4.6f}, {10.8f, 4.6f}, 0.42f), kPath);
+    c.fill(Shape::capsule({8.5f, 2.4f}, {10.0f, 2.4f}, 0.13f), kPath);
+    c.fill(arrowHead({9.9f, 2.4f}, {10.8f, 2.4f}, 0.42f), kPath);
 
     // The ball's path, dashed, curling from the left into the top right corner.
     const Point a{8.0f, 7.8f}, ctrl{5.2f, 3.6f}, end{10.9f, 1.3f};
@@ -110,6 +111,18 @@ Image makeTutorialArt(int width, int height) {
     return c.resolve();
 }
 
+Image makeSwipeCueArt(int width, int height) {
+    // 4 x 6 units, the tip at the top.
+    Canvas c(width, height, 4.0f, 6.0f);
+    const auto arrow = [&](float grow, Rgba colour) {
+        c.fill(Shape::capsule({2.0f, 5.5f}, {2.0f, 2.4f}, 0.45f + grow), colour);
+        c.fill(arrowHead({2.0f, 2.9f - grow}, {2.0f, 0.3f - grow}, 1.5f + grow), colour);
+    };
+    arrow(0.18f, kOutline);
+    arrow(0.0f, kPath);
+    return c.resolve();
+}
+
 void addDuelSprites(SpriteAtlas& atlas) {
     // Drawn once a run: every duel builds its scene anew, the pictures stay the same.
     static const Image ball = makeTurnBall(64);
@@ -121,6 +134,8 @@ void addDuelSprites(SpriteAtlas& atlas) {
     }();
     if (!atlas.contains("duel_ball")) atlas.add("duel_ball", ball);
     if (!atlas.contains("duel_tutorial")) atlas.add("duel_tutorial", tutorial);
+    static const Image swipeCue = makeSwipeCueArt(80, 120);
+    if (!atlas.contains("duel_swipe_cue")) atlas.add("duel_swipe_cue", swipeCue);
     for (int i = 0; i < Constants::TEAM_COUNT; ++i)
         if (!atlas.contains(flagSpriteName(i))) atlas.add(flagSpriteName(i), flags[i]);
 }

@@ -19,6 +19,8 @@ inline constexpr float kTutorialBallFromBottom = 0.3f;
 // The tutorial picture, wordless so it reads in every language: a finger swipes up from the ball
 // toward the goal, and the ball's path bends where the finger then drags sideways.
 Image makeTutorialArt(int width, int height);
+// The cue after a swipe let go short of the goal: a bold arrow pointing up, the way to the goal.
+Image makeSwipeCueArt(int width, int height);
 
 // Registers the duel screen's pictures ("duel_ball", "duel_tutorial") and every team's flag under
 // its sprite name; names already there are kept.

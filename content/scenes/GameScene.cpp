@@ -1,6 +1,7 @@
 #include "content/scenes/GameScene.h"
 
 #include "content/duel/DuelScreen.h"
+#include "content/duel/SwipeCue.h"
 #include "content/props/Ball.h"
 #include "content/keeper/KeeperLevels.h"
 #include "content/keeper/KeeperProp.h"
@@ -91,6 +92,7 @@ MatchStage buildMatchStage() {
     shoot._ballControlLimit = kBallControlLimit;
     shoot._enableTouch = true;
     stage.shoot = &shoot;
+    buildSwipeCue();
 
     vx::Transform& goalFrame = goal.root->transform();
     stage.wall = buildWall(*goalFrame.find("Post Left"), *goalFrame.find("Post Right")).wall;

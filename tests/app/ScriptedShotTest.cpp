@@ -314,3 +314,25 @@ TEST(ScriptedShotTest, TheComputersKickTracesTheVelocityTheBallLeavesWith) {
     EXPECT_GT(vel.z, 0.0f) << "toward the goal";
     EXPECT_NEAR(shot["t"].get<float>(), place["t"].get<float>() + 2.0f, 0.05f) << "the kick's own time";
 }
+
+// A new player's first swipes: only a swipe that reaches the goal kicks; one that goes up far
+// enough but is let go on the grass gets the cue instead; a tap-sized flick or a swipe down gets
+// neither.
+TEST(ScriptedShotTest, ASwipeLetGoShortOfTheGoalGetsACueInsteadOfAKick) {
+    struct Row {
+        Vec2 end;  // 1280 x 720, ball at about (640, 200), goal mouth about y 435 to 535
+        int kicks, cues;
+    };
+    const std::vector<Row> rows = {
+        {{640, 480}, 1, 0},  // into the goal
+        {{640, 360}, 0, 1},  // long, ends on the grass in front of the wall
+        {{900, 280}, 0, 1},  // up and sideways onto the grass
+        {{650, 240}, 0, 0},  // shorter than the shortest swipe that may kick
+        {{640, 120}, 0, 0},  // downward
+    };
+    for (const Row& r : rows) {
+        const GameRun run = play("0.5 swipe 640 200 " + point(r.end) + " 0.25\n", 1, 1280, 720, 1.5f);
+        EXPECT_EQ(run.of("shoot").size(), std::size_t(r.kicks)) << point(r.end);
+        EXPECT_EQ(run.of("swipe_cue").size(), std::size_t(r.cues)) << point(r.end);
+    }
+}
