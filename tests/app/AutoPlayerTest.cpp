@@ -1,5 +1,3 @@
-#include "app/AutoPlayer.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "app/Headless.h"
 #include "app/Paths.h"
@@ -31,8 +30,9 @@ Duel play(std::uint64_t seed, const std::string& stage, const std::string& scrip
         testing::TempDir() + "/autoplay-" + std::to_string(::getpid()) + "-" + stage + "-" + std::to_string(seed);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    std::vector<std::string> args = {"--headless", "--scene", "Game", "--autoplay", "--seed", std::to_string(seed),
-                                     "--trace", dir + "/trace.jsonl", "--data-dir", dir};
+    std::vector<std::string> args = {
+        "--headless",         "--scene",    "Game", "--autoplay", "--seed", std::to_string(seed), "--trace",
+        dir + "/trace.jsonl", "--data-dir", dir};
     if (!stage.empty()) args.insert(args.end(), {"--stage", stage});
     if (!script.empty()) {
         std::ofstream(dir + "/script.txt") << script;
