@@ -15,6 +15,7 @@ Image makeTurnBall(int diameter);
 // Height over width of the tutorial picture, and where its ball's centre sits, up from its bottom.
 inline constexpr float kTutorialAspect = 0.75f;
 inline constexpr float kTutorialBallFromBottom = 0.3f;
+inline constexpr float kTutorialBarAboveBall = 0.65f;  // the drawn crossbar over the drawn ball, of the height
 
 // The tutorial picture, wordless so it reads in every language: a finger swipes up from the ball
 // toward the goal, and the ball's path bends where the finger then drags sideways.

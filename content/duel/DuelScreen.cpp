@@ -47,13 +47,14 @@ vx::Label& text(vx::Transform& parent, const char* name, const std::string& s, f
 // Flags and the score line at the top centre; below them the turn number and the five markers.
 void scoreBoard(vx::Transform& root, DuelScreen& screen) {
     vx::Sprite& board = vx::UiFactory::panel(root, "Score Panel");
-    board.place(Anchor::Top, {0.0f, -16.0f}, {600.0f, 64.0f});
+    // Narrow enough to leave the pause button its corner on a phone held upright (720 wide).
+    board.place(Anchor::Top, {0.0f, -16.0f}, {500.0f, 64.0f});
     vx::Sprite& flag1 = vx::UiFactory::sprite(board.transform(), "Match1_Flag1", "");
     flag1.place(Anchor::Left, {14.0f, 0.0f}, {57.0f, 38.0f});
     vx::Sprite& flag2 = vx::UiFactory::sprite(board.transform(), "Match1_Flag2", "");
     flag2.place(Anchor::Right, {-14.0f, 0.0f}, {57.0f, 38.0f});
     vx::Label& line =
-        text(board.transform(), "Label -  Match1", "", 30.0f, Anchor::Center, {0.0f, 0.0f}, {450.0f, 48.0f});
+        text(board.transform(), "Label -  Match1", "", 30.0f, Anchor::Center, {0.0f, 0.0f}, {350.0f, 48.0f});
     line.setShrinkToFit(true);
 
     // The goal counts live in the score line; these two are kept for the logic, out of sight.

@@ -1,5 +1,7 @@
 #include "content/duel/TutorialPlacement.h"
 
+#include "content/art/DuelArt.h"
+#include "content/props/Goal.h"
 #include "match/Shoot.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -17,4 +19,9 @@ void TutorialPlacement::lateUpdate() {
         canvas->scaleFor({static_cast<float>(vx::Screen::width()), static_cast<float>(vx::Screen::height())});
     const vx::Vec3 ball = shoot->_mainCam->worldToScreenPoint(shoot->_cachedTrans->position());
     _art->setPosition({ball.x / scale, ball.y / scale});
+    // Sized so the drawn goal stands on the real one: the drawn swipe then ends where a kick fires,
+    // on a wide screen and on a tall one alike.
+    const vx::Vec3 bar = shoot->_mainCam->worldToScreenPoint({0.0f, content::kGoalHeight, 0.0f});
+    const float height = (bar.y - ball.y) / scale / vx::art::kTutorialBarAboveBall;
+    if (height > 0.0f) _art->setSize({height / vx::art::kTutorialAspect, height});
 }
