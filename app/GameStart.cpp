@@ -1,7 +1,6 @@
 #include "app/GameStart.h"
 
 #include <filesystem>
-
 #include <memory>
 
 #include "app/CommandLine.h"
@@ -10,10 +9,10 @@
 #include "content/Resources.h"
 #include "content/Scenes.h"
 #include "content/scenes/KeepGoalSwitch.h"
-#include "platform/core/Random.h"
-#include "platform/core/Runtime.h"
 #include "platform/ads/AdNetworks.h"
 #include "platform/ads/LocalAdNetwork.h"
+#include "platform/core/Random.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Settings.h"
 #include "shell/ZoltAdMobManager.h"
 #include "shell/ZoltAppLovinManager.h"

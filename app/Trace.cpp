@@ -15,6 +15,7 @@
 #include "presentation/ShootRecord.h"
 #include "presentation/SlowMotion.h"
 #include "presentation/SoundManager.h"
+#include "shell/ShareClick.h"
 #include "shell/ZoltAdManager.h"
 #include "tournament/Constants.h"
 #include "tournament/MainManager.h"
@@ -96,6 +97,8 @@ Trace::Trace(std::ostream& out, std::string name) : _name(std::move(name)), _out
             write("ad", {{"network", network}, {"kind", kind}, {"shown", shown}});
         },
         _unsubscribe);
+    listen(
+        ShareClick::EventShare, [this](const std::string& text) { write("share", {{"text", text}}); }, _unsubscribe);
 
     // The tournament: the draw, every recorded result, the tables, the rounds and the end.
     listen(

@@ -18,6 +18,7 @@
 //   {"t":2.5,"event":"slowmo","on":true}                slow motion started (false: ended)
 //   {"t":4.5,"event":"replay","on":true}   before the first replayed frame; false after the last
 //   {"t":4.5,"event":"ad","network":"AdMob","kind":"interstitial","shown":true}
+//   {"t":5.1,"event":"share","text":"I got 1250 points in VALDORIX! https://..."}
 // and for the tournament, with the teams' English names whatever the language:
 //   {"t":0.5,"event":"draw","groups":[["Wales","Spain","Italy","Poland"],...6 groups]}
 //   {"t":9.1,"event":"match","stage":"Groups","group":2,"team1":"..","team2":"..","g1":3,"g2":1,"mine":true}

@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 
+#include "content/scenes/DemoScenes.h"
 #include "content/scenes/GameScene.h"
 #include "content/scenes/LogoScene.h"
 #include "content/scenes/MenuScene.h"
@@ -18,6 +19,9 @@ void registerScenes() {
     vx::Runtime::registerScene("Menu", buildMenuScene);
     vx::Runtime::registerScene("Practice", buildPracticeScene);
     vx::Runtime::registerScene("Showcase", buildShowcaseScene);
+    vx::Runtime::registerScene("ShootDemo", buildShootDemoScene);
+    vx::Runtime::registerScene("KeeperDemo", buildKeeperDemoScene);
+    vx::Runtime::registerScene("ShooterDemo", buildShooterDemoScene);
 }
 
 std::string firstScene() { return "Practice"; }

@@ -16,6 +16,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/TrailRenderer.h"
+#include "platform/ui/UiSystem.h"
 #include "presentation/CameraManager.h"
 
 namespace {
@@ -28,6 +29,12 @@ std::string numberText(float v) {
 }
 
 std::string currentOrientation() { return vx::Screen::isPortrait() ? "Portrait" : "Landscape"; }
+
+// A press that began on a button, slider or panel belongs to the on-screen controls, not to the shot.
+bool pressOnWidgets() {
+    vx::UiSystem* ui = vx::Runtime::current().findSystem<vx::UiSystem>();
+    return ui && ui->consumedPointer();
+}
 
 }  // namespace
 
@@ -85,7 +92,7 @@ void Shoot::lateUpdate() {
 
 void Shoot::update() {
     if (!_isShooting) return;
-    if (_enableTouch && !_isInTutorial) {
+    if (_enableTouch && !_isInTutorial && !pressOnWidgets()) {
         const vx::Vec2 p = vx::Input::mousePosition();
         const vx::Vec3 pos(p.x, p.y, 0.0f);
         if (vx::Input::getMouseButtonDown())

@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/CrashReport.h"
 #include "app/GameStart.h"
 #include "app/Paths.h"
 #include "app/ScriptedRun.h"
@@ -116,6 +117,7 @@ int runDesktop(const Options& options, const Paths& paths) {
                           : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     // No sound card: a null device, and one line in the log.
     runtime.system<vx::AudioSystem>().setDevice(vx::SdlAudioDevice::open());
+    CrashReport::install(VX_VERSION, seed, paths.state);
     // The desktop's clipboard, browser and screen in place of the recording stand-ins.
     vx::DeviceServices& services = vx::DeviceServices::current();
     services.setClipboard(std::make_unique<vx::SdlClipboard>());

@@ -55,7 +55,8 @@ Image makeLogoEmblem(int size) {
     for (int i = 0; i < 7; ++i) {
         const float t = static_cast<float>(i) / 6.0f;
         const float x = 18.0f + 28.0f * t, y = 66.0f - 24.0f * t - 10.0f * std::sin(3.14159265f * t);
-        c.fill(Shape::circle(x, y, 0.9f + 1.6f * t), {kGold.r, kGold.g, kGold.b, static_cast<std::uint8_t>(120 + 130 * t)});
+        c.fill(Shape::circle(x, y, 0.9f + 1.6f * t),
+               {kGold.r, kGold.g, kGold.b, static_cast<std::uint8_t>(120 + 130 * t)});
     }
     c.fill(Shape::circle(61, 36, 15.5f), kInk);
     c.fill(Shape::circle(61, 36, 14.5f), kWhite);

@@ -135,8 +135,9 @@ MatchStage buildMatchStage() {
 }
 
 void buildGameScene() {
-    buildMatchStage();
+    // The recorders first, so they hear the ball's first placement too.
     buildRecorders();
+    buildMatchStage();
 }
 
 }  // namespace content

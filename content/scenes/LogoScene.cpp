@@ -58,7 +58,10 @@ vx::GameObject& spinner(vx::Transform& parent, vx::Vec2 at) {
         dot.setColor({1.0f, 0.8f, 0.2f, 0.25f + 0.75f * static_cast<float>(i) / 7.0f});
     }
     vx::Transform* t = &ring.transform();
-    vx::Tweens::value(0.0f, -360.0f, 1.0f, [t](float deg) { t->setLocalEulerAngles({0, 0, deg}); })
+    vx::Tweens::value(0.0f, -360.0f, 1.0f,
+                      [t](float deg) {
+                          t->setLocalEulerAngles({0, 0, deg});
+                      })
         .setEase(vx::Ease::Linear)
         .setLoops(-1)
         .linkTo(ring.gameObject());
@@ -119,14 +122,17 @@ void buildLoadingScene() {
     const struct {
         const char* name;
         vx::Vec4 colour;
-    } bars[] = {{"greenBar", {0.2f, 0.75f, 0.3f, 1}},  {"yellowBar", {0.98f, 0.85f, 0.2f, 1}},
-                {"redBar", {0.9f, 0.25f, 0.2f, 1}},    {"orangeBar", {0.98f, 0.55f, 0.15f, 1}},
+    } bars[] = {{"greenBar", {0.2f, 0.75f, 0.3f, 1}},
+                {"yellowBar", {0.98f, 0.85f, 0.2f, 1}},
+                {"redBar", {0.9f, 0.25f, 0.2f, 1}},
+                {"orangeBar", {0.98f, 0.55f, 0.15f, 1}},
                 {"loadingBar", {1.0f, 1.0f, 1.0f, 1}}};
     vx::GameObject* made[5];
     for (int i = 0; i < 5; ++i) {
         vx::Slider& s = vx::UiFactory::slider(root, bars[i].name);
         const bool main = i == 4;
-        s.widget()->place(vx::Anchor::Bottom, {main ? 0.0f : -270.0f + 180.0f * static_cast<float>(i), main ? 60.0f : 130.0f},
+        s.widget()->place(vx::Anchor::Bottom,
+                          {main ? 0.0f : -270.0f + 180.0f * static_cast<float>(i), main ? 60.0f : 130.0f},
                           {main ? 720.0f : 150.0f, main ? 22.0f : 14.0f});
         s.setValue(0.0f);
         if (vx::Widget* fill = s.fill()) fill->setColor(bars[i].colour);

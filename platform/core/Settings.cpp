@@ -1,19 +1,57 @@
 #include "platform/core/Settings.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
-#include <unistd.h>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 
 namespace vx {
+
+namespace {
+
+// The keys of a file that no longer parses, read line by line as the store writes them
+// ("  \"KEY\": 12,"). A line counts only when it is whole: it ends with a comma, or the closing
+// brace follows it; so a number cut short at the end of a torn file is not taken for a value.
+std::map<std::string, int> salvage(const std::string& text) {
+    static const std::regex entry(R"re(^\s*"([A-Za-z0-9_.-]{1,64})"\s*:\s*(-?\d{1,10})\s*(,?)\s*$)re");
+    std::map<std::string, int> found;
+    std::istringstream in(text);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::smatch m;
+        if (!std::regex_match(lines[i], m, entry)) continue;
+        const bool closed = i + 1 < lines.size() && lines[i + 1].find_first_not_of(" \t") != std::string::npos &&
+                            lines[i + 1][lines[i + 1].find_first_not_of(" \t")] == '}';
+        if (m[3].length() == 0 && !closed) continue;
+        const long long v = std::stoll(m[2].str());
+        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+            found[m[1].str()] = static_cast<int>(v);
+    }
+    return found;
+}
+
+// "<path>.damaged", or the first of "<path>.damaged.2", ".3", ... not taken, so no earlier
+// damaged file is overwritten.
+std::string backupName(const std::string& path) {
+    std::string name = path + ".damaged";
+    for (int n = 2; std::filesystem::exists(name); ++n) name = path + ".damaged." + std::to_string(n);
+    return name;
+}
+
+}  // namespace
 
 SettingsStore::SettingsStore(std::string path) : _path(std::move(path)) {
     std::ifstream in(_path, std::ios::binary);
@@ -21,20 +59,31 @@ SettingsStore::SettingsStore(std::string path) : _path(std::move(path)) {
     std::stringstream text;
     text << in.rdbuf();
     in.close();
+    std::string problem;
     try {
         const auto doc = nlohmann::json::parse(text.str());
         if (!doc.is_object()) throw std::runtime_error("not an object");
         for (auto& [key, value] : doc.items()) {
-            if (!value.is_number_integer()) throw std::runtime_error("value of '" + key + "' is not an integer");
-            _values[key] = value.get<int>();
+            if (value.is_number_integer() && value.get<long long>() >= std::numeric_limits<int>::min() &&
+                value.get<long long>() <= std::numeric_limits<int>::max())
+                _values[key] = value.get<int>();
+            else if (problem.empty())
+                problem = "value of '" + key + "' is not an integer";
         }
     } catch (const std::exception& e) {
-        _values.clear();
-        std::error_code ec;
-        std::filesystem::rename(_path, _path + ".damaged", ec);
-        Log::warning("Settings file " + _path + " is damaged (" + e.what() + "); moved aside to " + _path +
-                     ".damaged and starting from defaults");
+        problem = e.what();
+        _values = salvage(text.str());
     }
+    if (problem.empty()) return;
+    const std::string backup = backupName(_path);
+    std::error_code ec;
+    std::filesystem::rename(_path, backup, ec);
+    std::string kept;
+    for (auto& [key, value] : _values) kept += (kept.empty() ? "" : ", ") + key;
+    Log::warning("Settings file " + _path + " is damaged (" + problem + "); moved aside to " + backup +
+                 (kept.empty() ? " and starting from defaults" : " and keeping the keys still readable: " + kept));
+    // What could be read is written back at once, so the next start finds it too.
+    if (!_values.empty()) write();
 }
 
 int SettingsStore::getInt(const std::string& key, int fallback) const {
@@ -67,6 +116,13 @@ void SettingsStore::write() {
         ok = ::close(fd) == 0 && ok;
         ok = ok && std::rename(tmp.c_str(), _path.c_str()) == 0;
         if (!ok) std::remove(tmp.c_str());
+        // The rename itself lives in the folder: flush it too, so a power cut keeps the new file.
+        const std::string folder = std::filesystem::path(_path).parent_path().string();
+        const int dirFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+        if (dirFd >= 0) {
+            ::fsync(dirFd);
+            ::close(dirFd);
+        }
     }
     if (!ok && !_writeFailed) {
         _writeFailed = true;
@@ -76,7 +132,9 @@ void SettingsStore::write() {
 }
 
 bool Settings::hasKey(const std::string& key) { return Runtime::current().settings().hasKey(key); }
-int Settings::getInt(const std::string& key, int fallback) { return Runtime::current().settings().getInt(key, fallback); }
+int Settings::getInt(const std::string& key, int fallback) {
+    return Runtime::current().settings().getInt(key, fallback);
+}
 void Settings::setInt(const std::string& key, int value) { Runtime::current().settings().setInt(key, value); }
 void Settings::deleteKey(const std::string& key) { Runtime::current().settings().deleteKey(key); }
 

@@ -11,8 +11,9 @@ namespace vx {
 class SettingsStore {
 public:
     SettingsStore() = default;
-    // Reads the file if present. A damaged file is logged, moved aside as "<path>.damaged" and the
-    // store starts empty.
+    // Reads the file if present. A damaged file is logged and moved aside as "<path>.damaged" (or
+    // ".damaged.2", ... when that is taken); every key that can still be read is kept and written
+    // back at once.
     explicit SettingsStore(std::string path);
 
     bool hasKey(const std::string& key) const { return _values.count(key) != 0; }

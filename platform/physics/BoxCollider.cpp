@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/physics/PhysicsBody.h"
+#include "platform/physics/detail/PhysicsBody.h"
 
 namespace vx {
 

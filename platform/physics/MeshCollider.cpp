@@ -4,7 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/physics/PhysicsBody.h"
+#include "platform/physics/detail/PhysicsBody.h"
 
 namespace vx {
 

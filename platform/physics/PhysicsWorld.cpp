@@ -9,7 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/PhysicsBody.h"
+#include "platform/physics/detail/PhysicsBody.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace vx {

@@ -5,7 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
-#include "platform/physics/PhysicsBody.h"
+#include "platform/physics/detail/PhysicsBody.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace vx {

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,14 @@ std::unique_ptr<AudioDevice> SdlAudioDevice::open() {
     }
     Mix_AllocateChannels(kChannels);
     std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice());
+    int rate = kRate, channels = 2;
+    Uint16 format = AUDIO_S16SYS;
+    Mix_QuerySpec(&rate, &format, &channels);
+    device->_glide = format == AUDIO_S16SYS;
+    for (Glide& g : device->_glides) {
+        g.step = 1.0f / (kGlideSeconds * static_cast<float>(rate));
+        g.channels = std::max(channels, 1);
+    }
     Log::info(std::string("Sound on ") + device->name() + ", " + std::to_string(kChannels) + " channels");
     return device;
 }
@@ -82,7 +92,17 @@ VoiceId SdlAudioDevice::play(const AudioClipPtr& clip, float volume, bool loop) 
         _reportedFull = true;
         return kNoVoice;
     }
-    Mix_Volume(channel, mixVolume(volume));
+    if (_glide) {
+        // A channel loses its effects when it stops, so each play brings its own; a sound starts at
+        // its volume (every clip fades in from silence itself).
+        Glide& glide = _glides[channel];
+        glide.target = glide.gain = clamp01(volume);
+        Mix_UnregisterAllEffects(channel);
+        Mix_RegisterEffect(channel, &SdlAudioDevice::applyGlide, nullptr, &glide);
+        Mix_Volume(channel, MIX_MAX_VOLUME);
+    } else {
+        Mix_Volume(channel, mixVolume(volume));
+    }
     if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return kNoVoice;
     _channelVoice[channel] = ++_nextId;
     _channelClip[channel] = clip;
@@ -98,15 +118,45 @@ int SdlAudioDevice::channelOf(VoiceId voice) const {
 
 void SdlAudioDevice::setVolume(VoiceId voice, float volume) {
     const int channel = channelOf(voice);
-    if (channel >= 0) Mix_Volume(channel, mixVolume(volume));
+    if (channel < 0) return;
+    if (_glide)
+        _glides[channel].target = clamp01(volume);
+    else
+        Mix_Volume(channel, mixVolume(volume));
 }
 
 void SdlAudioDevice::stop(VoiceId voice) {
     const int channel = channelOf(voice);
     if (channel < 0) return;
-    Mix_HaltChannel(channel);
     _channelVoice[channel] = kNoVoice;
-    _channelClip[channel].reset();
+    if (!_glide) {
+        Mix_HaltChannel(channel);
+        return;
+    }
+    // Fade to silence, then let the channel go; until then it is busy and keeps its clip. The
+    // mixer works a buffer ahead, so the channel is held for two buffers and the fade.
+    _glides[channel].target = 0.0f;
+    constexpr float holdSeconds = 2.0f * kBufferFrames / kRate + kGlideSeconds;
+    Mix_ExpireChannel(channel, static_cast<int>(holdSeconds * 1000.0f) + 1);
+}
+
+void SdlAudioDevice::applyGlide(int /*channel*/, void* stream, int bytes, void* data) {
+    Glide& glide = *static_cast<Glide*>(data);
+    auto* samples = static_cast<std::int16_t*>(stream);
+    const int frames = bytes / static_cast<int>(sizeof(std::int16_t)) / glide.channels;
+    const float target = glide.target.load(std::memory_order_relaxed);
+    float gain = glide.gain.load(std::memory_order_relaxed);
+    for (int f = 0; f < frames; ++f) {
+        if (gain < target)
+            gain = std::min(gain + glide.step, target);
+        else if (gain > target)
+            gain = std::max(gain - glide.step, target);
+        for (int c = 0; c < glide.channels; ++c) {
+            std::int16_t& s = samples[f * glide.channels + c];
+            s = static_cast<std::int16_t>(std::lround(static_cast<float>(s) * gain));
+        }
+    }
+    glide.gain.store(gain, std::memory_order_relaxed);
 }
 
 bool SdlAudioDevice::isPlaying(VoiceId voice) const {

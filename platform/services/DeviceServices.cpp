@@ -18,9 +18,13 @@ DeviceServices::DeviceServices()
       _urlOpener(std::make_unique<RecordingUrlOpener>()),
       _screenCapture(std::make_unique<RecordingScreenCapture>()),
       _gameServices(std::make_unique<NoGameServices>()),
-      _ratePrompt(std::make_unique<RatePrompt>()) {}
+      _ratePrompt(std::make_unique<RatePrompt>()) {
+    s_live = this;
+}
 
-DeviceServices::~DeviceServices() = default;
+DeviceServices::~DeviceServices() {
+    if (s_live == this) s_live = nullptr;
+}
 
 void DeviceServices::setNetwork(std::unique_ptr<Network> network) { _network = std::move(network); }
 void DeviceServices::setClipboard(std::unique_ptr<Clipboard> clipboard) { _clipboard = std::move(clipboard); }

@@ -21,6 +21,8 @@ class UrlOpener;
 class DeviceServices : public Component {
 public:
     static DeviceServices& current();
+    // The live services, or null once they are gone (for a component destroyed with the runtime).
+    static DeviceServices* live() { return s_live; }
 
     DeviceServices();
     ~DeviceServices() override;
@@ -39,6 +41,7 @@ public:
     void setGameServices(std::unique_ptr<GameServices> services);
 
 private:
+    static inline DeviceServices* s_live = nullptr;
     std::unique_ptr<Network> _network;
     std::unique_ptr<Clipboard> _clipboard;
     std::unique_ptr<UrlOpener> _urlOpener;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/Resources.h"
+#include "content/sound/Loudness.h"
 #include "content/sound/SoundLibrary.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/resources/Resources.h"
@@ -74,8 +75,8 @@ TEST(SoundLibraryTest, EverySoundPathGivesAnAudibleCleanClip) {
         EXPECT_EQ(clip->name(), std::string(sound.path).substr(6));
         EXPECT_EQ(clip->sampleRate(), 44100);
         EXPECT_GT(clip->length(), 0.05f);
-        EXPECT_LT(clip->peak(), 1.0f);  // never clips
-        EXPECT_GT(clip->peak(), 0.3f);  // and is not near silence
+        EXPECT_LE(clip->peak(), sound::kMaxClipPeak + 1e-6f);  // room for others on top
+        EXPECT_NEAR(sound::loudestMoment(*clip), sound::mixLoudness(clip->name()), 0.25f) << "off its level in the mix";
         for (int c = 0; c < clip->channels(); ++c) {
             EXPECT_NEAR(mean(*clip, c), 0.0f, 2e-3f) << "DC offset in channel " << c;
             if (sound.loop) {
@@ -105,6 +106,36 @@ TEST(SoundLibraryTest, TheLibraryHoldsExactlyTheGamesClips) {
     EXPECT_EQ(names, expected);
     EXPECT_EQ(sound::makeSound("None"), nullptr);
     EXPECT_EQ(sound::makeSound(""), nullptr);
+}
+
+// Samples of the clips started together, each on both speakers, summed as the mixer does.
+std::vector<float> mixed(const std::vector<const char*>& names) {
+    std::vector<float> out;
+    for (const char* name : names) {
+        const AudioClipPtr clip = sound::makeSound(name);
+        if (out.size() < clip->frames() * 2) out.resize(clip->frames() * 2, 0.0f);
+        for (std::size_t f = 0; f < clip->frames(); ++f)
+            for (std::size_t c = 0; c < 2; ++c)
+                out[f * 2 + c] += clip->samples()[f * clip->channels() + (clip->channels() == 2 ? c : 0)];
+    }
+    return out;
+}
+
+TEST(SoundLibraryTest, TheCrowdBedSitsUnderTheMatchAndAGoalStaysClearOfFullScale) {
+    const float bed = sound::mixLoudness("crowd");
+    for (const char* effect : {"shoot", "goalkeeper_catch", "ball_hit_bar", "ball_hit_goal_signal",
+                               "ball_hit_goal_extra_signal", "crowd_out", "startWistle", "gameIsFinishedWistle"})
+        EXPECT_GE(sound::mixLoudness(effect), bed + 8.0f) << effect << " is lost in the crowd";
+    EXPECT_GE(sound::mixLoudness("crowd_goal"), bed + 12.0f) << "the roar of a goal";
+    EXPECT_GT(sound::mixLoudness("crowd_goal"), sound::mixLoudness("crowd_out")) << "a goal beats a groan";
+
+    // The busiest moment: a shot off the post and the keeper's glove into the goal, the signal and
+    // the roar in the same frame, over the bed.
+    const std::vector<float> goal =
+        mixed({"crowd", "crowd_goal", "ball_hit_goal_extra_signal", "ball_hit_bar", "goalkeeper_catch"});
+    float peak = 0.0f;
+    for (float s : goal) peak = std::max(peak, std::fabs(s));
+    EXPECT_LT(peak, 0.891f) << "within 1 dB of full scale";
 }
 
 TEST(SoundLibraryTest, ClipsComeOutTheSameEveryTime) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <map>
+#include <random>
 
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
@@ -38,35 +40,109 @@ TEST_F(SettingsTest, ValuesPersistAcrossRuns) {
     EXPECT_EQ(s.getInt("SOUND", 1), 0);
 }
 
-TEST_F(SettingsTest, DamagedFileIsMovedAsideAndDefaultsUsed) {
-    for (const char* junk : {"{\"HIGHSCORE\": 12", "[1,2]", "{\"HIGHSCORE\": \"x\"}", "\x01\x02garbage"}) {
-        { std::ofstream(path) << junk; }
+TEST_F(SettingsTest, DamagedFileKeepsEveryReadableKeyAndIsMovedAsideUnderItsOwnName) {
+    const struct {
+        const char* text;
+        std::map<std::string, int> kept;
+    } rows[] = {
+        // torn in the middle of the last value: what came before it is whole
+        {"{\n  \"HIGHSCORE\": 1250,\n  \"MUSIC\": 0,\n  \"SOUND\": 1", {{"HIGHSCORE", 1250}, {"MUSIC", 0}}},
+        {"{\n  \"MUSIC\": 0,\n  \"Tutorial\": 3\n}\n\x01", {{"MUSIC", 0}, {"Tutorial", 3}}},
+        {"{\"HIGHSCORE\": \"x\", \"SOUND\": 0}", {{"SOUND", 0}}},
+        {"{\"HIGHSCORE\": 99999999999, \"MUSIC\": 1}", {{"MUSIC", 1}}},
+        {"[1,2]", {}},
+        {"\x01\x02garbage", {}},
+        {"", {}},
+    };
+    int backups = 0;
+    for (const auto& row : rows) {
+        { std::ofstream(path, std::ios::binary) << row.text; }
         LogCapture log;
-        SettingsStore s(path);
-        EXPECT_FALSE(s.hasKey("HIGHSCORE")) << junk;
-        EXPECT_TRUE(log.contains("damaged")) << junk;
-        EXPECT_TRUE(fs::exists(path + ".damaged"));
-        s.setInt("Tutorial", 2);
-        EXPECT_EQ(SettingsStore(path).getInt("Tutorial"), 2) << "the next write starts a clean file";
+        {
+            SettingsStore s(path);
+            EXPECT_TRUE(log.contains("damaged")) << row.text;
+            for (const char* key : {"HIGHSCORE", "MUSIC", "SOUND", "Tutorial"}) {
+                const auto want = row.kept.find(key);
+                EXPECT_EQ(s.hasKey(key), want != row.kept.end()) << row.text << " " << key;
+                if (want != row.kept.end()) EXPECT_EQ(s.getInt(key), want->second) << row.text;
+            }
+        }
+        ++backups;
+        EXPECT_TRUE(fs::exists(backups == 1 ? path + ".damaged" : path + ".damaged." + std::to_string(backups)));
+        // What was kept is on disk again, in a clean file, before any new value is set.
+        LogCapture again;
+        SettingsStore reread(path);
+        EXPECT_FALSE(again.contains("damaged")) << row.text;
+        EXPECT_EQ(reread.hasKey("MUSIC"), row.kept.count("MUSIC") != 0) << row.text;
         fs::remove(path);
     }
 }
 
-TEST_F(SettingsTest, KilledWriterLeavesOldOrNewValue) {
-    SettingsStore(path).setInt("HIGHSCORE", 1);
-    for (int round = 0; round < 20; ++round) {
+TEST_F(SettingsTest, KilledWriterLeavesTheOldOrTheNewFileNeverATornOne) {
+    // Every write stores two keys with the same value; a torn or mixed file would break the pair.
+    {
+        SettingsStore s(path);
+        s.setInt("A", 0);
+        s.setInt("B", 0);
+    }
+    int last = 0;
+    for (int round = 0; round < 300; ++round) {
         const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
         if (child == 0) {
+            Log::setQuiet(true);
             SettingsStore s(path);
-            for (int i = 0;; ++i) s.setInt("HIGHSCORE", 1000 + i);
+            s.setInt("B", s.getInt("A"));  // the last round may have ended between the two
+            for (int i = s.getInt("A") + 1;; ++i) {
+                s.setInt("A", i);
+                s.setInt("B", i);
+            }
         }
-        ::usleep(2000 + round * 500);
+        ::usleep(500 + (round % 7) * 400);
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
         LogCapture log;
         SettingsStore s(path);
-        EXPECT_FALSE(log.contains("damaged")) << "round " << round;
-        EXPECT_TRUE(s.hasKey("HIGHSCORE"));
+        ASSERT_FALSE(log.contains("damaged")) << "round " << round;
+        const int a = s.getInt("A", -1), b = s.getInt("B", -1);
+        // The kill lands between the two writes or after both: B is A or one behind.
+        ASSERT_TRUE(b == a || b == a - 1) << "round " << round << ": " << a << " " << b;
+        ASSERT_GE(a, last) << "round " << round;
+        last = a;
+        fs::remove(path + ".tmp");
+    }
+}
+
+TEST_F(SettingsTest, RandomAndMutatedFilesAlwaysGiveAStore) {
+    const std::string good = "{\n  \"HIGHSCORE\": 1250,\n  \"MUSIC\": 0,\n  \"SOUND\": 1,\n  \"Tutorial\": 2\n}\n";
+    std::mt19937 rng(7);
+    for (int i = 0; i < 200; ++i) {
+        std::string text = good;
+        if (i % 4 == 0) {
+            text.assign(rng() % 64, '\0');
+            for (char& c : text) c = static_cast<char>(rng());
+        } else {
+            for (int n = 1 + static_cast<int>(rng() % 4); n > 0 && !text.empty(); --n) {
+                const std::size_t at = rng() % text.size();
+                switch (rng() % 3) {
+                    case 0:
+                        text[at] = static_cast<char>(rng());
+                        break;
+                    case 1:
+                        text.erase(at, 1 + rng() % 8);
+                        break;
+                    default:
+                        text.resize(at);
+                        break;
+                }
+            }
+        }
+        { std::ofstream(path, std::ios::binary) << text; }
+        LogCapture log;
+        SettingsStore s(path);
+        s.setInt("Tutorial", 3);
+        EXPECT_EQ(SettingsStore(path).getInt("Tutorial"), 3) << i;
+        for (const auto& e : fs::directory_iterator(dir)) fs::remove(e.path());
     }
 }
 

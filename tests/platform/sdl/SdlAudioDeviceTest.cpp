@@ -137,6 +137,52 @@ TEST(SdlAudioDeviceTest, TheDiskDriverRecordsWhatASourcePlayed) {
     EXPECT_LT(peak, 18000);
 }
 
+// What the disk driver wrote, as 16-bit samples; the file is removed.
+std::vector<std::int16_t> readRecording(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::int16_t> pcm(std::filesystem::file_size(file) / 2);
+    in.read(reinterpret_cast<char*>(pcm.data()), static_cast<std::streamsize>(pcm.size() * 2));
+    in.close();
+    std::filesystem::remove(file);
+    return pcm;
+}
+
+TEST(SdlAudioDeviceTest, AMuteAndAStopGlideToSilenceInsteadOfClicking) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("valdorix-glide-" + std::to_string(::getpid()) + ".raw");
+    {
+        ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+        ScopedEnv output("SDL_DISKAUDIOFILE", file.string());
+        std::unique_ptr<AudioDevice> device = SdlAudioDevice::open();
+        ASSERT_STREQ(device->name(), "disk");
+        const AudioClipPtr clip = tone(1.0f);
+        const VoiceId muted = device->play(clip, 1.0f, true);
+        SDL_Delay(150);
+        device->setVolume(muted, 0.0f);  // mid-wave, at full volume
+        SDL_Delay(100);
+        device->setVolume(muted, 1.0f);
+        SDL_Delay(100);
+        device->stop(muted);
+        const VoiceId restarted = device->play(clip, 1.0f, false);  // a restart: cut off and begun again
+        SDL_Delay(100);
+        device->stop(restarted);
+        SDL_Delay(200);
+        EXPECT_FALSE(device->isPlaying(restarted));
+    }
+    const std::vector<std::int16_t> pcm = readRecording(file);
+    ASSERT_GT(pcm.size(), 44100u);  // half a second of stereo at least
+    // A half-scale 440 Hz tone moves at most 0.5 * 2 pi * 440 / 44100 of full scale a sample
+    // (about 1030), twice that while a restart fades out over its new start; a cut or a volume jump
+    // mid-wave moves up to half of full scale at once.
+    int largest = 0, loud = 0;
+    for (std::size_t i = 2; i < pcm.size(); i += 2) {
+        largest = std::max(largest, std::abs(pcm[i] - pcm[i - 2]));
+        loud += std::abs(pcm[i]) > 8000;
+    }
+    EXPECT_GT(loud, 5000) << "the tone was heard";
+    EXPECT_LT(largest, 2500) << "a jump";
+}
+
 }  // namespace
 
 // Without a sound card the ALSA library would print its own errors while SDL probes it; they go to

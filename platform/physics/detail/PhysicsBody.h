@@ -1,6 +1,7 @@
 #pragma once
 
-// Internal to the physics glue: only platform/physics/*.cpp include this header (it brings in Bullet).
+// Internal to the physics glue (it brings in Bullet): only platform/physics includes it, which
+// scripts/check_layers.sh holds to.
 
 #include <btBulletDynamicsCommon.h>
 

@@ -1,0 +1,30 @@
+#include "tuning/DemoGoalKeeper.h"
+
+#include "match/RunAfter.h"
+#include "match/Shoot.h"
+#include "opponents/ShootAI.h"
+#include "presentation/SwitchCamera.h"
+#include "tuning/GKHorizontalFlyDebug.h"
+
+void DemoGoalKeeper::awake() {
+    _autoShoot = forceGKAtInit;
+    Shoot::EventDidPrepareNewTurn.add(this, &DemoGoalKeeper::OnNewTurn);
+}
+
+void DemoGoalKeeper::onDestroy() { Shoot::EventDidPrepareNewTurn.remove(this, &DemoGoalKeeper::OnNewTurn); }
+
+void DemoGoalKeeper::start() { startRoutine(takeGoalAfterFirstFrame()); }
+
+vx::Routine DemoGoalKeeper::takeGoalAfterFirstFrame() {
+    co_await vx::endOfFrame();
+    // Keeping goal gives the keeper the human level; the back view looks over its shoulders.
+    GKHorizontalFlyDebug::share->OnToggle_BeGoalKeeper(forceGKAtInit);
+    SwitchCamera::share->OnToggle_BeGoalKeeper(forceGKAtInit);
+}
+
+// Pending kicks are not cancelled first: a turn prepared before the kick came gets two.
+void DemoGoalKeeper::OnNewTurn() {
+    if (_autoShoot)
+        RunAfter::runAfter(
+            &gameObject(), [] { ShootAI::shareAI->shoot(); }, shootAfter);
+}

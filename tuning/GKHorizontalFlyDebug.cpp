@@ -1,0 +1,42 @@
+#include "tuning/GKHorizontalFlyDebug.h"
+
+#include "opponents/GoalKeeperHorizontalFly.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+#include "tuning/LabelText.h"
+
+void GKHorizontalFlyDebug::awake() {
+    share = this;
+    GoalKeeperHorizontalFly::EventChangeFlyDistance.add(this, &GKHorizontalFlyDebug::OnChangeFlyDistance);
+    GoalKeeperHorizontalFly::EventChangeIsAIControl.add(this, &GKHorizontalFlyDebug::OnChangeIsAIControl);
+}
+
+void GKHorizontalFlyDebug::onDestroy() {
+    GoalKeeperHorizontalFly::EventChangeFlyDistance.remove(this, &GKHorizontalFlyDebug::OnChangeFlyDistance);
+    GoalKeeperHorizontalFly::EventChangeIsAIControl.remove(this, &GKHorizontalFlyDebug::OnChangeIsAIControl);
+    if (share == this) share = nullptr;
+}
+
+void GKHorizontalFlyDebug::onValueChange_GKDeltaDistance(float val) {
+    GoalKeeperHorizontalFly& fly = *GoalKeeperHorizontalFly::share;
+    fly._deltaDistance = vx::lerp(0.0f, 4.0f, val);
+    if (_labelGKDeltaDistance) _labelGKDeltaDistance->setText(tuning::plainNumber(fly._deltaDistance));
+}
+
+void GKHorizontalFlyDebug::OnChangeFlyDistance(float val) {
+    if (_sliderGKDeltaDistance) _sliderGKDeltaDistance->setValue(val);
+}
+
+void GKHorizontalFlyDebug::OnChangeIsAIControl(bool val) {
+    if (_buttonGKLeft) _buttonGKLeft->setActive(!val);
+    if (_buttonGKRight) _buttonGKRight->setActive(!val);
+    if (_buttonShoot) _buttonShoot->setActive(val);
+}
+
+void GKHorizontalFlyDebug::OnToggle_BeGoalKeeper(bool val) { GoalKeeperHorizontalFly::share->IsAIControl(!val); }
+
+void GKHorizontalFlyDebug::OnClick_GKMoveLeft() { GoalKeeperHorizontalFly::share->MoveGKToLeft(); }
+
+void GKHorizontalFlyDebug::OnClick_GKMoveRight() { GoalKeeperHorizontalFly::share->MoveGKToRight(); }

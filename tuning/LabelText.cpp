@@ -1,0 +1,38 @@
+#include "tuning/LabelText.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace tuning {
+
+namespace {
+
+std::string fixed(float v, int decimals) {
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(v));
+    std::string s = buf;
+    // A value that rounds to zero shows no minus sign.
+    if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
+    return s;
+}
+
+}  // namespace
+
+std::string twoDigitsTwoDecimals(float v) {
+    std::string s = fixed(v, 2);
+    const bool negative = s[0] == '-';
+    if (negative) s.erase(0, 1);
+    if (s.find('.') < 2) s.insert(0, "0");
+    return negative ? "-" + s : s;
+}
+
+std::string fourDecimals(float v) { return fixed(v, 4); }
+
+std::string plainNumber(float v) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 7);
+    return std::string(buf, r.ptr);
+}
+
+}  // namespace tuning
