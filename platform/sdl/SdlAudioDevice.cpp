@@ -96,7 +96,8 @@ VoiceId SdlAudioDevice::play(const AudioClipPtr& clip, float volume, bool loop) 
         // A channel loses its effects when it stops, so each play brings its own; a sound starts at
         // its volume (every clip fades in from silence itself).
         Glide& glide = _glides[channel];
-        glide.target = glide.gain = clamp01(volume);
+        glide.volume = clamp01(volume);
+        glide.target = glide.gain = glide.volume * _master;
         Mix_UnregisterAllEffects(channel);
         Mix_RegisterEffect(channel, &SdlAudioDevice::applyGlide, nullptr, &glide);
         Mix_Volume(channel, MIX_MAX_VOLUME);
@@ -119,16 +120,19 @@ int SdlAudioDevice::channelOf(VoiceId voice) const {
 void SdlAudioDevice::setVolume(VoiceId voice, float volume) {
     const int channel = channelOf(voice);
     if (channel < 0) return;
-    if (_glide)
-        _glides[channel].target = clamp01(volume);
-    else
+    if (_glide) {
+        _glides[channel].volume = clamp01(volume);
+        _glides[channel].target = _glides[channel].volume * _master;
+    } else {
         Mix_Volume(channel, mixVolume(volume));
+    }
 }
 
 void SdlAudioDevice::stop(VoiceId voice) {
     const int channel = channelOf(voice);
     if (channel < 0) return;
     _channelVoice[channel] = kNoVoice;
+    _glides[channel].volume = 0.0f;  // stays silent through a change of the master volume
     if (!_glide) {
         Mix_HaltChannel(channel);
         return;
@@ -166,7 +170,12 @@ bool SdlAudioDevice::isPlaying(VoiceId voice) const {
 
 void SdlAudioDevice::setMasterVolume(float volume) {
     _master = clamp01(volume);
-    Mix_MasterVolume(mixVolume(_master));
+    if (!_glide) {
+        Mix_MasterVolume(mixVolume(_master));
+        return;
+    }
+    // The master volume rides on every channel's glide: an advertisement's silence fades in and out.
+    for (Glide& g : _glides) g.target = g.volume * _master;
 }
 
 }  // namespace vx

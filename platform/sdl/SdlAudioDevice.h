@@ -40,7 +40,8 @@ public:
 private:
     // The gain of one channel as the mixer applies it, sample by sample.
     struct Glide {
-        std::atomic<float> target{0.0f};  // set by the game
+        float volume = 0.0f;              // the voice's own, as the game set it
+        std::atomic<float> target{0.0f};  // volume times the master volume
         std::atomic<float> gain{0.0f};    // where the last mixed sample got to
         float step = 0.0f;                // gain change per frame at most
         int channels = 2;                 // of the mixer's output

@@ -6,9 +6,13 @@
 #include <vector>
 
 #include "app/Trace.h"
+#include "content/Resources.h"
+#include "content/Scenes.h"
+#include "content/scenes/KeepGoalSwitch.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
+#include "presentation/SlowMotion.h"
 #include "tournament/MainManager.h"
 
 namespace {
@@ -83,4 +87,57 @@ TEST(TraceTest, TournamentLinesNameTheTeamsInEnglish) {
     EXPECT_EQ(end[0]["team"], "Germany");
     EXPECT_EQ(end[0]["won"], false);
     EXPECT_EQ(end[0]["score"], end[0]["best"]);  // a first best score is stored at once
+}
+
+TEST(TraceTest, SoundAndSlowMotionLinesFollowTheShots) {
+    vx::Runtime rt;
+    vx::LogCapture quiet;
+    vx::Random::seed(3);
+    rt.setScreenSize(1280, 720);
+    content::registerResources();
+    content::registerScenes();
+    KeepGoalSwitch::launch = {true, -1};  // the computer kicks, so shots come without a finger
+    std::ostringstream out;
+    {
+        Trace trace(out);
+        ASSERT_TRUE(rt.loadScene("Practice"));
+        rt.tick(1.0f / 60.0f);
+        SlowMotion::share->_slowMotionAfterCount = 1;  // every shot that comes near the goal
+        for (int i = 0; i < 16 * 60; ++i) rt.tick(1.0f / 60.0f);
+    }
+    KeepGoalSwitch::launch = {};
+
+    std::vector<nlohmann::json> lines;
+    std::istringstream in(out.str());
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    const auto sounds = linesOf(out.str(), "sound");
+    ASSERT_GE(sounds.size(), 2u);
+    EXPECT_EQ(sounds[0]["name"], "BG_Crowd");
+    EXPECT_EQ(sounds[1]["name"], "StartMatch");
+
+    // Every kick sounds at once; every goal gives its signal; slow motion starts and ends in turn.
+    int shots = 0, slowStarts = 0;
+    bool slow = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto heardAtOnce = [&](const std::vector<std::string>& names) {
+            for (std::size_t k = i + 1; k < lines.size() && lines[k]["t"] == lines[i]["t"]; ++k)
+                for (const std::string& n : names)
+                    if (lines[k]["event"] == "sound" && lines[k]["name"] == n) return true;
+            return false;
+        };
+        if (lines[i]["event"] == "shoot") {
+            ++shots;
+            EXPECT_TRUE(heardAtOnce({"Shoot"})) << lines[i];
+        }
+        if (lines[i]["event"] == "finish" && lines[i]["goal"] == true)
+            EXPECT_TRUE(heardAtOnce({"Ball_Hit_Goal", "Ball_Hit_Goal_Extra"})) << lines[i];
+        if (lines[i]["event"] == "slowmo") {
+            EXPECT_EQ(lines[i]["on"], !slow) << lines[i];
+            slow = lines[i]["on"];
+            slowStarts += slow;
+        }
+    }
+    EXPECT_GE(shots, 2);
+    EXPECT_GE(slowStarts, 1);
+    EXPECT_LE(slowStarts, shots) << "once a shot at most";
 }

@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -8,8 +9,6 @@
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -147,7 +146,7 @@ std::vector<std::int16_t> readRecording(const std::filesystem::path& file) {
     return pcm;
 }
 
-TEST(SdlAudioDeviceTest, AMuteAndAStopGlideToSilenceInsteadOfClicking) {
+TEST(SdlAudioDeviceTest, MutesStopsAndTheMasterVolumeGlideInsteadOfClicking) {
     const std::filesystem::path file =
         std::filesystem::temp_directory_path() / ("valdorix-glide-" + std::to_string(::getpid()) + ".raw");
     {
@@ -161,6 +160,10 @@ TEST(SdlAudioDeviceTest, AMuteAndAStopGlideToSilenceInsteadOfClicking) {
         device->setVolume(muted, 0.0f);  // mid-wave, at full volume
         SDL_Delay(100);
         device->setVolume(muted, 1.0f);
+        SDL_Delay(100);
+        device->setMasterVolume(0.0f);  // an advertisement silences everything
+        SDL_Delay(100);
+        device->setMasterVolume(1.0f);
         SDL_Delay(100);
         device->stop(muted);
         const VoiceId restarted = device->play(clip, 1.0f, false);  // a restart: cut off and begun again
