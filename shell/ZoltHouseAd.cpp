@@ -51,6 +51,7 @@ vx::HouseAd ZoltHouseAd::make(const std::string& network, bool) {
     vx::HouseAd ad;
     ad.close = kClose[lang];
     ad.label = kLabel[lang];
+    ad.picture = network == "PlavoAds" ? "btn_round_play" : "menu_trophy";  // the menu's own art
     if (network == "AppLovin") {
         const int best = vx::Settings::getInt("HIGHSCORE", 0);
         if (best > 0) {

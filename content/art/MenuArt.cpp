@@ -344,6 +344,36 @@ Image makeRoundButton(Icon icon, int r, int g, int b, int diameter) {
             });
             break;
         }
+        case Icon::Score: {  // a podium: the winner's step in the middle
+            shape([=](float x, float y) {
+                const float base = cy + s * 0.85f;
+                const auto step = [&](float cx, float top) {
+                    return roundedBox(x, y, cx, (top + base) * 0.5f, s * 0.3f, (base - top) * 0.5f, 2.0f);
+                };
+                return std::min(
+                    {step(c - s * 0.66f, cy - s * 0.1f), step(c, cy - s * 0.85f), step(c + s * 0.66f, cy + s * 0.25f)});
+            });
+            break;
+        }
+        case Icon::Share: {  // three dots joined from the left one
+            shape([=](float x, float y) {
+                const float lx = c - s * 0.62f, rx = c + s * 0.58f, ty = cy - s * 0.66f, by = cy + s * 0.66f;
+                const float dots = std::min(
+                    {circle(x, y, lx, cy, s * 0.3f), circle(x, y, rx, ty, s * 0.3f), circle(x, y, rx, by, s * 0.3f)});
+                return std::min(
+                    {dots, segment(x, y, lx, cy, rx, ty, s * 0.1f), segment(x, y, lx, cy, rx, by, s * 0.1f)});
+            });
+            break;
+        }
+        case Icon::More: {  // four tiles: more games
+            shape([=](float x, float y) {
+                const float d = s * 0.46f, h = s * 0.34f;
+                return std::min(
+                    {roundedBox(x, y, c - d, cy - d, h, h, 3.0f), roundedBox(x, y, c + d, cy - d, h, h, 3.0f),
+                     roundedBox(x, y, c - d, cy + d, h, h, 3.0f), roundedBox(x, y, c + d, cy + d, h, h, 3.0f)});
+            });
+            break;
+        }
     }
     return img;
 }

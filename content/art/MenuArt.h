@@ -19,7 +19,7 @@ Image makeSettingsPanel(std::string_view language);  // the settings panel with 
 Image makeSwitchKnob(bool on, std::string_view suffix);  // 56 x 56
 Image makeSwitchTrack(bool on);                          // 108 x 56
 
-enum class Icon { Play, Home, Restart, Settings, Close };
+enum class Icon { Play, Home, Restart, Settings, Close, Score, Share, More };
 // A round push button with a white icon, in the given colour (0..255 RGB).
 Image makeRoundButton(Icon icon, int r, int g, int b, int diameter = 112);
 

@@ -53,6 +53,9 @@ const std::map<std::string, Entry>& entries() {
         t["btn_round_restart"] = {[] { return art::makeRoundButton(art::Icon::Restart, 246, 152, 32); }};
         t["btn_round_settings"] = {[] { return art::makeRoundButton(art::Icon::Settings, 44, 122, 232); }};
         t["btn_round_close"] = {[] { return art::makeRoundButton(art::Icon::Close, 226, 64, 64); }};
+        t["btn_round_score"] = {[] { return art::makeRoundButton(art::Icon::Score, 236, 168, 30); }};
+        t["btn_round_share"] = {[] { return art::makeRoundButton(art::Icon::Share, 52, 168, 84); }};
+        t["btn_round_more"] = {[] { return art::makeRoundButton(art::Icon::More, 150, 84, 204); }};
         for (int i = 0; i < Constants::TEAM_COUNT; ++i) t[art::flagSpriteName(i)] = {[i] { return art::makeFlag(i); }};
         return t;
     }();

@@ -36,6 +36,9 @@ TitleScreen buildTitleScreen(vx::Transform& canvas) {
                        {vx::Anchor::Center, {0, -110}, {440, 136}});
     parts.settings =
         &menuButton(t, "btn_settings", "btn_round_settings", vx::Anchor::BottomRight, {-24, 24}, {100, 100});
+    parts.score = &menuButton(t, "btn_score", "btn_round_score", vx::Anchor::BottomLeft, {24, 24}, {100, 100});
+    parts.share = &menuButton(t, "btn_share", "btn_round_share", vx::Anchor::BottomLeft, {136, 24}, {100, 100});
+    parts.more = &menuButton(t, "btn_more", "btn_round_more", vx::Anchor::BottomLeft, {248, 24}, {100, 100});
 
     // The settings panel, over a shade that keeps the title's buttons from being pressed behind it.
     vx::Widget& settings = vx::UiFactory::container(t, "Settings");

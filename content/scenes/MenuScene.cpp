@@ -15,6 +15,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiFactory.h"
+#include "shell/MoreClick.h"
+#include "shell/RateMyAppAdvanced.h"
+#include "shell/ScoreClick.h"
+#include "shell/ShareClick.h"
 #include "tournament/ChooseTeamClick.h"
 #include "tournament/HomeClick.h"
 #include "tournament/MenuScript.h"
@@ -77,6 +81,10 @@ void buildMenuScene() {
     onClick<PlayClick>(*title.start);
     onClick<SettingsClick>(*title.settings);
     onClick<SettingsCloseClick>(*title.close);
+    onClick<ScoreClick>(*title.score);
+    onClick<ShareClick>(*title.share);
+    onClick<MoreClick>(*title.more);
+    vx::GameObject::create("RateMyApp").addComponent<RateMyAppAdvanced>();
     slideSwitch(*title.musicTrack, *title.musicKnob, 0);
     slideSwitch(*title.soundTrack, *title.soundKnob, 1);
     for (int i = 0; i < Constants::TEAM_COUNT; ++i) onClick<ChooseTeamClick>(*teams.flags[i]).index = i;

@@ -52,6 +52,13 @@ LocalAdCard& LocalAdCard::open(const std::string& network, const HouseAd& ad, st
     text.setWrap(true);
     text.setShrinkToFit(true);
 
+    if (!ad.picture.empty()) {
+        Sprite& picture = UiFactory::sprite(body.transform(), "Picture", ad.picture);
+        picture.place(Anchor::Bottom, {0.0f, 24.0f}, {170.0f, 170.0f});
+        picture.setPreserveAspect(true);
+        text.place(Anchor::Center, {0.0f, 10.0f}, {820.0f, 160.0f});
+    }
+
     Button& close = UiFactory::button(root, "btn_close", ad.close, 26.0f);
     close.widget()->place(Anchor::TopRight, {-40.0f, -30.0f}, {220.0f, 64.0f});
     close.setInteractable(false);
