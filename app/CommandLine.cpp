@@ -7,6 +7,8 @@
 #include <limits>
 #include <sstream>
 
+#include "app/MatchLaunch.h"
+
 namespace {
 
 bool parseFloat(const std::string& s, float& out) {
@@ -78,6 +80,15 @@ Flag floatFlag(const char* name, const char* value, const char* help, float Opti
             }};
 }
 
+// The same flag, also noting that it was given.
+Flag noted(Flag flag, bool Options::*given) {
+    flag.apply = [inner = flag.apply, given](Options& o, const std::string& v) {
+        o.*given = true;
+        return inner(o, v);
+    };
+    return flag;
+}
+
 // Any text that is not empty, kept in field.
 Flag textFlag(const char* name, const char* value, const char* help, std::string Options::*field) {
     return {name, value, help, "a text that is not empty", [field](Options& o, const std::string& v) {
@@ -93,7 +104,9 @@ const std::vector<Flag>& flags() {
         toggle("--headless", "run without a window or sound device", &Options::headless),
         textFlag("--scene", "NAME", "start in this scene; the tuning demos are ShootDemo, KeeperDemo and ShooterDemo",
                  &Options::scene),
-        floatFlag("--seconds", "S", "headless: game seconds to run (default 10)", &Options::seconds, 0.0f, true),
+        noted(floatFlag("--seconds", "S", "headless: game seconds to run (default 10; with --autoplay until the duel's result)",
+                        &Options::seconds, 0.0f, true),
+              &Options::secondsGiven),
         floatFlag("--dt", "S", "headless: seconds per frame (default 1/60)", &Options::dt, 0.0f, false, 1.0f),
         {"--seed", "N", "seed of all game randomness", "a whole number from 0 to 18446744073709551615",
          [](Options& o, const std::string& v) {
@@ -119,6 +132,15 @@ const std::vector<Flag>& flags() {
              return v == "shoot" || v == "keep";
          }},
         intFlag("--gk-level", "N", "Practice: the computer keeper's level, 0 (weakest) to 12", &Options::gkLevel, 0, 12),
+        toggle("--autoplay", "a bot plays the player's side (a --script has the pointer first)", &Options::autoplay),
+        {"--match", "TEAM-TEAM", "Game: the duel's teams, yours first, by name or table index (Poland-Spain, 12-18)",
+         "two different teams, each an English or Turkish name or an index from 0 to 23, joined by '-'",
+         [](Options& o, const std::string& v) { return parseMatchTeams(v, o.matchTeam1, o.matchTeam2); }},
+        {"--stage", "STAGE", "Game: the tournament stage of the duel (default Groups)",
+         "Groups, Round16, Quarter, Semi or Final", [](Options& o, const std::string& v) {
+             o.stage = v;
+             return parseStage(v).has_value();
+         }},
         textFlag("--lang", "NAME", "play as on a device in this language (English, Turkish, Japanese, German...)",
                  &Options::language),
         toggle("--verbose", "show every log line", &Options::verbose),
@@ -162,6 +184,14 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
         o.width = 720;
         o.height = 1280;
     }
+    const bool duelAsked = o.matchTeam1 >= 0 || !o.stage.empty();
+    if (duelAsked && o.scene.empty()) o.scene = "Game";
+    if (duelAsked && o.scene != "Game") {
+        error = "--match and --stage set up a duel: use them with --scene Game";
+        return std::nullopt;
+    }
+    // A bot's duel lasts minutes of game time; its result ends the run sooner.
+    if (o.autoplay && !o.secondsGiven) o.seconds = kAutoplaySeconds;
     if (o.headless && !o.screenshot.empty()) {
         error = "--screenshot needs the window; leave out --headless (or run under xvfb-run)";
         return std::nullopt;

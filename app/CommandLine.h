@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+// Game seconds a headless --autoplay run may last when --seconds is not given: a bound only, since the
+// run ends when the duel's result shows.
+inline constexpr float kAutoplaySeconds = 3600.0f;
+
 // What the player or a test asked for on the command line.
 struct Options {
     bool headless = false;
@@ -16,6 +20,7 @@ struct Options {
     float after = -1.0f;         // desktop: game seconds before the screenshot, or before quitting; < 0: none
     std::string scene;           // empty: the game's first scene
     float seconds = 10.0f;       // headless: game seconds to run
+    bool secondsGiven = false;
     float dt = 1.0f / 60.0f;     // headless: seconds per frame
     std::uint64_t seed = 1;
     bool seedGiven = false;
@@ -26,6 +31,10 @@ struct Options {
     std::string trace;           // where shot events are written, "-" for standard output; empty: nowhere
     bool practiceKeeps = false;  // Practice starts with the player in goal
     int gkLevel = -1;            // the computer keeper's level in Practice, 0..12; -1: the scene's own
+    bool autoplay = false;       // the bot plays the player's side
+    int matchTeam1 = -1;         // --match: the player's team, table index 0..23; -1: chosen from the seed
+    int matchTeam2 = -1;         // --match: the opponent
+    std::string stage;           // --stage: the tournament state of the duel; empty: Groups
     std::string language;        // the device language name ("Turkish"...); empty: from the locale
 };
 

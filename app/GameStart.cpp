@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/MatchLaunch.h"
 #include "app/Paths.h"
 #include "app/SystemLanguage.h"
 #include "content/Resources.h"
@@ -49,5 +50,7 @@ bool startGame(vx::Runtime& runtime, const Options& options, const Paths& paths,
     content::registerScenes();
     startAdvertising(paths);
     KeepGoalSwitch::launch = {options.practiceKeeps, options.gkLevel};
-    return runtime.loadScene(options.scene.empty() ? content::firstScene() : options.scene);
+    const std::string scene = options.scene.empty() ? content::firstScene() : options.scene;
+    if (scene == "Game") launchMatch(runtime, options, seed);
+    return runtime.loadScene(scene);
 }

@@ -22,14 +22,16 @@ int runHeadless(const Options& options, const Paths& paths) {
     if (!startGame(runtime, options, paths, options.seed)) return 2;
 
     const std::int64_t frames = headlessFrames(options);
-    for (std::int64_t i = 0; i < frames; ++i) {
+    std::int64_t played = 0;
+    while (played < frames && !scripted.over()) {
         scripted.beforeTick(runtime, options.dt);
         runtime.tick(options.dt);
+        ++played;
         if (!scripted.healthy(error)) {
             std::cerr << "valdorix: " << error << "\n";
             return 1;
         }
     }
-    vx::Log::info("Headless run ended after " + std::to_string(frames) + " frames");
+    vx::Log::info("Headless run ended after " + std::to_string(played) + " frames");
     return 0;
 }

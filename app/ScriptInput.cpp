@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <utility>
 
@@ -183,10 +184,12 @@ void ScriptInput::feed(vx::InputState& input, double frameTime) {
             case Verb::Up:
                 if (moved) return;  // the move needs a frame of its own before the release
                 input.pointerUp(_pointer);
+                _held = false;
                 ++_next;
                 return;
             case Verb::Down:
                 input.pointerDown(_pointer = s.from);
+                _held = true;
                 ++_next;
                 return;
             case Verb::Tap:
@@ -200,6 +203,10 @@ void ScriptInput::feed(vx::InputState& input, double frameTime) {
         }
         ++_next;
     }
+}
+
+double ScriptInput::nextTime() const {
+    return _next < _steps.size() ? _steps[_next].t : std::numeric_limits<double>::infinity();
 }
 
 void ScriptInput::move(vx::InputState& input, vx::Vec2 to) { input.pointerMove(_pointer = to); }

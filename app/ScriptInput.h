@@ -32,6 +32,10 @@ public:
     void beforeTick(vx::Runtime& rt, float realSeconds);
 
     bool finished() const { return _next >= _steps.size() && _phase == Phase::Idle; }
+    // The script's finger is down (pressed and not yet released).
+    bool holdsPointer() const { return _phase != Phase::Idle || _held; }
+    // Game time of the next event not yet played; infinity when none is left.
+    double nextTime() const;
     std::size_t size() const { return _steps.size(); }
 
 private:
@@ -54,4 +58,5 @@ private:
     Phase _phase = Phase::Idle;
     Step _active;
     vx::Vec2 _pointer{0.0f};  // where the scripted finger is, pixels
+    bool _held = false;       // a down without its up yet
 };

@@ -7,6 +7,7 @@
 
 #include "match/GoalDetermine.h"
 #include "match/Shoot.h"
+#include "match/SimpleMatchLogic.h"
 #include "opponents/GoalKeeper.h"
 #include "platform/core/Collision.h"
 #include "platform/core/Runtime.h"
@@ -77,6 +78,20 @@ Trace::Trace(std::ostream& out, std::string name) : _name(std::move(name)), _out
         GoalKeeper::EventDive,
         [this](const std::string& state, float startTime) {
             write("dive", {{"state", state}, {"startTime", rounded(startTime)}});
+        },
+        _unsubscribe);
+    listen(
+        SimpleMatchLogic::EventTurnPrepared,
+        [this](int count) {
+            write("turn", {{"count", count}, {"kicker", count % 2 == 0 ? "player" : "computer"}, {"pos", ballPosition()}});
+        },
+        _unsubscribe);
+    listen(
+        SimpleMatchLogic::EventMatchEnd,
+        [this](int me, int ai) {
+            const char* result = me > ai ? "win" : me < ai ? "lost" : "draw";
+            const int turns = SimpleMatchLogic::share ? SimpleMatchLogic::share->_count / 2 : 0;
+            write("duel_end", {{"me", me}, {"ai", ai}, {"result", result}, {"turns", turns}});
         },
         _unsubscribe);
     listen(

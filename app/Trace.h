@@ -14,6 +14,8 @@
 //   {"t":1.25,"event":"shoot","pos":[x,y,z],"vel":[x,y,z]}
 //   {"t":1.9,"event":"dive","state":"save","startTime":0.12}
 //   {"t":2.75,"event":"finish","goal":true,"area":"Top","pos":[x,y,z]}
+//   {"t":4.8,"event":"turn","count":1,"kicker":"computer","pos":[x,y,z]}
+//   {"t":61.2,"event":"duel_end","me":3,"ai":2,"result":"win","turns":5}
 //   {"t":2.75,"event":"sound","name":"Ball_Hit_Goal"}   an effect or a background started
 //   {"t":2.5,"event":"slowmo","on":true}                slow motion started (false: ended)
 //   {"t":4.5,"event":"replay","on":true}   before the first replayed frame; false after the last

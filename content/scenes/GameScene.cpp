@@ -1,5 +1,6 @@
 #include "content/scenes/GameScene.h"
 
+#include "content/duel/DuelScreen.h"
 #include "content/props/Ball.h"
 #include "content/keeper/KeeperLevels.h"
 #include "content/keeper/KeeperProp.h"
@@ -11,6 +12,7 @@
 #include "content/props/Wall.h"
 #include "match/BallTarget.h"
 #include "match/GoalDetermine.h"
+#include "match/SimpleMatchLogic.h"
 #include "match/Shoot.h"
 #include "opponents/MyMultiSelection.h"
 #include "opponents/ShootAI.h"
@@ -129,7 +131,7 @@ MatchStage buildMatchStage() {
     detector._poleLeft = &goal.root->transform().find("Post Left")->gameObject();
     detector._poleRight = &goal.root->transform().find("Post Right")->gameObject();
     addKeeperLevels(buildKeeper());
-    buildKeeperSteering();
+    stage.steering = &buildKeeperSteering();
     buildMatchPresentation();
     return stage;
 }
@@ -137,7 +139,11 @@ MatchStage buildMatchStage() {
 void buildGameScene() {
     // The recorders first, so they hear the ball's first placement too.
     buildRecorders();
-    buildMatchStage();
+    const MatchStage stage = buildMatchStage();
+    const DuelScreen screen = buildDuelScreen(*stage.steering);
+    // Made last, so every part of the stage has started when it prepares the first kick.
+    auto& logic = vx::GameObject::create("Match Logic").addComponent<SimpleMatchLogic>();
+    wireDuelScreen(logic, screen);
 }
 
 }  // namespace content

@@ -3,6 +3,7 @@
 class BallTarget;
 class CameraManager;
 class GoalDetermine;
+class GoalKeeperSteering;
 class Shoot;
 class SwitchCamera;
 class Wall;
@@ -18,6 +19,7 @@ struct MatchStage {
     CameraManager* cameraManager = nullptr;
     SwitchCamera* switchCamera = nullptr;
     Wall* wall = nullptr;
+    GoalKeeperSteering* steering = nullptr;  // the keeper's steering buttons, on a canvas of their own
 };
 
 // Values the shot controller gets in every match scene.

@@ -13,8 +13,9 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "presentation/CameraManager.h"
+#include "tests/support/StageScene.h"
 
-// A match scene on a phone-shaped screen with the ball on a fixed spot, driven frame by frame. The
+// The match stage on a phone-shaped screen with the ball on a fixed spot, driven frame by frame. The
 // goal is empty (no goalkeeper, no wall), so the ball meets only the frame, the net and the stands.
 class MatchStageTest : public ::testing::Test {
 public:
@@ -27,12 +28,13 @@ public:
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    void load(const char* scene = "Game", int width = 1080, int height = 1920) {
+    // Without a scene name: the bare stage, with no turns of a duel or a practice moving things.
+    void load(const char* scene = nullptr, int width = 1080, int height = 1920) {
         rt.setScreenSize(width, height);
         vx::Random::seed(7);
         content::registerResources();
         content::registerScenes();
-        ASSERT_TRUE(rt.loadScene(scene));
+        ASSERT_TRUE(rt.loadScene(scene ? scene : registerStageScene()));
         rt.tick(kFrame);
         clearTheGoal();
     }

@@ -23,6 +23,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/physics/Rigidbody.h"
+#include "tests/support/StageScene.h"
 
 using vx::Vec3;
 
@@ -30,14 +31,14 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// The duel scene with its real keeper, clone, ball, goal and target marker; the wall stands aside.
+// The duel's stage with its real keeper, clone, ball, goal and target marker; the wall stands aside.
 class GoalKeeperTest : public ::testing::Test {
 protected:
     void SetUp() override {
         rt.setScreenSize(1280, 720);
         vx::Random::seed(3);
         content::registerScenes();
-        ASSERT_TRUE(rt.loadScene("Game"));
+        ASSERT_TRUE(rt.loadScene(registerStageScene()));
         rt.tick(kFrame);
         if (Wall::share) Wall::share->IsWall(false);
         // The keeper's own body at full timing: no level's state machines, no sideways fly or step.

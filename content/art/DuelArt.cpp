@@ -1,0 +1,120 @@
+#include "content/art/DuelArt.h"
+
+#include <cmath>
+#include <vector>
+
+#include "content/art/Canvas.h"
+#include "content/art/Flags.h"
+#include "content/art/Shape.h"
+#include "platform/ui/SpriteAtlas.h"
+#include "tournament/Constants.h"
+
+namespace vx::art {
+namespace {
+
+constexpr Rgba kWhite{255, 255, 255};
+constexpr Rgba kPatch{38, 42, 52};
+constexpr Rgba kOutline{20, 24, 32, 230};
+constexpr Rgba kPath{255, 196, 40};
+constexpr Rgba kSkin{255, 222, 190};
+
+// Five-sided patch centred on (cx, cy), one tip pointing along angleDeg (90 = down).
+Shape pentagon(float cx, float cy, float r, float angleDeg) {
+    std::vector<Point> p;
+    for (int i = 0; i < 5; ++i) {
+        const float a = (angleDeg + 72.0f * i) * 3.14159265f / 180.0f;
+        p.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+    }
+    return Shape::polygon(p);
+}
+
+// A ball of radius r at (cx, cy): a dark rim, white panels, a centre patch and five cut at the rim.
+void ball(Canvas& c, float cx, float cy, float r) {
+    c.fill(Shape::circle(cx, cy, r), kOutline);
+    const Shape inside = Shape::circle(cx, cy, r * 0.9f);
+    c.fill(inside, kWhite);
+    c.fill(pentagon(cx, cy, r * 0.34f, -90.0f), kPatch);
+    for (int i = 0; i < 5; ++i) {
+        const float a = (-90.0f + 36.0f + 72.0f * i) * 3.14159265f / 180.0f;
+        c.fill(pentagon(cx + r * 0.86f * std::cos(a), cy + r * 0.86f * std::sin(a), r * 0.3f, -90.0f + 36.0f + 72.0f * i)
+                   .intersect(inside),
+               kPatch);
+    }
+}
+
+Point bezier(Point a, Point b, Point c, float t) {
+    const float u = 1.0f - t;
+    return {u * u * a.x + 2 * u * t * b.x + t * t * c.x, u * u * a.y + 2 * u * t * b.y + t * t * c.y};
+}
+
+// A filled triangle pointing from `from` to `tip`.
+Shape arrowHead(Point from, Point tip, float halfWidth) {
+    const float dx = tip.x - from.x, dy = tip.y - from.y;
+    const float len = std::sqrt(dx * dx + dy * dy);
+    const float nx = -dy / len * halfWidth, ny = dx / len * halfWidth;
+    return Shape::polygon({{tip.x, tip.y}, {from.x + nx, from.y + ny}, {from.x - nx, from.y - ny}});
+}
+
+// A pointing hand with its fingertip at (x, y), index finger up.
+void hand(Canvas& c, float x, float y) {
+    const auto shape = [x, y](float grow) {
+        return Shape::capsule({x, y}, {x, y + 1.1f}, 0.2f + grow)
+            .plus(Shape::capsule({x + 0.05f, y + 1.3f}, {x + 0.55f, y + 1.3f}, 0.45f + grow))
+            .plus(Shape::capsule({x + 0.4f, y + 0.95f}, {x + 0.75f, y + 1.0f}, 0.2f + grow))
+            .plus(Shape::capsule({x - 0.25f, y + 1.55f}, {x - 0.5f, y + 1.1f}, 0.17f + grow))
+            .plus(Shape::capsule({x + 0.2f, y + 1.7f}, {x + 0.35f, y + 2.4f}, 0.38f + grow));
+    };
+    c.fill(shape(0.07f), kOutline);
+    c.fill(shape(0.0f), kSkin);
+    c.fill(Shape::capsule({x - 0.08f, y + 0.05f}, {x + 0.08f, y + 0.05f}, 0.07f), {240, 190, 170});  // the nail
+}
+
+}  // namespace
+
+Image makeTurnBall(int diameter) {
+    Canvas c(diameter, diameter, 2.0f, 2.0f);
+    ball(c, 1.0f, 1.0f, 0.98f);
+    return c.resolve();
+}
+
+Image makeTutorialArt(int width, int height) {
+    // 16 x 12 units: the goal at the top, the ball and the hand near the bottom centre.
+    Canvas c(width, height, 16.0f, 12.0f);
+    const Rgba frame{255, 255, 255, 235};
+    const Rgba net{255, 255, 255, 70};
+    for (float x = 4.6f; x < 11.5f; x += 0.6f) c.fill(Shape::rect(x, 0.75f, x + 0.05f, 3.2f), net);
+    for (float y = 1.2f; y < 3.2f; y += 0.6f) c.fill(Shape::rect(4.2f, y, 11.8f, y + 0.05f), net);
+    c.fill(Shape::capsule({4.0f, 3.3f}, {4.0f, 0.6f}, 0.13f), frame);
+    c.fill(Shape::capsule({12.0f, 3.3f}, {12.0f, 0.6f}, 0.13f), frame);
+    c.fill(Shape::capsule({4.0f, 0.6f}, {12.0f, 0.6f}, 0.13f), frame);
+
+    // The swipe: straight up from the ball, in white.
+    const Rgba swipe{255, 255, 255, 200};
+    c.fill(Shape::capsule({8.0f, 7.3f}, {8.0f, 5.0f}, 0.16f), swipe);
+    c.fill(arrowHead({8.0f, 5.2f}, {8.0f, 4.3f}, 0.5f), swipe);
+    // Then the drag sideways at the top of the swipe bends the ball.
+    c.fill(Shape::capsule({8.5f, 4.6f}, {10.0f, 4.6f}, 0.13f), kPath);
+    c.fill(arrowHead({9.9f, 4.6f}, {10.8f, 4.6f}, 0.42f), kPath);
+
+    // The ball's path, dashed, curling from the left into the top right corner.
+    const Point a{8.0f, 7.8f}, ctrl{5.2f, 3.6f}, end{10.9f, 1.3f};
+    constexpr int kDashes = 11;
+    for (int i = 0; i < kDashes; ++i) {
+        const float t0 = (i + 0.15f) / kDashes, t1 = (i + 0.65f) / kDashes;
+        c.fill(Shape::capsule(bezier(a, ctrl, end, t0), bezier(a, ctrl, end, t1), 0.12f), kPath);
+    }
+    c.fill(arrowHead(bezier(a, ctrl, end, 0.93f), {end.x + 0.25f, end.y - 0.12f}, 0.4f), kPath);
+
+    ball(c, 8.0f, 8.4f, 0.75f);
+    hand(c, 8.55f, 8.65f);
+    return c.resolve();
+}
+
+void addDuelSprites(SpriteAtlas& atlas) {
+    if (!atlas.contains("duel_ball")) atlas.add("duel_ball", makeTurnBall(64));
+    if (!atlas.contains("duel_tutorial")) atlas.add("duel_tutorial", makeTutorialArt(800, 600));
+    for (int i = 0; i < Constants::TEAM_COUNT; ++i)
+        if (!atlas.contains(flagSpriteName(i))) atlas.add(flagSpriteName(i), makeFlag(i));
+}
+
+}  // namespace vx::art
