@@ -15,6 +15,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UiFactory.h"
 #include "presentation/SwitchCamera.h"
 #include "tuning/DemoShoot.h"
 #include "tuning/DemoShootAI.h"
@@ -128,7 +129,9 @@ KeeperPanels buildKeeperPanels(vx::Canvas& canvas, const GoalKeeper& keeperBody)
         flyDebug.OnToggle_BeGoalKeeper(on);
         SwitchCamera::share->OnToggle_BeGoalKeeper(on);
     });
-    vx::Button& shoot = panel.button("Button Shoot", "Computer kicks");
+    // Where the steering buttons are while the player keeps goal: at the bottom, clear of the ball.
+    vx::Button& shoot = vx::UiFactory::button(canvas.transform(), "Button Shoot", "Computer kicks", 24.0f);
+    shoot.widget()->place(vx::Anchor::Bottom, {0.0f, 40.0f}, {260.0f, 64.0f});
     bind(shoot, *parts.kick, &ShootAIDebug::OnClick_Shoot);
     parts.fly->_buttonShoot = &shoot.gameObject();
     // The stage's steering buttons step the keeper while they are held.

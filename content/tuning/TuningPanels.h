@@ -30,9 +30,9 @@ struct KeeperPanels {
     GKHorizontalFlyDebug* fly = nullptr;
     ShootAIDebug* kick = nullptr;  // behind the shoot button
 };
-// Top left: the keeper's lead factor, level and fly distance, who keeps goal, and a kick of the
-// computer for when the computer keeps goal. The match stage's steering buttons show while the
-// player keeps goal.
+// Top left: the keeper's lead factor, level and fly distance, and who keeps goal. At the bottom the
+// match stage's steering buttons show while the player keeps goal, a kick of the computer while the
+// computer does.
 KeeperPanels buildKeeperPanels(vx::Canvas& canvas, const GoalKeeper& keeper);
 
 // Top left: the computer shooter's side, curve level and difficulty, the last curve offset, the

@@ -147,8 +147,15 @@ TEST_F(ShotReplayTest, SecondShotClearsEveryFrameOfTheFirst) {
 TEST_F(ShotReplayTest, KeeperReplayPlaysTheRecordingWithoutItsOwnControlAndGivesControlBack) {
     prepare(-4.0f, -21.0f);
     vx::LogCapture log;
-    kickAndRecord();
-    frames(40);  // the keeper goes on recording after the ball recorder stopped
+    vx::Animator& animator = *keeper()._animatorGK;
+    // The poses the keeper showed, frame by frame; it goes on recording after the ball recorder stopped.
+    std::vector<vx::Pose> shownPoses;
+    kick();
+    for (int i = 0; i < 90; ++i) {
+        rt->tick(kFrame);
+        shownPoses.push_back(animator.currentPose());
+    }
+    ASSERT_FALSE(ball().shouldCapture);
     const std::vector<Vec3> positions = keeper().positionGK;
     const std::vector<BoneData> leftArm = keeper().boneLeftRecord;
     ASSERT_EQ(positions.size(), keeper()._deltaTimeRecord.size());
@@ -157,7 +164,6 @@ TEST_F(ShotReplayTest, KeeperReplayPlaysTheRecordingWithoutItsOwnControlAndGives
     EXPECT_TRUE(log.contains("End Record time : "));
     EXPECT_FALSE(keeper().shouldCapture);
 
-    vx::Animator& animator = *keeper()._animatorGK;
     keeper().Replay();
     EXPECT_FALSE(GoalKeeper::share->enabled());
     EXPECT_FALSE(GoalKeeperHorizontalFly::share->enabled());
@@ -170,6 +176,17 @@ TEST_F(ShotReplayTest, KeeperReplayPlaysTheRecordingWithoutItsOwnControlAndGives
         ASSERT_LT(shown, positions.size());
         EXPECT_EQ(keeper()._animatorGK->transform().position(), positions[shown]);
         EXPECT_GT(std::fabs(glm::dot(keeper().armLeft.bone2->localRotation(), leftArm[shown].bone2.rot)), 1.0f - 1e-6f);
+        // The body through the animator's recording, which starts a frame before the lists do.
+        if (shown > 0) {
+            const vx::Pose pose = animator.currentPose();
+            const vx::Pose& then = shownPoses[shown - 1];
+            EXPECT_LT(glm::length(pose.hipsPosition - then.hipsPosition), 1e-4f) << "frame " << shown;
+            for (vx::HumanBone bone : {vx::HumanBone::Spine, vx::HumanBone::LeftUpperLeg, vx::HumanBone::RightLowerLeg})
+                EXPECT_GT(std::fabs(glm::dot(pose.rotations[static_cast<std::size_t>(bone)],
+                                             then.rotations[static_cast<std::size_t>(bone)])),
+                          1.0f - 1e-5f)
+                    << "frame " << shown;
+        }
         ++shown;
     }
     // The animator's recording lasts as long as the frames recorded beside it.
