@@ -74,7 +74,7 @@ void ShareClick::showNote(const std::string& text) {
         _noteCanvas = &canvas.gameObject();
         canvas.setSortOrder(kNoteSortOrder);
         vx::Sprite& back = vx::UiFactory::panel(canvas.transform(), "Note");
-        back.place(vx::Anchor::Bottom, {0.0f, 40.0f}, {900.0f, 96.0f});
+        back.place(vx::Anchor::Center, {0.0f, -50.0f}, {900.0f, 96.0f});  // over the stands, clear of the buttons
         back.setRaycastTarget(false);
         _note = &vx::UiFactory::label(back.transform(), "Label - Note", "", 24.0f);
         _note->stretch(20.0f, 8.0f, 20.0f, 8.0f);

@@ -16,6 +16,8 @@ namespace vx {
 namespace {
 constexpr int kSortOrder = 1000;  // above the game's screens and popups
 const Vec4 kBackdrop{0.02f, 0.04f, 0.08f, 0.96f};
+
+const char* displayName(const std::string& network) { return network == "PlavoAds" ? "Plavo Ads" : network.c_str(); }
 }  // namespace
 
 LocalAdCard& LocalAdCard::open(const std::string& network, const HouseAd& ad, std::function<void()> onClosed,
@@ -37,7 +39,8 @@ LocalAdCard& LocalAdCard::open(const std::string& network, const HouseAd& ad, st
     body.widget()->stretch(160.0f, 110.0f, 160.0f, 130.0f);
     body.widget()->setColor(UiFactory::kPanelColor);
 
-    Label& caption = UiFactory::label(body.transform(), "Label - Network", ad.label + " \xC2\xB7 " + network, 24.0f);
+    Label& caption =
+        UiFactory::label(body.transform(), "Label - Network", ad.label + " \xC2\xB7 " + displayName(network), 24.0f);
     caption.place(Anchor::TopLeft, {24.0f, -16.0f}, {600.0f, 34.0f});
     caption.setAlignment(Label::HAlign::Left);
     caption.setColor(UiFactory::kAccentColor);
