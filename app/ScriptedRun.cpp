@@ -10,11 +10,10 @@ bool ScriptedRun::open(const Options& options, std::string& error) {
         error = "script " + options.script + ": " + error;
         return false;
     }
-    if (options.autoplay) {
-        _bot = std::make_unique<AutoPlayer>(options.seed);
-        // A duel started on its own ends at its result; one reached through the menu goes back there.
-        _bot->setPressNextAtEnd(options.scene != "Game");
-    }
+    // A duel started on its own ends at its result; from the menu the bot plays whole tournaments.
+    if (options.autoplay && options.scene == "Game") _bot = std::make_unique<AutoPlayer>(options.seed);
+    if (options.autoplay && options.scene != "Game")
+        _tournamentBot = std::make_unique<TournamentBot>(options.seed, options.team, options.tournaments);
     return options.trace.empty() || (_trace = Trace::open(options.trace, error));
 }
 
@@ -23,9 +22,11 @@ void ScriptedRun::beforeTick(vx::Runtime& rt, float realSeconds) {
     const double frameTime = t.time + std::min(realSeconds, t.maximumDeltaTime) * t.timeScale;
     const bool scriptActs = _script && (_script->holdsPointer() || _script->nextTime() <= frameTime + 1e-9);
     if (_bot && scriptActs) _bot->yieldPointer(rt.input());
+    if (_tournamentBot && scriptActs) _tournamentBot->yieldPointer(rt.input());
     if (_script) _script->beforeTick(rt, realSeconds);
-    if (_bot && !scriptActs)
-        _bot->beforeTick(rt, frameTime, !_script || _script->nextTime() > frameTime + kScriptHorizon);
+    const bool mayStart = !_script || _script->nextTime() > frameTime + kScriptHorizon;
+    if (_bot && !scriptActs) _bot->beforeTick(rt, frameTime, mayStart);
+    if (_tournamentBot && !scriptActs) _tournamentBot->beforeTick(rt, frameTime, mayStart);
 }
 
 bool ScriptedRun::healthy(std::string& error) const {
