@@ -27,6 +27,7 @@ void ScriptedRun::beforeTick(vx::Runtime& rt, float realSeconds) {
     const bool mayStart = !_script || _script->nextTime() > frameTime + kScriptHorizon;
     if (_bot && !scriptActs) _bot->beforeTick(rt, frameTime, mayStart);
     if (_tournamentBot && !scriptActs) _tournamentBot->beforeTick(rt, frameTime, mayStart);
+    if (_trace) _trace->beforeFrame();
 }
 
 bool ScriptedRun::healthy(std::string& error) const {

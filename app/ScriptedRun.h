@@ -24,7 +24,8 @@ public:
     // Opens all three; false, with error saying what and where, for a malformed or unreadable
     // script or a trace that cannot be written.
     bool open(const Options& options, std::string& error);
-    // Queues the script's and the bot's events for the frame that rt.tick(realSeconds) is about to run.
+    // Queues the script's and the bot's events for the frame that rt.tick(realSeconds) is about to
+    // run, and lets the trace finish what waited for the last frame.
     void beforeTick(vx::Runtime& rt, float realSeconds);
     // The bot has played a stand-alone duel to its result, or its last tournament to the end popup:
     // nothing more will happen.

@@ -38,9 +38,13 @@ nlohmann::ordered_json groupTeams(const Types::Group& g) {
     return {teamName(g.team1), teamName(g.team2), teamName(g.team3), teamName(g.team4)};
 }
 
-nlohmann::ordered_json ballPosition() {
-    return Shoot::share ? vec3(Shoot::share->_cachedTrans->position()) : nlohmann::ordered_json();
-}
+const Shoot* ball() { return Shoot::share; }
+
+// Slower than this the ball is still settling on its spot, m/s: every kick leaves at 18 m/s or more.
+constexpr float kLeftSpeed = 1.0f;
+bool ballHasLeft() { return ball() && glm::length(ball()->ballVelocity()) >= kLeftSpeed; }
+
+nlohmann::ordered_json ballPosition() { return ball() ? vec3(ball()->ballPosition()) : nlohmann::ordered_json(); }
 
 template <class E, class F>
 void listen(E& event, F handler, std::vector<std::function<void()>>& unsubscribe) {
@@ -54,16 +58,22 @@ Trace::Trace(std::ostream& out, std::string name) : _name(std::move(name)), _out
     listen(
         Shoot::EventShoot,
         [this] {
+            // The computer's kick is raised with the ball at rest and given its velocity by the first
+            // guidance step: that line waits until the ball moves.
+            if (ball() && !ballHasLeft()) {
+                _pendingShoot = Pending{vx::Runtime::exists() ? vx::Time::time() : 0.0, {{"pos", ballPosition()}}};
+                return;
+            }
             nlohmann::ordered_json f = {{"pos", ballPosition()}};
-            if (Shoot::share && Shoot::share->_ball) f["vel"] = vec3(Shoot::share->_ball->velocity());
+            if (ball()) f["vel"] = vec3(ball()->ballVelocity());
             write("shoot", f);
         },
         _unsubscribe);
     listen(
         Shoot::EventDidPrepareNewTurn,
         [this] {
-            write("place",
-                  {{"pos", ballPosition()}, {"speed", rounded(Shoot::share ? Shoot::share->_zVelocity : 0.0f)}});
+            _pendingShoot.reset();  // a kick that never left
+            write("place", {{"pos", ballPosition()}, {"speed", rounded(ball() ? ball()->zVelocity() : 0.0f)}});
         },
         _unsubscribe);
     // Contacts with the named parts of the match (posts, net, players); the ground stays quiet.
@@ -171,13 +181,27 @@ std::unique_ptr<Trace> Trace::open(const std::string& path, std::string& error) 
 }
 
 Trace::~Trace() {
+    beforeFrame();
     for (auto& u : _unsubscribe) u();
     _out->flush();
 }
 
+void Trace::beforeFrame() {
+    if (!_pendingShoot || !ballHasLeft()) return;
+    Pending kick = std::move(*_pendingShoot);
+    _pendingShoot.reset();
+    kick.fields["vel"] = vec3(ball()->ballVelocity());
+    writeAt(kick.t, "shoot", kick.fields);
+}
+
 void Trace::write(std::string_view event, const nlohmann::ordered_json& fields) {
+    beforeFrame();  // a kick that has left goes before what followed it
+    writeAt(vx::Runtime::exists() ? vx::Time::time() : 0.0, event, fields);
+}
+
+void Trace::writeAt(double t, std::string_view event, const nlohmann::ordered_json& fields) {
     nlohmann::ordered_json line;
-    line["t"] = rounded(vx::Runtime::exists() ? vx::Time::time() : 0.0);
+    line["t"] = rounded(t);
     line["event"] = event;
     for (auto& [k, v] : fields.items()) line[k] = v;
     if (failed()) return;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
@@ -41,6 +42,9 @@ public:
 
     // One line: {"t":..., "event":name} followed by the fields.
     void write(std::string_view event, const nlohmann::ordered_json& fields = nlohmann::ordered_json::object());
+    // Writes a kick that was waiting for the ball to leave, once it has. The runner calls it before
+    // each frame; any later line calls it too.
+    void beforeFrame();
 
     // [x, y, z] rounded to 0.1 mm, for the lines.
     static nlohmann::ordered_json vec(float x, float y, float z);
@@ -51,6 +55,13 @@ public:
     const std::string& failure() const { return _failure; }
 
 private:
+    struct Pending {
+        double t = 0.0;  // game seconds of the kick
+        nlohmann::ordered_json fields;
+    };
+    void writeAt(double t, std::string_view event, const nlohmann::ordered_json& fields);
+
+    std::optional<Pending> _pendingShoot;  // the computer's kick, until its first velocity
     std::string _name;     // where the lines go, for the failure
     std::string _failure;  // empty while every line has been written
     std::unique_ptr<std::ofstream> _file;  // when writing to a file

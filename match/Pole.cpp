@@ -11,5 +11,5 @@ void Pole::onCollisionEnter(const vx::Collision& collision) {
     GoalDetermine::share->hitPole(_myPole, point);
     if (SoundManager::share) SoundManager::share->playSoundSFX(SOUND_NAME::Ball_Hit_Bar);
     // The keeper's hands let go of a ball the frame has deflected.
-    if (GoalKeeper::share) GoalKeeper::share->_isTouchedTheBall = 0;
+    if (GoalKeeper::share) GoalKeeper::share->markTouchedByPost();
 }

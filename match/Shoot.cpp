@@ -220,6 +220,10 @@ void Shoot::reset(float x, float z) {
     EventDidPrepareNewTurn();
 }
 
+vx::Vec3 Shoot::ballPosition() const { return transform().position(); }
+
+vx::Vec3 Shoot::ballVelocity() const { return _ball ? _ball->velocity() : vx::Vec3(0.0f); }
+
 void Shoot::enableEffect() { _effect->setTime(1.0f); }
 
 void Shoot::disableTouch() { startRoutine(disableTouchAtEndOfFrame()); }

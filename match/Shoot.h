@@ -76,6 +76,11 @@ public:
     float _ballPostitionX = 0.0f;  // the current spot, m
     float _ballPostitionZ = -22.0f;
 
+    // What observers (the trace, panels) read of the live ball.
+    vx::Vec3 ballPosition() const;
+    vx::Vec3 ballVelocity() const;  // m/s; zero at rest
+    float zVelocity() const { return _zVelocity; }
+
     float BallPositionX() const { return _ballPostitionX; }
     void BallPositionX(float x) { _ballPostitionX = x; }
     float BallPositionZ() const { return _ballPostitionZ; }

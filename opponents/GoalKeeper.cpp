@@ -12,6 +12,7 @@
 #include "platform/core/Collision.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
@@ -187,6 +188,16 @@ void GoalKeeper::onAnimatorIK(int /*layer*/) {
 }
 
 // ---- ball contact ----
+
+void GoalKeeper::onPartCollisionEnter(const vx::Collision& collision) {
+    if (!isActiveAndEnabled()) return;
+    if (collision.tag == "Ball") {
+        const double step = vx::Runtime::current().time().fixedTime;
+        if (_lastPartContact == step) return;
+        _lastPartContact = step;
+    }
+    onCollisionEnter(collision);
+}
 
 void GoalKeeper::onCollisionEnter(const vx::Collision& collision) {
     if (collision.tag != "Ball") return;

@@ -66,7 +66,6 @@ public:
     bool _updateDirection = false;  // "direction" still goes to the animators
     bool _isShootEnd = false;       // no shot in play
     int _isTouchedTheBall = 1;      // 1 until the ball touched the keeper or a post in this shot, then 0
-    double _lastPartContact = -1.0; // physics time of the last ball contact a body part passed on, s
 
     void awake() override;
     void start() override;
@@ -78,6 +77,13 @@ public:
 
     // A new turn: back to "idle" on the bisector, no dive until the next shot starts.
     void reset();
+    // A post deflected the ball: the hands let go of it and the height no longer follows it.
+    void markTouchedByPost() { _isTouchedTheBall = 0; }
+    // The level's share of the clone's save length that counts as the dive's duration.
+    void setDiveDelayFactor(float factor) { _delayFactor = factor; }
+    // A contact of one of the body parts: parts that touch the ball in the same physics step make
+    // one touch of the keeper.
+    void onPartCollisionEnter(const vx::Collision& collision);
     void placeGK();
     void eventShootBegin();
     void eventShootFinish(bool isGoal, Area area);
@@ -97,4 +103,7 @@ public:
                                       float lineZ);
     // The placement log line for a position: "(x.x, y.y, z.z)" with one decimal each.
     static std::string placementLine(const vx::Vec3& position);
+
+private:
+    double _lastPartContact = -1.0;  // physics time of the last ball contact a body part passed on, s
 };

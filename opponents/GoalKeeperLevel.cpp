@@ -56,7 +56,7 @@ void GoalKeeperLevel::setLevel(int level) {
     if (!isHumanLevel(_level)) _previousLevel = _level;
     _level = level;
 
-    if (GoalKeeper::share) GoalKeeper::share->_delayFactor = delayFactorOf(level);
+    if (GoalKeeper::share) GoalKeeper::share->setDiveDelayFactor(delayFactorOf(level));
     if (GoalKeeperHorizontalFly::share) GoalKeeperHorizontalFly::share->setFlyDistance(levelGK._flyDistance);
 
     // The clone's animator may not have been taken yet when another component's scene start sets

@@ -26,6 +26,8 @@ public:
     bool _shouldMove = true;            // cleared while the replay plays the keeper back
 
     void OnChangeLevel(LevelGK levelGK, int level);
+    // While the replay plays the keeper back, "move" steps it nowhere.
+    void holdForReplay(bool held) { _shouldMove = !held; }
 
     void awake() override;
     void start() override;

@@ -34,7 +34,7 @@ void CameraManager::updateCameraFOV() {
 
 void CameraManager::reset() {
     _tweenCamera.kill();
-    _cameraMain->getComponent<SmoothLookAt>()->target = nullptr;
+    _cameraMain->getComponent<SmoothLookAt>()->follow(nullptr);
     _isCameraMoving = false;
     updateCameraFOV();
     resetPosition();
@@ -60,7 +60,7 @@ void CameraManager::resetPosition() {
 void CameraManager::MoveCameraWhenShoot() {
     if (_isCameraMoving) return;
     _isCameraMoving = true;
-    _cameraMain->getComponent<SmoothLookAt>()->target = &Shoot::share->transform();
+    _cameraMain->getComponent<SmoothLookAt>()->follow(&Shoot::share->transform());
     const vx::Vec3 p = Shoot::share->_ball->position();
     _tweenCamera = vx::Tweens::move(_cameraMain->transform(), {p.x * testXZ, testY, p.z * testXZ}, kFollowSeconds)
                        .setEase(vx::Ease::Linear)

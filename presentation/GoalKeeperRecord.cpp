@@ -82,7 +82,7 @@ void GoalKeeperRecord::record() {
 void GoalKeeperRecord::Replay() {
     // Nothing else may move the keeper while it is played back.
     GoalKeeper::share->setEnabled(false);
-    if (GoalKeeperRootMotion::share) GoalKeeperRootMotion::share->_shouldMove = false;
+    if (GoalKeeperRootMotion::share) GoalKeeperRootMotion::share->holdForReplay(true);
     if (GoalKeeperHorizontalFly::share) GoalKeeperHorizontalFly::share->setEnabled(false);
     _animatorGK->startPlayback();
     shouldReplay = true;
@@ -110,7 +110,7 @@ void GoalKeeperRecord::StopReplay() {
     _animatorGK->stopPlayback();
     shouldReplay = false;
     GoalKeeper::share->setEnabled(true);
-    if (GoalKeeperRootMotion::share) GoalKeeperRootMotion::share->_shouldMove = true;
+    if (GoalKeeperRootMotion::share) GoalKeeperRootMotion::share->holdForReplay(false);
     if (GoalKeeperHorizontalFly::share) GoalKeeperHorizontalFly::share->setEnabled(true);
     startRoutine(resetAnimator());
 }

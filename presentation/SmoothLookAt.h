@@ -14,6 +14,9 @@ public:
     bool smooth = true;               // false turns straight at the target each frame
     vx::Transform* _myTransform = nullptr;
 
+    // Turns toward t from now on; null stops turning.
+    void follow(vx::Transform* t) { target = t; }
+
     void awake() override;
     void lateUpdate() override;
 };

@@ -111,10 +111,18 @@ Image makeTutorialArt(int width, int height) {
 }
 
 void addDuelSprites(SpriteAtlas& atlas) {
-    if (!atlas.contains("duel_ball")) atlas.add("duel_ball", makeTurnBall(64));
-    if (!atlas.contains("duel_tutorial")) atlas.add("duel_tutorial", makeTutorialArt(800, 600));
+    // Drawn once a run: every duel builds its scene anew, the pictures stay the same.
+    static const Image ball = makeTurnBall(64);
+    static const Image tutorial = makeTutorialArt(800, 600);
+    static const std::vector<Image> flags = [] {
+        std::vector<Image> all;
+        for (int i = 0; i < Constants::TEAM_COUNT; ++i) all.push_back(makeFlag(i));
+        return all;
+    }();
+    if (!atlas.contains("duel_ball")) atlas.add("duel_ball", ball);
+    if (!atlas.contains("duel_tutorial")) atlas.add("duel_tutorial", tutorial);
     for (int i = 0; i < Constants::TEAM_COUNT; ++i)
-        if (!atlas.contains(flagSpriteName(i))) atlas.add(flagSpriteName(i), makeFlag(i));
+        if (!atlas.contains(flagSpriteName(i))) atlas.add(flagSpriteName(i), flags[i]);
 }
 
 }  // namespace vx::art

@@ -1,12 +1,13 @@
 #include "content/menu/EndPopup.h"
 
 #include "content/menu/MenuWidgets.h"
-#include "content/menu/Spin.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UiFactory.h"
+#include "shell/FxParticle.h"
+#include "shell/starManager.h"
 
 namespace content {
 
@@ -22,7 +23,7 @@ EndPopup buildEndPopup(vx::Transform& canvas) {
 
     vx::Widget& fx = vx::UiFactory::container(t, "fx_effect");
     vx::Sprite& rays = menuPicture(fx.transform(), "Rays", "menu_rays", vx::Anchor::Center, {0, 150}, {980, 980});
-    rays.gameObject().addComponent<Spin>().degreesPerSecond = 12.0f;
+    rays.transform().setLocalScale(vx::Vec3(0.3f));  // the light grows in behind the card
     for (int side : {-1, 1}) {
         vx::Sprite& cup = menuPicture(fx.transform(), side < 0 ? "Trophy Left" : "Trophy Right", "menu_trophy",
                                       vx::Anchor::Center, {side * 440.0f, -20}, {200, 255});
@@ -38,6 +39,20 @@ EndPopup buildEndPopup(vx::Transform& canvas) {
     menuText(c, "Label - Score Text", "SCORE", 28, kMenuInk, vx::Anchor::Top, {0, -178}, {400, 40});
     menuText(c, "Label - End Score", "0", 92, kMenuBlue, vx::Anchor::Top, {0, -216}, {500, 110});
     menuText(c, "Label - Best Score", "BEST SCORE: 0", 28, kMenuInk, vx::Anchor::Top, {0, -334}, {520, 40});
+    // Two stars pop up over the title, one after the other.
+    auto& stars = popup.gameObject().addComponent<starManager>();
+    for (int side : {-1, 1}) {
+        vx::Sprite& star = menuPicture(c, side < 0 ? "Star Left" : "Star Right", "end_star", vx::Anchor::Top,
+                                       {side * 230.0f, 40}, {96, 96});
+        star.gameObject().setActive(false);
+        (side < 0 ? stars.starObj01 : stars.starObj02) = &star.gameObject();
+    }
+    // The card springs in as the popup opens, and the light turns behind it.
+    card.transform().setLocalScale(vx::Vec3(0.6f));
+    auto& light = popup.gameObject().addComponent<FxParticle>();
+    light.endPopup = &card.gameObject();
+    light.fxEffect = &rays.gameObject();
+
     parts.home = &menuButton(c, "btn_popup_home", "btn_round_home", vx::Anchor::Bottom, {-100, -50}, {128, 128});
     parts.restart = &menuButton(c, "btn_restart", "btn_round_restart", vx::Anchor::Bottom, {100, -50}, {128, 128});
     return parts;

@@ -20,7 +20,7 @@ void KeepGoalSwitch::start() {
 vx::Routine KeepGoalSwitch::takeRoleAfterFirstFrame() {
     // The keeper's own start hands it to the computer at the end of the first frame.
     co_await vx::nextFrame();
-    applyRole();
+    applyRole(_turns->_playerKeeps);
 }
 
 void KeepGoalSwitch::update() {
@@ -30,14 +30,11 @@ void KeepGoalSwitch::update() {
 void KeepGoalSwitch::toggle() { setPlayerKeeps(!_turns->_playerKeeps); }
 
 void KeepGoalSwitch::setPlayerKeeps(bool keeps) {
-    _turns->_playerKeeps = keeps;
-    applyRole();
-    _turns->cancelInvoke("nextShot");
-    _turns->nextShot();
+    applyRole(keeps);
+    _turns->changeRole(keeps);
 }
 
-void KeepGoalSwitch::applyRole() {
-    const bool keeps = _turns->_playerKeeps;
+void KeepGoalSwitch::applyRole(bool keeps) {
     GoalKeeperHorizontalFly::share->IsAIControl(!keeps);
     SwitchCamera::share->IsFront(!keeps);
     if (_caption) _caption->setText(keeps ? "Shoot  [K]" : "Keep goal  [K]");

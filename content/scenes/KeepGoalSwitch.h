@@ -34,7 +34,7 @@ public:
 private:
     vx::Routine takeRoleAfterFirstFrame();
     // Who keeps goal, which camera looks and what the button offers.
-    void applyRole();
+    void applyRole(bool playerKeeps);
 };
 
 namespace content {

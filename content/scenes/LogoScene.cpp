@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/art/LogoArt.h"
+#include "content/menu/MenuSprites.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/tween/Tweens.h"
@@ -111,6 +112,7 @@ void buildLogoScene() {
 }
 
 void buildLoadingScene() {
+    installMenuSprites();  // the title and "loading" artwork in each language
     vx::Transform& root = screen("Loading Canvas");
     vx::Sprite& art = vx::UiFactory::sprite(root, "title", "menu_English");
     art.place(vx::Anchor::Center, {0, 120}, {720, 300});
@@ -136,7 +138,7 @@ void buildLoadingScene() {
                           {main ? 720.0f : 150.0f, main ? 22.0f : 14.0f});
         s.setValue(0.0f);
         if (vx::Widget* fill = s.fill()) fill->setColor(bars[i].colour);
-        s.setInteractable(false);
+        if (vx::Widget* knob = s.handle()) knob->gameObject().setActive(false);  // bars, not controls
         made[i] = &s.gameObject();
     }
     auto& progress = vx::GameObject::create("Progress Manager").addComponent<ProgressManager>();

@@ -6,6 +6,7 @@
 #include "content/menu/MatchScreen.h"
 #include "content/menu/MenuSprites.h"
 #include "content/menu/RoundScreen.h"
+#include "content/menu/ShellPanels.h"
 #include "content/menu/TeamsScreen.h"
 #include "content/menu/TitleScreen.h"
 #include "platform/audio/AudioClip.h"
@@ -52,12 +53,14 @@ void slideSwitch(vx::Button& track, vx::GameObject& knob, int type) {
 
 void buildMenuScene() {
     installMenuSprites();
+    installShellSprites();
     vx::Canvas& canvas = vx::UiFactory::canvas("Menu Canvas");
     vx::Transform& root = canvas.transform();
     buildMenuBackdrop(root);
     // The order matters to the lookups by name: the group table's widgets come before the
     // pre-match screen's widgets of the same names, and the popup is drawn over every screen.
     const TitleScreen title = buildTitleScreen(root);
+    buildInboxPanels(title);
     const TeamsScreen teams = buildTeamsScreen(root);
     const GroupsScreen groups = buildGroupsScreen(root);
     const RoundScreen round16 = buildRoundScreen(root, "Round16", "ROUND OF 16", 8);
@@ -81,6 +84,7 @@ void buildMenuScene() {
     onClick<PlayClick>(*title.start);
     onClick<SettingsClick>(*title.settings);
     onClick<SettingsCloseClick>(*title.close);
+    addSettingsPopup(title);
     onClick<ScoreClick>(*title.score);
     onClick<ShareClick>(*title.share);
     onClick<MoreClick>(*title.more);

@@ -36,6 +36,12 @@ void PracticeTurns::nextShot() {
     prepareTurn();
 }
 
+void PracticeTurns::changeRole(bool playerKeeps) {
+    _playerKeeps = playerKeeps;
+    cancelInvoke("nextShot");
+    nextShot();
+}
+
 void PracticeTurns::prepareTurn() {
     Wall& wall = *Wall::share;
     wall.IsWall(true);

@@ -21,6 +21,8 @@ public:
 
     void shotDecided(bool isGoal, Area area);
     void nextShot();
+    // The player takes the other role: the pending turn is dropped and a fresh one starts at once.
+    void changeRole(bool playerKeeps);
     // The wall for the ball's spot and, when the player keeps goal, the computer's kick.
     void prepareTurn();
 };

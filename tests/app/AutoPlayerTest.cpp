@@ -1,6 +1,7 @@
 #include "app/AutoPlayer.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -25,7 +26,9 @@ struct Duel {
 
 // `valdorix --headless --scene Game --autoplay --seed S --trace FILE [--stage STAGE]`, as a player runs it.
 Duel play(std::uint64_t seed, const std::string& stage) {
-    const std::string dir = testing::TempDir() + "/autoplay-" + stage + "-" + std::to_string(seed);
+    // A folder of this process: test runs of other build trees may play the same duel at once.
+    const std::string dir =
+        testing::TempDir() + "/autoplay-" + std::to_string(::getpid()) + "-" + stage + "-" + std::to_string(seed);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     std::vector<std::string> args = {"--headless", "--scene", "Game", "--autoplay", "--seed", std::to_string(seed),

@@ -302,3 +302,15 @@ TEST(ScriptedShotTest, ThePracticeKeeperDivesAtLevelZerosTimeWithoutFlags) {
     const GameRun plain = runPractice("plain", kick, {});
     EXPECT_GT(plain.of("dive")[0]["t"].get<float>() - plain.of("shoot")[0]["t"].get<float>(), 0.5f);
 }
+
+// The computer's kick is given its velocity by the guidance a frame after the kick: the trace
+// writes the velocity the ball leaves with, at the time of the kick.
+TEST(ScriptedShotTest, TheComputersKickTracesTheVelocityTheBallLeavesWith) {
+    const GameRun run = runPractice("computer-kick", "", {"--practice", "keep", "--seconds", "3.5"});
+    ASSERT_EQ(run.of("shoot").size(), 1u);
+    const json shot = run.of("shoot")[0], place = run.of("place")[0];
+    const Vec3 vel(shot["vel"][0].get<float>(), shot["vel"][1].get<float>(), shot["vel"][2].get<float>());
+    EXPECT_GE(glm::length(vel), place["speed"].get<float>() - 1e-3f) << shot.dump();
+    EXPECT_GT(vel.z, 0.0f) << "toward the goal";
+    EXPECT_NEAR(shot["t"].get<float>(), place["t"].get<float>() + 2.0f, 0.05f) << "the kick's own time";
+}

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -119,10 +121,12 @@ TEST(TraceTest, SoundAndSlowMotionLinesFollowTheShots) {
     int shots = 0, slowStarts = 0;
     bool slow = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
+        // The computer's kick line waits for the ball to leave, so its sound may come first.
         const auto heardAtOnce = [&](const std::vector<std::string>& names) {
-            for (std::size_t k = i + 1; k < lines.size() && lines[k]["t"] == lines[i]["t"]; ++k)
-                for (const std::string& n : names)
-                    if (lines[k]["event"] == "sound" && lines[k]["name"] == n) return true;
+            for (std::size_t k = 0; k < lines.size(); ++k)
+                if (k != i && lines[k]["t"] == lines[i]["t"])
+                    for (const std::string& n : names)
+                        if (lines[k]["event"] == "sound" && lines[k]["name"] == n) return true;
             return false;
         };
         if (lines[i]["event"] == "shoot") {
@@ -140,4 +144,25 @@ TEST(TraceTest, SoundAndSlowMotionLinesFollowTheShots) {
     EXPECT_GE(shots, 2);
     EXPECT_GE(slowStarts, 1);
     EXPECT_LE(slowStarts, shots) << "once a shot at most";
+}
+
+// The README's table of trace events is the trace's documentation: every event the trace writes has
+// its row, so a new line in the trace cannot go unexplained.
+TEST(TraceTest, TheReadmeListsEveryEventTheTraceWrites) {
+    const auto read = [](const std::string& path) {
+        std::ifstream in(path);
+        EXPECT_TRUE(in) << path;
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    const std::string source = read(VX_SOURCE_DIR "/app/Trace.cpp");
+    const std::string readme = read(VX_SOURCE_DIR "/README.md");
+    const std::regex written(R"re(write(At)?\((\w+, )?"(\w+)")re");
+    std::set<std::string> events;
+    for (auto m = std::sregex_iterator(source.begin(), source.end(), written); m != std::sregex_iterator(); ++m)
+        events.insert((*m)[3]);
+    EXPECT_GE(events.size(), 5u);
+    EXPECT_TRUE(events.count("dive"));
+    for (const std::string& e : events) EXPECT_NE(readme.find("| `" + e + "` |"), std::string::npos) << e;
 }

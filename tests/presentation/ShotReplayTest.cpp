@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "content/Scenes.h"
 #include "content/props/Recorders.h"
 #include "match/GoalDetermine.h"
 #include "opponents/GoalKeeper.h"
@@ -216,6 +217,19 @@ TEST_F(ShotReplayTest, PreparingATurnEndsARunningKeeperReplay) {
     EXPECT_TRUE(GoalKeeper::share->enabled());
     EXPECT_TRUE(GoalKeeperHorizontalFly::share->enabled());
     EXPECT_TRUE(keeper()._animatorGK->enabled());
+}
+
+// The duel's scene holds both recorders, and they hear its first placement.
+TEST(GameSceneRecordersTest, BothRecordersAreInTheDuelAndReadyForTheFirstShot) {
+    content::registerResources();
+    content::registerScenes();
+    vx::Runtime rt;
+    ASSERT_TRUE(rt.loadScene("Game"));
+    rt.tick(1.0f / 60.0f);
+    ASSERT_NE(ShootRecord::share, nullptr);
+    ASSERT_NE(GoalKeeperRecord::share, nullptr);
+    EXPECT_FLOAT_EQ(ShootRecord::share->ballNearLimit, -0.5f * Shoot::share->_ballControlLimit);
+    EXPECT_EQ(GoalKeeperRecord::share->_transGK, &GoalKeeper::share->transform());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "match/RunAfter.h"
 #include "match/Shoot.h"
 #include "opponents/GoalKeeper.h"
@@ -20,20 +22,38 @@
 
 namespace {
 
+// What the scene looks like once its first frames are over, before any test changes it.
+struct Start {
+    bool aiControl = true;
+    int level = -1, previousLevel = -1;
+    bool front = true;
+    std::string levelLabel;
+    float levelSlider = 0.0f;
+};
+
 class KeeperDemoTest : public DemoSceneSuite<KeeperDemoTest> {
 protected:
-    static void SetUpTestSuite() { open("KeeperDemo"); }
+    static void SetUpTestSuite() {
+        open("KeeperDemo");
+        start.aiControl = GoalKeeperHorizontalFly::share->IsAIControl();
+        start.level = GoalKeeperLevel::share->_level;
+        start.previousLevel = GoalKeeperLevel::share->_previousLevel;
+        start.front = SwitchCamera::share->IsFront();
+        start.levelLabel = debug()._labelLevelGK->text();
+        start.levelSlider = debug()._sliderLevelGK->value();
+    }
+    static inline Start start;
     static GKDebug& debug() { return the<GKDebug>(); }
     static GKHorizontalFlyDebug& fly() { return *GKHorizontalFlyDebug::share; }
 };
 
 TEST_F(KeeperDemoTest, ThePlayerKeepsGoalFromTheFirstFrameWithTheHumanLevelAndTheBackView) {
-    EXPECT_FALSE(GoalKeeperHorizontalFly::share->IsAIControl());
-    EXPECT_EQ(GoalKeeperLevel::share->_level, 13);
-    EXPECT_EQ(GoalKeeperLevel::share->_previousLevel, DemoShoot::share->initialGKLevel);
-    EXPECT_FALSE(SwitchCamera::share->IsFront());
-    EXPECT_EQ(debug()._labelLevelGK->text(), "13");
-    EXPECT_FLOAT_EQ(debug()._sliderLevelGK->value(), 1.0f);
+    EXPECT_FALSE(start.aiControl);
+    EXPECT_EQ(start.level, 13);
+    EXPECT_EQ(start.previousLevel, DemoShoot::share->initialGKLevel);
+    EXPECT_FALSE(start.front);
+    EXPECT_EQ(start.levelLabel, "13");
+    EXPECT_FLOAT_EQ(start.levelSlider, 1.0f);
 }
 
 TEST_F(KeeperDemoTest, PredictFactorSliderGivesWholeFactorsFromOneToTwenty) {

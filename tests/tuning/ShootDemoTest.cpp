@@ -7,11 +7,14 @@
 #include "match/Shoot.h"
 #include "opponents/Wall.h"
 #include "platform/core/Collision.h"
+#include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
+#include "presentation/GoalKeeperRecord.h"
+#include "presentation/ShootRecord.h"
 #include "presentation/SoundManager.h"
 #include "tests/tuning/DemoSceneSuite.h"
 #include "tuning/AutoResetAfterShootFinish.h"
@@ -37,6 +40,36 @@ protected:
 private:
     vx::Event<>::Token _token = 0;
 };
+
+TEST_F(ShootDemoTest, TheReplayButtonBeforeAnyShotLeavesTheBallWhereItIs) {
+    vx::LogCapture log;
+    const vx::Vec3 before = shoot().transform().position();
+    widget<vx::Button>("Button Replay").click();
+    seconds(1.2f);
+    const vx::Vec3 after = shoot().transform().position();
+    EXPECT_NEAR(after.x, before.x, 1e-3f);
+    EXPECT_NEAR(after.z, before.z, 1e-3f);
+    EXPECT_EQ(turns, 0);
+    EXPECT_FALSE(ShootRecord::share->shouldReplay);
+    EXPECT_TRUE(log.contains("Replay: no shot recorded yet"));
+}
+
+TEST_F(ShootDemoTest, StopCallsOffAReplayStillWaitingToStart) {
+    ShootRecord& record = *ShootRecord::share;
+    record.posBallReplay = {4.0f, 0.11f, -20.0f};
+    record.ballRecordPosRot.push_back({record.posBallReplay, vx::Vec3(0.0f)});
+    record.ballRecordSpeed.push_back({vx::Vec3(0.0f, 0.0f, 20.0f), vx::Vec3(0.0f)});
+    widget<vx::Button>("Button Replay").click();
+    EXPECT_EQ(turns, 1);
+    EXPECT_FLOAT_EQ(shoot().transform().position().x, 4.0f) << "back on the recorded spot";
+    seconds(0.5f);
+    widget<vx::Button>("Button Stop Replay").click();
+    seconds(1.0f);
+    EXPECT_FALSE(record.shouldReplay);
+    EXPECT_FALSE(GoalKeeperRecord::share->shouldReplay);
+    record.ballRecordPosRot.clear();
+    record.ballRecordSpeed.clear();
+}
 
 TEST_F(ShootDemoTest, ThePanelStartsTheStoredSpotInTheMiddleOfBothRanges) {
     EXPECT_FLOAT_EQ(debug()._sliderBallZ->value(), 0.5f);
@@ -70,6 +103,7 @@ TEST_F(ShootDemoTest, SlidersSetTheSpotTheControlWindowAndTheSpeedWithTheirReado
         {d._sliderVelocityZ, 0.5f, &s._zVelocity, 24.0f, d._labelSpeedZ, "24.00m"},
     };
     for (const Row& r : rows) {
+        r.slider->setValueWithoutNotify(r.v == 0.0f ? 1.0f : 0.0f);  // so that the value below is a change
         r.slider->setValue(r.v);
         EXPECT_FLOAT_EQ(*r.field, r.expected) << r.text;
         EXPECT_EQ(r.label->text(), r.text);

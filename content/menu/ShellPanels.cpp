@@ -1,0 +1,193 @@
+#include "content/menu/ShellPanels.h"
+
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "content/art/ShellArt.h"
+#include "content/menu/MenuWidgets.h"
+#include "content/menu/TitleScreen.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/ui/AlphaController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ProgressBar.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/SpriteAtlas.h"
+#include "platform/ui/UiFactory.h"
+#include "shell/Achivement.h"
+#include "shell/Messages.h"
+#include "shell/PopupManager.h"
+
+namespace content {
+
+namespace {
+
+using vx::art::InboxIcon;
+
+}  // namespace
+
+void installShellSprites() {
+    vx::SpriteAtlas& atlas = vx::Runtime::current().system<vx::SpriteAtlas>();
+    const auto add = [&](const std::string& name, auto make) {
+        if (!atlas.contains(name)) atlas.add(name, make());
+    };
+    const struct {
+        const char* name;
+        InboxIcon icon;
+    } icons[] = {{"inbox_message", InboxIcon::Message},
+                 {"inbox_achievement", InboxIcon::Achievement},
+                 {"inbox_heart", InboxIcon::Heart},
+                 {"inbox_coins", InboxIcon::Coins},
+                 {"inbox_back", InboxIcon::Back}};
+    for (const auto& i : icons) {
+        add(i.name, [&] { return vx::art::makeInboxButton(i.icon, false); });
+        add(std::string(i.name) + "_dim", [&] { return vx::art::makeInboxButton(i.icon, true); });
+    }
+    // The badges: two unread, then one; the panels pick the second by these names.
+    for (const char* prefix : {"count_0", "message_alram_0", "achivement_alram_0"})
+        for (int n : {1, 2}) add(prefix + std::to_string(n) + "@sprite", [n] { return vx::art::makeCountBadge(n); });
+    add("end_star", vx::art::makeEndStar);
+}
+
+namespace {
+
+vx::GameObject& badge(vx::Transform& parent, const char* name, const char* sprite, vx::Vec2 at) {
+    return menuPicture(parent, name, sprite, vx::Anchor::TopRight, at, {40, 40}).gameObject();
+}
+
+// A button that is only a picture the panel hit-tests by name; its dimmed twin waits hidden on
+// the same spot.
+std::pair<vx::GameObject*, vx::GameObject*> entryIcon(vx::Transform& row, const char* name, const char* dimName,
+                                                      const char* sprite) {
+    vx::Sprite& normal = menuPicture(row, name, sprite, vx::Anchor::Left, {20, 0}, {84, 84});
+    normal.setRaycastTarget(true);
+    vx::Sprite& dim = menuPicture(row, dimName, std::string(sprite) + "_dim", vx::Anchor::Left, {20, 0}, {84, 84});
+    dim.setRaycastTarget(true);
+    dim.gameObject().setActive(false);
+    return {&normal.gameObject(), &dim.gameObject()};
+}
+
+std::pair<vx::GameObject*, vx::GameObject*> entryText(vx::Transform& row, const char* name, const std::string& text) {
+    vx::Label& normal = menuText(row, name, text, 26, kMenuInk, vx::Anchor::Left, {124, 0}, {420, 80});
+    normal.setAlignment(vx::Label::HAlign::Left);
+    normal.setWrap(true);
+    vx::Label& dim = menuText(row, std::string(name) + " read", text, 26, vx::rgba8(170, 174, 182), vx::Anchor::Left,
+                              {124, 0}, {420, 80});
+    dim.setAlignment(vx::Label::HAlign::Left);
+    dim.setWrap(true);
+    dim.gameObject().setActive(false);
+    return {&normal.gameObject(), &dim.gameObject()};
+}
+
+std::pair<vx::GameObject*, vx::GameObject*> entryBar(vx::Transform& row, const char* name, float value) {
+    const auto bar = [&](const std::string& n, const vx::Vec4& colour) {
+        vx::ProgressBar& b = vx::UiFactory::progressBar(row, n);
+        b.widget()->place(vx::Anchor::Right, {-24, -26}, {180, 18});
+        b.setValue(value);
+        if (vx::Widget* fill = b.fill()) fill->setColor(colour);
+        return &b.gameObject();
+    };
+    vx::GameObject* normal = bar(name, kMenuGold);
+    vx::GameObject* dim = bar(std::string(name) + "_dim", vx::rgba8(170, 174, 182));
+    dim->setActive(false);
+    return {normal, dim};
+}
+
+struct Popup {
+    vx::GameObject* popup;
+    vx::Transform* card;
+    vx::GameObject* list;
+};
+
+Popup popup(vx::Transform& screen, const char* name, const char* title, const char* backName) {
+    vx::Widget& root = vx::UiFactory::container(screen, name);
+    root.gameObject().addComponent<vx::AlphaController>().alpha = 0.0f;
+    vx::Sprite& shade = vx::UiFactory::sprite(root.transform(), std::string(name) + " Shade", "ui_white");
+    shade.stretch();
+    shade.setColor({0.0f, 0.02f, 0.1f, 0.55f});
+    shade.setRaycastTarget(true);
+    vx::Sprite& card = menuCard(root.transform(), std::string(name) + " Card");
+    card.place(vx::Anchor::Center, {0, -10}, {640, 450});
+    menuCardHeader(card.transform(), std::string(name) + " Header", 84);
+    menuText(card.transform(), std::string(name) + " Title", title, 40, kMenuWhite, vx::Anchor::Top, {0, -14},
+             {460, 60});
+    menuButton(card.transform(), backName, "inbox_back", vx::Anchor::TopLeft, {-14, 14}, {84, 84});
+    vx::Widget& list = vx::UiFactory::container(card.transform(), std::string(name) + " List");
+    list.stretch(16, 20, 16, 100);
+    root.gameObject().setActive(false);
+    return {&root.gameObject(), &card.transform(), &list.gameObject()};
+}
+
+vx::Transform& row(vx::GameObject& list, const char* name, float y) {
+    vx::Widget& r = vx::UiFactory::container(list.transform(), name);
+    r.setAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    r.setPivot({0.5f, 1.0f});
+    r.setSize({0.0f, 130.0f});
+    r.setPosition({0.0f, y});
+    return r.transform();
+}
+
+}  // namespace
+
+void buildInboxPanels(const TitleScreen& title) {
+    vx::Transform& screen = title.screen->transform();
+    // The title artwork fades out while a panel is open and back when it closes.
+    vx::GameObject* backdrop = vx::GameObject::find("title");
+    backdrop->addComponent<vx::AlphaController>();
+
+    vx::Button& openMessages =
+        menuButton(screen, "menu03_message", "inbox_message", vx::Anchor::TopLeft, {24, -24}, {100, 100});
+    vx::Button& openAchievements =
+        menuButton(screen, "menu04_achivement", "inbox_achievement", vx::Anchor::TopLeft, {140, -24}, {100, 100});
+
+    auto& messages = title.screen->addComponent<Messages>();
+    messages.alramImageOut = &badge(openMessages.transform(), "Messages Badge", "message_alram_02@sprite", {6, 6});
+    const Popup m = popup(screen, "Messages Popup", "MESSAGES", "button_back");
+    messages.alramImageIn = &badge(*m.card, "Messages Count", "count_02@sprite", {-24, -22});
+    messages.Popup = m.popup;
+    messages.onoffPaner = backdrop;
+    messages.scrollBox = m.list;
+    vx::GameObject& welcome = *m.list;
+    vx::Transform& first = row(welcome, "Message 1", 0);
+    std::tie(messages.heartNormal, messages.heartDim) = entryIcon(first, "heart_normal", "heart_dim", "inbox_heart");
+    std::tie(messages.list01Normal, messages.list01Dim) =
+        entryText(first, "Message 1 Text", "Welcome, coach! Lead your team from the groups to the trophy.");
+    vx::Transform& second = row(welcome, "Message 2", -150);
+    std::tie(messages.coinsNormal, messages.conisDim) = entryIcon(second, "conis_normal", "conis_dim", "inbox_coins");
+    std::tie(messages.list02Normal, messages.list02Dim) =
+        entryText(second, "Message 2 Text", "Tip: keep your finger moving after the kick to bend the ball.");
+
+    auto& achievements = title.screen->addComponent<Achivement>();
+    achievements.alramImageOut =
+        &badge(openAchievements.transform(), "Achievements Badge", "achivement_alram_02@sprite", {6, 6});
+    const Popup a = popup(screen, "Achievements Popup", "ACHIEVEMENTS", "Btn_back");
+    achievements.Popup = a.popup;
+    achievements.onoffPaner = backdrop;
+    achievements.scrollBox = a.list;
+    vx::Transform& goal = row(*a.list, "Achievement 1", 0);
+    std::tie(achievements.heartNormal, achievements.heartDim) =
+        entryIcon(goal, "heart_btn", "heart_btn_dim", "inbox_heart");
+    entryText(goal, "Achievement 1 Text", "First duel played");
+    std::tie(achievements.progress_02, achievements.progress_02_dim) = entryBar(goal, "progress_02", 1.0f);
+    vx::Transform& champion = row(*a.list, "Achievement 2", -150);
+    std::tie(achievements.coinsNormal, achievements.conisDim) =
+        entryIcon(champion, "coins_btn", "coins_btn_dim", "inbox_coins");
+    entryText(champion, "Achievement 2 Text", "Reach the final");
+    std::tie(achievements.progress_03, achievements.progress_03_dim) = entryBar(champion, "progress_03", 0.4f);
+}
+
+void addSettingsPopup(const TitleScreen& title) {
+    vx::GameObject* panel = vx::GameObject::find("settings_bg");
+    vx::GameObject* box = vx::GameObject::find("Settings");
+    if (!panel || !box) return;
+    auto& popup = box->transform().parent()->gameObject().addComponent<PopupManager>();
+    popup.popUp = panel;
+    popup.containBox = box;
+    panel->transform().setLocalScale(vx::Vec3(0.0f));
+    title.settings->onClick.push_back([&popup] { popup.PopupOpen(); });
+    title.close->onClick.push_back([&popup] { popup.PopupClose(); });
+}
+
+}  // namespace content
