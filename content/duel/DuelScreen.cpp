@@ -5,6 +5,7 @@
 
 #include "content/art/DuelArt.h"
 #include "content/duel/DuelResultPanel.h"
+#include "content/duel/PausePopup.h"
 #include "content/duel/TutorialPlacement.h"
 #include "match/SimpleMatchLogic.h"
 #include "opponents/GoalKeeperSteering.h"
@@ -123,7 +124,7 @@ vx::Button& controls(GoalKeeperSteering& steering) {
     vx::Button& pause = vx::UiFactory::button(canvas.transform(), "Pause", "II", 34.0f);
     pause.widget()->place(Anchor::TopRight, {-24.0f, -22.0f}, {76.0f, 76.0f});
     pause.widget()->setColor({0.1f, 0.14f, 0.22f, 0.7f});
-    pause.gameObject().setActive(false);  // until the game has a pause popup
+    buildPausePopup(pause);
     return pause;
 }
 
@@ -156,6 +157,7 @@ void endPopup(DuelScreen& screen) {
     vx::Button& next = vx::UiFactory::button(panel.transform(), "Next", "▶", 44.0f);
     next.widget()->place(Anchor::Bottom, {0.0f, 36.0f}, {220.0f, 84.0f});
     next.widget()->setColor(vx::rgba8(46, 170, 80));
+    next.defaultAction = true;  // Enter or a pad's A moves on
     auto& click = next.gameObject().addComponent<NextClick>();
     next.onClick.push_back([&click] { click.OnClick(); });
     screen.next = &next;
