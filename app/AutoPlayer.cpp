@@ -276,7 +276,8 @@ void AutoPlayer::bend(vx::Runtime& rt) {
 
 void AutoPlayer::keep(vx::Runtime& rt, double frameTime) {
     const Shoot& shoot = *Shoot::share;
-    const bool kicked = ShootAI::shareAI && (ShootAI::shareAI->_isShootByAI || glm::length(shoot._ball->velocity()) > 2.0f);
+    const bool kicked =
+        ShootAI::shareAI && (ShootAI::shareAI->_isShootByAI || glm::length(shoot._ball->velocity()) > 2.0f);
     if (!kicked || !GoalKeeper::share) {
         _actAt = frameTime + uniform(0.12f, 0.3f);  // the reaction runs from the kick
         return;

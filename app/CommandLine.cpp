@@ -133,6 +133,9 @@ const std::vector<Flag>& flags() {
          }},
         intFlag("--gk-level", "N", "Practice: the computer keeper's level, 0 (weakest) to 12", &Options::gkLevel, 0, 12),
         toggle("--autoplay", "a bot plays the player's side (a --script has the pointer first)", &Options::autoplay),
+        textFlag("--record", "FILE", "write the run's input to FILE, to play it again with --replay", &Options::record),
+        textFlag("--replay", "FILE", "play a recording again; its header sets the seed, size, dt and scene",
+                 &Options::replay),
         {"--match", "TEAM-TEAM", "Game: the duel's teams, yours first, by name or table index (Poland-Spain, 12-18)",
          "two different teams, each an English or Turkish name or an index from 0 to 23, joined by '-'",
          [](Options& o, const std::string& v) { return parseMatchTeams(v, o.matchTeam1, o.matchTeam2); }},
@@ -188,6 +191,10 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
     if (o.portrait && !o.sizeGiven) {
         o.width = 720;
         o.height = 1280;
+    }
+    if (!o.replay.empty() && (o.autoplay || !o.script.empty())) {
+        error = "--replay plays the recorded input only: leave out --autoplay and --script";
+        return std::nullopt;
     }
     const bool duelAsked = o.matchTeam1 >= 0 || !o.stage.empty();
     if (duelAsked && o.scene.empty()) o.scene = "Game";

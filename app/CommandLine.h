@@ -35,6 +35,8 @@ struct Options {
     bool practiceKeeps = false;  // Practice starts with the player in goal
     int gkLevel = -1;            // the computer keeper's level in Practice, 0..12; -1: the scene's own
     bool autoplay = false;       // the bot plays the player's side
+    std::string record;          // where the run's input is written down to play again; empty: nowhere
+    std::string replay;          // a recording to play again, whose header sets up the run; empty: none
     int matchTeam1 = -1;         // --match: the player's team, table index 0..23; -1: chosen from the seed
     int matchTeam2 = -1;         // --match: the opponent
     std::string stage;           // --stage: the tournament state of the duel; empty: Groups

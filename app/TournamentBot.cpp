@@ -45,10 +45,11 @@ void TournamentBot::menu(vx::Runtime& rt, double frameTime) {
         return;
     }
     _popupSeen = popup;
-    // The buttons of the way on, as they show one screen after another.
+    // The buttons of the way on, as they show one screen after another; a player asked to rate the
+    // game says later.
     const std::string flag = "Team" + std::to_string(_team + 1);
-    for (const std::string& name :
-         {std::string("btn_restart"), std::string("btn_start"), flag, std::string("btn_play")})
+    for (const std::string& name : {std::string("btn_later"), std::string("btn_restart"), std::string("btn_start"),
+                                    flag, std::string("btn_play")})
         if (_duel.tapShownButton(rt, name)) {
             _nextPress = frameTime + kPressPause;
             return;

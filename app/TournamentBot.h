@@ -12,9 +12,9 @@ class Runtime;
 
 // The bot of --autoplay in the menu: plays whole tournaments as a player would. In the menu it
 // presses, through the pointer, whichever button of the way on is shown (the start button, its
-// team's flag, the play button, and at the end popup the restart button); each duel it leaves to the
-// duel bot, which presses on to the menu when the duel is over. It stops at the end popup of its
-// last tournament.
+// team's flag, the play button, at the end popup the restart button, and "Later" when asked to rate
+// the game); each duel it leaves to the duel bot, which presses on to the menu when the duel is
+// over. It stops at the end popup of its last tournament.
 class TournamentBot {
 public:
     // team: the table index of the country it picks, 0..23, or -1 for one drawn from the seed;

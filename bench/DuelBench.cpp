@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;   // the headless runner's default frame, s
-constexpr double kLongest = 600.0;       // game seconds a duel may take before the run gives up
+constexpr float kFrame = 1.0f / 60.0f;  // the headless runner's default frame, s
+constexpr double kLongest = 600.0;      // game seconds a duel may take before the run gives up
 
 // Plays one duel; returns the game seconds it lasted. With state, the scene's build is left out of
 // the timing.

@@ -36,9 +36,10 @@ void ball(Canvas& c, float cx, float cy, float r) {
     c.fill(pentagon(cx, cy, r * 0.34f, -90.0f), kPatch);
     for (int i = 0; i < 5; ++i) {
         const float a = (-90.0f + 36.0f + 72.0f * i) * 3.14159265f / 180.0f;
-        c.fill(pentagon(cx + r * 0.86f * std::cos(a), cy + r * 0.86f * std::sin(a), r * 0.3f, -90.0f + 36.0f + 72.0f * i)
-                   .intersect(inside),
-               kPatch);
+        c.fill(
+            pentagon(cx + r * 0.86f * std::cos(a), cy + r * 0.86f * std::sin(a), r * 0.3f, -90.0f + 36.0f + 72.0f * i)
+                .intersect(inside),
+            kPatch);
     }
 }
 

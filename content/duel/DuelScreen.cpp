@@ -31,7 +31,7 @@ using vx::Vec4;
 
 const Vec4 kShadow{0.0f, 0.0f, 0.0f, 0.55f};
 const Vec4 kUpcoming = vx::rgba8(120, 126, 140, 190);  // a turn marker before its turn
-constexpr float kMarkerSize = 38.0f;                     // reference pixels
+constexpr float kMarkerSize = 38.0f;                   // reference pixels
 constexpr float kMarkerGap = 8.0f;
 constexpr float kShorterSide = 720.0f;  // the canvases' shorter reference side
 
@@ -52,8 +52,8 @@ void scoreBoard(vx::Transform& root, DuelScreen& screen) {
     flag1.place(Anchor::Left, {14.0f, 0.0f}, {57.0f, 38.0f});
     vx::Sprite& flag2 = vx::UiFactory::sprite(board.transform(), "Match1_Flag2", "");
     flag2.place(Anchor::Right, {-14.0f, 0.0f}, {57.0f, 38.0f});
-    vx::Label& line = text(board.transform(), "Label -  Match1", "", 30.0f, Anchor::Center, {0.0f, 0.0f},
-                           {450.0f, 48.0f});
+    vx::Label& line =
+        text(board.transform(), "Label -  Match1", "", 30.0f, Anchor::Center, {0.0f, 0.0f}, {450.0f, 48.0f});
     line.setShrinkToFit(true);
 
     // The goal counts live in the score line; these two are kept for the logic, out of sight.
@@ -85,13 +85,13 @@ void scoreBoard(vx::Transform& root, DuelScreen& screen) {
 void captions() {
     vx::Canvas& canvas = vx::UiFactory::canvas("Canvas_Captions");
     canvas.setSortOrder(1);
-    vx::Label& goal = text(canvas.transform(), "Label - Goal", "", 120.0f, Anchor::Center, {0.0f, 70.0f},
-                           {1000.0f, 160.0f});
+    vx::Label& goal =
+        text(canvas.transform(), "Label - Goal", "", 120.0f, Anchor::Center, {0.0f, 70.0f}, {1000.0f, 160.0f});
     goal.setColor(vx::UiFactory::kAccentColor);
     goal.setShadow({0.35f, 0.12f, 0.0f, 0.85f}, {5.0f, -5.0f});
     goal.setShrinkToFit(true);
-    vx::Label& saved = text(canvas.transform(), "Label - Saved", "", 100.0f, Anchor::Center, {0.0f, 70.0f},
-                            {1000.0f, 140.0f});
+    vx::Label& saved =
+        text(canvas.transform(), "Label - Saved", "", 100.0f, Anchor::Center, {0.0f, 70.0f}, {1000.0f, 140.0f});
     saved.setColor(vx::rgba8(140, 255, 160));
     saved.setShadow({0.0f, 0.2f, 0.05f, 0.85f}, {5.0f, -5.0f});
     saved.setShrinkToFit(true);
@@ -142,8 +142,8 @@ void endPopup(DuelScreen& screen) {
     vx::Sprite& band = vx::UiFactory::sprite(panel.transform(), "Result Band", "ui_pill");
     band.place(Anchor::Top, {0.0f, -30.0f}, {480.0f, 110.0f});
     band.setColor({1.0f, 1.0f, 1.0f, 0.08f});
-    vx::Label& result = text(panel.transform(), "Label - Result", "", 72.0f, Anchor::Top, {0.0f, -30.0f},
-                             {480.0f, 110.0f});
+    vx::Label& result =
+        text(panel.transform(), "Label - Result", "", 72.0f, Anchor::Top, {0.0f, -30.0f}, {480.0f, 110.0f});
     result.setColor(vx::UiFactory::kAccentColor);
     result.setShrinkToFit(true);
 
