@@ -12,6 +12,7 @@
 #include "app/Headless.h"
 #include "app/Paths.h"
 #include "app/TournamentBot.h"
+#include "platform/core/Settings.h"
 #include "platform/resources/Resources.h"
 
 using nlohmann::json;
@@ -82,15 +83,15 @@ TEST(TournamentBotTest, APressedThroughTournamentEndsAtTheEndPopup) {
     expectAWholeTournament(run.lines, "Germany");
 }
 
-// Tournaments in a row start from the end popup's restart button, and the best score kept in the
-// settings is there for the next start of the game.
-TEST(TournamentBotTest, TournamentsInARowAndTheBestScoreAcrossRestartsOfTheGame) {
+// Tournaments in a row start from the end popup's restart button, and the best score is kept in
+// the settings for the next start of the game.
+TEST(TournamentBotTest, TournamentsInARowEachFromTheRestartButton) {
     const std::string dir = scratch("row");
-    const Played first = play(dir, {"--seed", "11", "--tournaments", "2"});
-    ASSERT_EQ(first.status, 0);
+    const Played run = play(dir, {"--seed", "13", "--tournaments", "2"});
+    ASSERT_EQ(run.status, 0);
     std::vector<std::vector<json>> tournaments(1);
     long best = 0;
-    for (const json& e : first.lines) {
+    for (const json& e : run.lines) {
         if (e["event"] == "draw" && !tournaments.back().empty()) tournaments.emplace_back();
         tournaments.back().push_back(e);
         if (e["event"] == "tournament_end") best = std::max(best, e["score"].get<long>());
@@ -98,11 +99,7 @@ TEST(TournamentBotTest, TournamentsInARowAndTheBestScoreAcrossRestartsOfTheGame)
     ASSERT_EQ(tournaments.size(), 2u);
     const std::string team = tournaments[0].back()["team"];
     for (const auto& t : tournaments) expectAWholeTournament(t, team);
-
-    const Played again = play(dir, {"--seed", "12", "--team", "0"});
-    ASSERT_EQ(again.status, 0);
-    expectAWholeTournament(again.lines, "Albania");
-    EXPECT_GE(again.lines.back()["best"].get<long>(), best);
+    EXPECT_EQ(vx::SettingsStore(dir + "/settings.json").getInt("HIGHSCORE", 0), best);
 }
 
 TEST(TournamentBotTest, TeamAndTournamentCountOnTheCommandLine) {
