@@ -164,7 +164,7 @@ void AutoPlayer::planKick(vx::Runtime& rt) {
         if (clearsWall(target.x, target.y)) break;
     }
     // The hand is never quite where the eye meant.
-    _target = target + Vec3(normal(0.75f), normal(0.4f), 0.0f);
+    _target = target + Vec3(normal(0.9f), normal(0.45f), 0.0f);
     _bendSkill = uniform(0.3f, 1.0f);
 
     // Start outside the target, away from the wall, and curl the ball back in.
@@ -178,15 +178,21 @@ void AutoPlayer::planKick(vx::Runtime& rt) {
     const vx::Camera& camera = *shoot._mainCam;
     const Vec3 screenBall = camera.worldToScreenPoint(ball);
     _flickFrom = {screenBall.x, screenBall.y};
-    const float up = std::max(lift(_aim.y) / shoot.factorUp, 20.0f);
+    const Vec3 onGoal = camera.worldToScreenPoint(_aim);
+    // A finger that has not yet reached the goal or the stands behind it on the screen kicks
+    // nothing, so a low shot from far out starts higher and is pressed down in flight.
+    float up = std::max(lift(_aim.y) / shoot.factorUp, 20.0f);
+    const auto hits = [&](float px, float py, vx::RaycastHit& hit) {
+        return vx::Physics::raycast(camera.screenPointToRay({px, py}), 100.0f, hit);
+    };
+    vx::RaycastHit hit;
+    while (_flickFrom.y + up < rt.screenHeight() && !hits(onGoal.x, _flickFrom.y + up, hit)) up += 10.0f;
     const float wanted = std::atan2(_aim.x - ball.x, -ball.z);
     const auto aimError = [&](float px, float& error) {
-        vx::RaycastHit hit;
-        if (!vx::Physics::raycast(camera.screenPointToRay({px, _flickFrom.y + up}), 100.0f, hit)) return false;
+        if (!hits(px, _flickFrom.y + up, hit)) return false;
         error = std::atan2(hit.point.x - ball.x, hit.point.z - ball.z) - wanted;
         return true;
     };
-    const Vec3 onGoal = camera.worldToScreenPoint(_aim);
     float x0 = onGoal.x, x1 = onGoal.x + 25.0f, e0 = 0.0f, e1 = 0.0f;
     if (aimError(x0, e0) && aimError(x1, e1)) {
         for (int i = 0; i < 6 && std::fabs(e1) > 1e-4f && std::fabs(e1 - e0) > 1e-7f; ++i) {
@@ -225,14 +231,16 @@ void AutoPlayer::flick(vx::Runtime& rt) {
         moveTo(input, _flickTo);
         return;
     }
-    // The kick did not fire (the finger was over the ball or nothing): swipe further up, then give up.
-    if (_flickStep < 6) {
+    // The kick did not fire (the finger was over the ball or nothing): swipe further up; at the top
+    // of the screen let go and try again.
+    if (_flickTo.y < rt.screenHeight()) {
         _flickTo.y += 30.0f;
         moveTo(input, _flickTo);
         return;
     }
     release(input);
-    _phase = Phase::Done;
+    _phase = Phase::Aim;
+    _actAt = rt.time().time + 0.5;
 }
 
 void AutoPlayer::bend(vx::Runtime& rt) {
@@ -268,7 +276,8 @@ void AutoPlayer::bend(vx::Runtime& rt) {
 
 void AutoPlayer::keep(vx::Runtime& rt, double frameTime) {
     const Shoot& shoot = *Shoot::share;
-    const bool kicked = ShootAI::shareAI && (ShootAI::shareAI->_isShootByAI || glm::length(shoot._ball->velocity()) > 2.0f);
+    const bool kicked =
+        ShootAI::shareAI && (ShootAI::shareAI->_isShootByAI || glm::length(shoot._ball->velocity()) > 2.0f);
     if (!kicked || !GoalKeeper::share) {
         _actAt = frameTime + uniform(0.12f, 0.3f);  // the reaction runs from the kick
         return;

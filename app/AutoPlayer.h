@@ -44,12 +44,12 @@ public:
 
 private:
     enum class Phase {
-        Idle,     // waiting for a kick or for the popup
-        Aim,      // player's kick: waiting out the reaction time
-        Flick,    // pressed on the ball, moving up
-        Bend,     // kicked: steering the ball while the finger is down
-        Keep,     // computer's kick: holding a steering button or not
-        Done,     // this kick needs nothing more
+        Idle,   // waiting for a kick or for the popup
+        Aim,    // player's kick: waiting out the reaction time
+        Flick,  // pressed on the ball, moving up
+        Bend,   // kicked: steering the ball while the finger is down
+        Keep,   // computer's kick: holding a steering button or not
+        Done,   // this kick needs nothing more
     };
 
     void turnPrepared(int count);
@@ -72,13 +72,13 @@ private:
     bool _finished = false;
 
     Phase _phase = Phase::Idle;
-    int _kick = -1;               // count of the kick being played
-    bool _newKick = false;        // a kick was prepared since the last frame
-    double _actAt = 0.0;          // game time of the bot's next move
-    double _endSeen = -1.0;       // game time the result popup was first seen
-    vx::Vec3 _target{0.0f};       // where the bot wants the ball to cross the goal line, world m
-    vx::Vec3 _aim{0.0f};          // where the flick sends it before the bend, world m
-    vx::Vec2 _flickFrom{0.0f};    // pixels
+    int _kick = -1;             // count of the kick being played
+    bool _newKick = false;      // a kick was prepared since the last frame
+    double _actAt = 0.0;        // game time of the bot's next move
+    double _endSeen = -1.0;     // game time the result popup was first seen
+    vx::Vec3 _target{0.0f};     // where the bot wants the ball to cross the goal line, world m
+    vx::Vec3 _aim{0.0f};        // where the flick sends it before the bend, world m
+    vx::Vec2 _flickFrom{0.0f};  // pixels
     vx::Vec2 _flickTo{0.0f};
     int _flickStep = 0;
     float _bendSkill = 1.0f;  // share of the needed bend this kick's finger manages

@@ -133,6 +133,9 @@ const std::vector<Flag>& flags() {
          }},
         intFlag("--gk-level", "N", "Practice: the computer keeper's level, 0 (weakest) to 12", &Options::gkLevel, 0, 12),
         toggle("--autoplay", "a bot plays the player's side (a --script has the pointer first)", &Options::autoplay),
+        textFlag("--record", "FILE", "write the run's input to FILE, to play it again with --replay", &Options::record),
+        textFlag("--replay", "FILE", "play a recording again; its header sets the seed, size, dt and scene",
+                 &Options::replay),
         {"--match", "TEAM-TEAM", "Game: the duel's teams, yours first, by name or table index (Poland-Spain, 12-18)",
          "two different teams, each an English or Turkish name or an index from 0 to 23, joined by '-'",
          [](Options& o, const std::string& v) { return parseMatchTeams(v, o.matchTeam1, o.matchTeam2); }},
@@ -141,6 +144,11 @@ const std::vector<Flag>& flags() {
              o.stage = v;
              return parseStage(v).has_value();
          }},
+        {"--team", "NAME", "menu --autoplay: the country the bot picks, by name or table index (default: from the seed)",
+         "an English or Turkish team name or an index from 0 to 23",
+         [](Options& o, const std::string& v) { return (o.team = teamIndexOf(v)) >= 0; }},
+        intFlag("--tournaments", "N", "menu --autoplay: tournaments to play, each from the end popup's restart (default 1)",
+                &Options::tournaments, 1, kMaxTournaments),
         textFlag("--lang", "NAME", "play as on a device in this language (English, Turkish, Japanese, German...)",
                  &Options::language),
         toggle("--verbose", "show every log line", &Options::verbose),
@@ -184,6 +192,10 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
         o.width = 720;
         o.height = 1280;
     }
+    if (!o.replay.empty() && (o.autoplay || !o.script.empty())) {
+        error = "--replay plays the recorded input only: leave out --autoplay and --script";
+        return std::nullopt;
+    }
     const bool duelAsked = o.matchTeam1 >= 0 || !o.stage.empty();
     if (duelAsked && o.scene.empty()) o.scene = "Game";
     if (duelAsked && o.scene != "Game") {
@@ -191,7 +203,7 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
         return std::nullopt;
     }
     // A bot's duel lasts minutes of game time; its result ends the run sooner.
-    if (o.autoplay && !o.secondsGiven) o.seconds = kAutoplaySeconds;
+    if (o.autoplay && !o.secondsGiven) o.seconds = kAutoplaySeconds * static_cast<float>(o.tournaments);
     if (o.headless && !o.screenshot.empty()) {
         error = "--screenshot needs the window; leave out --headless (or run under xvfb-run)";
         return std::nullopt;

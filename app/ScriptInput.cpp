@@ -49,7 +49,25 @@ bool number(const std::string& s, float& out) {
     }
 }
 
+// Times are read as doubles: a recording writes the game time of a frame to the last digit, and
+// the event must come back in that very frame.
+bool seconds(const std::string& s, double& out) {
+    try {
+        std::size_t used = 0;
+        out = std::stod(s, &used);
+        return used == s.size() && std::isfinite(out);
+    } catch (...) {
+        return false;
+    }
+}
+
 }  // namespace
+
+const char* ScriptInput::keyName(vx::Key key) {
+    for (const KeyName& k : kKeys)
+        if (k.key == key) return k.name;
+    return "?";
+}
 
 std::optional<ScriptInput> ScriptInput::parse(std::string_view text, std::string& error) {
     ScriptInput script;
@@ -66,8 +84,8 @@ std::optional<ScriptInput> ScriptInput::parse(std::string_view text, std::string
             error = "line " + std::to_string(lineNo) + ": " + what;
             return std::nullopt;
         };
-        float t = 0.0f;
-        if (!number(w[0], t) || t < 0.0f) return fail("'" + w[0] + "' is not a time in seconds (0 or more)");
+        double t = 0.0;
+        if (!seconds(w[0], t) || t < 0.0) return fail("'" + w[0] + "' is not a time in seconds (0 or more)");
         if (w.size() < 2) return fail("a time needs an event after it");
         Step step;
         step.t = t;
@@ -80,7 +98,7 @@ std::optional<ScriptInput> ScriptInput::parse(std::string_view text, std::string
             return true;
         };
         // A line with words beyond what its event takes says which word is extra, not what is needed.
-        const std::size_t takes = verb == "down" || verb == "move" || verb == "tap" ? 4
+        const std::size_t takes = verb == "down" || verb == "move" || verb == "tap" || verb == "up" ? 4
                                   : verb == "swipe"                                ? 7
                                   : verb == "key"                                  ? 4
                                                                                    : w.size();
@@ -93,8 +111,10 @@ std::optional<ScriptInput> ScriptInput::parse(std::string_view text, std::string
             step.verb = verb == "down" ? Verb::Down : verb == "move" ? Verb::Move : Verb::Tap;
             step.from = {v[0], v[1]};
         } else if (verb == "up") {
-            if (w.size() != 2) return fail("'up' takes nothing after it");
+            if (w.size() != 2 && !numbers(2, v)) return fail("'up' takes nothing after it, or X Y in pixels");
             step.verb = Verb::Up;
+            step.at = w.size() == 4;
+            step.from = {v[0], v[1]};
         } else if (verb == "swipe") {
             if (!numbers(5, v) || v[4] <= 0.0f) return fail("'swipe' needs X0 Y0 X1 Y1 and a duration above 0");
             step.verb = Verb::Swipe;
@@ -120,28 +140,50 @@ std::optional<ScriptInput> ScriptInput::parse(std::string_view text, std::string
     return script;
 }
 
-std::optional<ScriptInput> ScriptInput::load(const std::string& path, std::string& error) {
+bool ScriptInput::read(const std::string& path, std::string& text, std::string& error) {
     // A folder opens like a file on Linux and reads as nothing: it would play an empty script.
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
         error = "'" + path + "' is a folder, not a script file";
-        return std::nullopt;
+        return false;
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot read '" + path + "'";
-        return std::nullopt;
+        return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::ostringstream all;
+    all << in.rdbuf();
     if (in.bad()) {
         error = "cannot read '" + path + "'";
-        return std::nullopt;
+        return false;
     }
-    return parse(text.str(), error);
+    text = all.str();
+    return true;
+}
+
+std::optional<ScriptInput> ScriptInput::load(const std::string& path, std::string& error) {
+    std::string text;
+    if (!read(path, text, error)) return std::nullopt;
+    return parse(text, error);
 }
 
 void ScriptInput::feed(vx::InputState& input, double frameTime) {
+    if (_asRecorded) {
+        for (; _next < _steps.size() && _steps[_next].t <= frameTime + 1e-9; ++_next) {
+            const Step& s = _steps[_next];
+            switch (s.verb) {
+                case Verb::Down: input.pointerDown(s.from); break;
+                case Verb::Move: input.pointerMove(s.from); break;
+                case Verb::Up: input.pointerUp(s.at ? s.from : _pointer); break;
+                case Verb::Key: s.keyDown ? input.keyDown(s.key) : input.keyUp(s.key); break;
+                case Verb::Tap:
+                case Verb::Swipe: break;  // refused by playAsRecorded
+            }
+            if (s.verb != Verb::Key && s.verb != Verb::Up) _pointer = s.from;
+        }
+        return;
+    }
     // A swipe or tap in progress owns the pointer until it is released.
     switch (_phase) {
         case Phase::Swiping: {
@@ -183,6 +225,7 @@ void ScriptInput::feed(vx::InputState& input, double frameTime) {
                 break;
             case Verb::Up:
                 if (moved) return;  // the move needs a frame of its own before the release
+                if (s.at) _pointer = s.from;
                 input.pointerUp(_pointer);
                 _held = false;
                 ++_next;
@@ -203,6 +246,16 @@ void ScriptInput::feed(vx::InputState& input, double frameTime) {
         }
         ++_next;
     }
+}
+
+bool ScriptInput::playAsRecorded(std::string& error) {
+    for (const Step& s : _steps)
+        if (s.verb == Verb::Tap || s.verb == Verb::Swipe) {
+            error = "a recording holds only down, move, up and key events, not taps or swipes";
+            return false;
+        }
+    _asRecorded = true;
+    return true;
 }
 
 double ScriptInput::nextTime() const {

@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/Headless.h"
 #include "app/Paths.h"
+#include "app/Recording.h"
 #include "platform/core/Log.h"
 
 #ifdef VX_HAVE_DESKTOP
@@ -13,7 +14,7 @@
 
 int main(int argc, char** argv) {
     std::string error;
-    const auto options = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
+    auto options = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
         std::cerr << "valdorix: " << error << "\n\n" << usageText();
         return 2;
@@ -25,6 +26,11 @@ int main(int argc, char** argv) {
     if (options->version) {
         std::cout << versionText();
         return 0;
+    }
+    // A replay is set up as its recording says.
+    if (!options->replay.empty() && !Recording::applyHeader(*options, error)) {
+        std::cerr << "valdorix: " << error << "\n";
+        return 2;
     }
     const Paths paths = Paths::resolve(options->dataDir);
     vx::Log::setVerbose(options->verbose);

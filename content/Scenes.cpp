@@ -24,6 +24,6 @@ void registerScenes() {
     vx::Runtime::registerScene("ShooterDemo", buildShooterDemoScene);
 }
 
-std::string firstScene() { return "Practice"; }
+std::string firstScene() { return "Logo"; }
 
 }  // namespace content

@@ -55,6 +55,7 @@ void Shoot::start() {
     vx::Time::setFixedDeltaTime(0.008f);
     orientation = currentOrientation();
     calculateFactors();
+    CameraManager::share->chooseMainDistance();
     EventChangeBallLimit(_ballControlLimit);
     reset();
     // The cameras (and the goalkeeper) place themselves relative to the new spot.
@@ -86,6 +87,7 @@ void Shoot::lateUpdate() {
     if (screenHeight != static_cast<float>(vx::Screen::height())) {
         orientation = currentOrientation();
         calculateFactors();
+        CameraManager::share->chooseMainDistance();
         CameraManager::share->reset();
     }
 }

@@ -169,7 +169,8 @@ void SimpleMatchLogic::NextTurn() {
     if (_count % 2 == 1) {
         GoalKeeperHorizontalFly::share->IsAIControl(false);
         SwitchCamera::share->IsFront(false);
-        RunAfter::runAfter(&gameObject(), [this] { DoShootAI(); }, kComputerDelay);
+        RunAfter::runAfter(
+            &gameObject(), [this] { DoShootAI(); }, kComputerDelay);
     } else {
         GoalKeeperHorizontalFly::share->IsAIControl(true);
         SwitchCamera::share->IsFront(true);
@@ -206,9 +207,7 @@ void SimpleMatchLogic::Reset() {
     vx::Time::setTimeScale(1.0f);
 }
 
-void SimpleMatchLogic::DoShootAI() {
-    ShootAI::shareAI->shoot(SDirection::Both, _curveLevel, _difficultyShootLevel);
-}
+void SimpleMatchLogic::DoShootAI() { ShootAI::shareAI->shoot(SDirection::Both, _curveLevel, _difficultyShootLevel); }
 
 void SimpleMatchLogic::EventShootFinish(bool isGoal, Area /*area*/) {
     const int turn = _count / 2;
@@ -238,7 +237,8 @@ void SimpleMatchLogic::EventShootFinish(bool isGoal, Area /*area*/) {
         }
     }
     _count += 1;
-    RunAfter::runAfter(&gameObject(), [this] { NextTurn(); }, kTurnDelay);
+    RunAfter::runAfter(
+        &gameObject(), [this] { NextTurn(); }, kTurnDelay);
 }
 
 void SimpleMatchLogic::ShowGoal() {

@@ -31,19 +31,19 @@ public:
     static constexpr float kComputerDelay = 2.0f;   // seconds from preparation to the computer's kick
     static constexpr float kCaptionSeconds = 2.0f;  // a goal or save caption stays this long
     static constexpr float kTutorialSeconds = 3.0f;
-    static constexpr int kTutorialDuels = 3;        // the overlay shows in this many duels ever played
+    static constexpr int kTutorialDuels = 3;  // the overlay shows in this many duels ever played
 
     // Designer values.
-    int maxTurn = 5;                          // raised by one for each sudden-death turn
-    std::vector<vx::Sprite*> sBalls;          // one turn marker per regular turn, left to right
-    vx::Label* textCountGoalMe = nullptr;     // the player's goals
-    vx::Label* textCountGoalAI = nullptr;     // the computer's goals
-    vx::Label* textCountTurn = nullptr;       // the turn number, from 1
-    vx::GameObject* panelResult = nullptr;    // hidden at every restart
-    std::string _defaultUniform = "polska";   // the wall's kit when there is no current match
+    int maxTurn = 5;                         // raised by one for each sudden-death turn
+    std::vector<vx::Sprite*> sBalls;         // one turn marker per regular turn, left to right
+    vx::Label* textCountGoalMe = nullptr;    // the player's goals
+    vx::Label* textCountGoalAI = nullptr;    // the computer's goals
+    vx::Label* textCountTurn = nullptr;      // the turn number, from 1
+    vx::GameObject* panelResult = nullptr;   // hidden at every restart
+    std::string _defaultUniform = "polska";  // the wall's kit when there is no current match
 
     // Run-time state.
-    int _count = 0;  // kicks taken; even: the player's kick is next or running
+    int _count = 0;                      // kicks taken; even: the player's kick is next or running
     float _curveLevel = 0.0f;            // 0..1 of the computer shooter's largest bend
     float _difficultyShootLevel = 0.0f;  // 0..1: how far from the goal centre the computer aims
     vx::GameObject* m_Goal = nullptr;

@@ -32,6 +32,10 @@ void CameraManager::updateCameraFOV() {
         if (!c->orthographic()) c->setFieldOfView(fov);
 }
 
+void CameraManager::chooseMainDistance() {
+    cameraMainDistanceToBall = vx::Screen::isPortrait() ? cameraMainDistancePortrait : cameraMainDistanceLandscape;
+}
+
 void CameraManager::reset() {
     _tweenCamera.kill();
     _cameraMain->getComponent<SmoothLookAt>()->follow(nullptr);

@@ -35,6 +35,8 @@ public:
     std::vector<vx::Camera*> _camerasMain;   // cameras whose field of view follows the screen's shape
     float yBackCamera = 1.0f;                // the back camera stands at this + 3, m
     float cameraMainDistanceToBall = -5.0f;  // along the ball-to-goal line; negative = behind the ball, m
+    float cameraMainDistancePortrait = -5.0f;   // cameraMainDistanceToBall on a screen taller than wide, m
+    float cameraMainDistanceLandscape = -5.0f;  // cameraMainDistanceToBall on any other screen, m
     float cameraMainY = 1.7f;                // height of the main camera after a reset, m
     float testXZ = 0.8f;                     // factor on the ball's x and z for the shot-follow end point
     float testY = 5.0f;                      // height of the shot-follow end point, m
@@ -58,6 +60,9 @@ public:
     void reset();
     void resetPosition();
     void updateCameraFOV();
+    // The main camera's distance for the screen's shape; the shot controller asks for it whenever it
+    // works out its swipe factors (the scene start, a turned screen).
+    void chooseMainDistance();
     // Flies the main camera onto target's position and rotation; callback (may be empty) at the end.
     void introMovement(std::function<void()> callback, vx::GameObject& target);
     void turnOn();

@@ -22,6 +22,14 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
         text.replace(at, from.size(), to);
 }
 
+const char* resultName(ShareClick::ShareResult result) {
+    switch (result) {
+        case ShareClick::ShareResult::CLOSED:
+            break;
+    }
+    return "CLOSED";
+}
+
 }  // namespace
 
 void ShareClick::start() { m_MainManager = &MainManager::Instance(); }
@@ -58,9 +66,9 @@ void ShareClick::shared(const std::string& message, const vx::ScreenCaptureResul
     FinishedSharing(ShareResult::CLOSED);
 }
 
-void ShareClick::FinishedSharing(ShareResult) {
+void ShareClick::FinishedSharing(ShareResult result) {
     vx::Log::info("Finished sharing");
-    vx::Log::info("Share Result = CLOSED");
+    vx::Log::info(std::string("Share Result = ") + resultName(result));
 }
 
 std::string ShareClick::note() const {

@@ -14,6 +14,7 @@
 #include "app/Paths.h"
 #include "app/ScriptedRun.h"
 #include "app/desktop/DesktopInput.h"
+#include "app/desktop/GamepadInput.h"
 #include "app/desktop/WindowPause.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
@@ -142,6 +143,7 @@ int runDesktop(const Options& options, const Paths& paths) {
     const float after = options.after >= 0.0f ? options.after : (options.screenshot.empty() ? -1.0f : 2.0f);
     if (after >= 0.0f) photographer.startRoutine(photographer.finishAfter(after, options.screenshot));
     DesktopInput input;
+    GamepadInput pads;
     WindowPause windowPause;
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const Uint64 start = SDL_GetPerformanceCounter();
@@ -162,6 +164,7 @@ int runDesktop(const Options& options, const Paths& paths) {
             }
             if (const auto paused = windowPause.handle(e)) runtime.sendApplicationPause(*paused);
             input.handle(e, runtime.input());
+            pads.handle(e, runtime.input());
         }
         if (!running) break;
 

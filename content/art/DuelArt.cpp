@@ -36,9 +36,10 @@ void ball(Canvas& c, float cx, float cy, float r) {
     c.fill(pentagon(cx, cy, r * 0.34f, -90.0f), kPatch);
     for (int i = 0; i < 5; ++i) {
         const float a = (-90.0f + 36.0f + 72.0f * i) * 3.14159265f / 180.0f;
-        c.fill(pentagon(cx + r * 0.86f * std::cos(a), cy + r * 0.86f * std::sin(a), r * 0.3f, -90.0f + 36.0f + 72.0f * i)
-                   .intersect(inside),
-               kPatch);
+        c.fill(
+            pentagon(cx + r * 0.86f * std::cos(a), cy + r * 0.86f * std::sin(a), r * 0.3f, -90.0f + 36.0f + 72.0f * i)
+                .intersect(inside),
+            kPatch);
     }
 }
 
@@ -111,10 +112,27 @@ Image makeTutorialArt(int width, int height) {
 }
 
 void addDuelSprites(SpriteAtlas& atlas) {
-    if (!atlas.contains("duel_ball")) atlas.add("duel_ball", makeTurnBall(64));
-    if (!atlas.contains("duel_tutorial")) atlas.add("duel_tutorial", makeTutorialArt(800, 600));
+    // Drawn when first shown, once a run: every duel builds its scene anew, the pictures stay the
+    // same. A headless run never draws them.
+    constexpr int kTurnBall = 64, kTutorialWidth = 800, kTutorialHeight = 600;
+    if (!atlas.contains("duel_ball"))
+        atlas.add("duel_ball", kTurnBall, kTurnBall, [] {
+            static const Image ball = makeTurnBall(kTurnBall);
+            return ball;
+        });
+    if (!atlas.contains("duel_tutorial"))
+        atlas.add("duel_tutorial", kTutorialWidth, kTutorialHeight, [] {
+            static const Image tutorial = makeTutorialArt(kTutorialWidth, kTutorialHeight);
+            return tutorial;
+        });
     for (int i = 0; i < Constants::TEAM_COUNT; ++i)
-        if (!atlas.contains(flagSpriteName(i))) atlas.add(flagSpriteName(i), makeFlag(i));
+        if (!atlas.contains(flagSpriteName(i)))
+            atlas.add(flagSpriteName(i), kFlagWidth, kFlagHeight, [i] {
+                static std::vector<Image> flags(Constants::TEAM_COUNT);
+                Image& flag = flags[static_cast<std::size_t>(i)];
+                if (flag.empty()) flag = makeFlag(i);
+                return flag;
+            });
 }
 
 }  // namespace vx::art

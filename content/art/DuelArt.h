@@ -12,6 +12,10 @@ namespace vx::art {
 // widget colour, the white panels take the tint and the patches stay dark.
 Image makeTurnBall(int diameter);
 
+// Height over width of the tutorial picture, and where its ball's centre sits, up from its bottom.
+inline constexpr float kTutorialAspect = 0.75f;
+inline constexpr float kTutorialBallFromBottom = 0.3f;
+
 // The tutorial picture, wordless so it reads in every language: a finger swipes up from the ball
 // toward the goal, and the ball's path bends where the finger then drags sideways.
 Image makeTutorialArt(int width, int height);

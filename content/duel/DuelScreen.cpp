@@ -1,8 +1,12 @@
 #include "content/duel/DuelScreen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/art/DuelArt.h"
+#include "content/duel/DuelResultPanel.h"
+#include "content/duel/PausePopup.h"
+#include "content/duel/TutorialPlacement.h"
 #include "match/SimpleMatchLogic.h"
 #include "opponents/GoalKeeperSteering.h"
 #include "platform/core/GameObject.h"
@@ -27,8 +31,10 @@ using vx::Vec4;
 
 const Vec4 kShadow{0.0f, 0.0f, 0.0f, 0.55f};
 const Vec4 kUpcoming = vx::rgba8(120, 126, 140, 190);  // a turn marker before its turn
-constexpr float kMarkerSize = 38.0f;                     // reference pixels
+constexpr float kMarkerSize = 38.0f;                   // reference pixels
 constexpr float kMarkerGap = 8.0f;
+constexpr float kShorterSide = 720.0f;  // the canvases' shorter reference side
+constexpr float kPauseSize = 76.0f;
 
 vx::Label& text(vx::Transform& parent, const char* name, const std::string& s, float size, Anchor anchor, Vec2 at,
                 Vec2 box) {
@@ -41,14 +47,16 @@ vx::Label& text(vx::Transform& parent, const char* name, const std::string& s, f
 
 // Flags and the score line at the top centre; below them the turn number and the five markers.
 void scoreBoard(vx::Transform& root, DuelScreen& screen) {
+    // On a phone held upright the board leaves room for the pause button in the corner.
+    const float boardWidth = vx::Screen::isPortrait() ? kShorterSide - 2.0f * (kPauseSize + 34.0f) : 600.0f;
     vx::Sprite& board = vx::UiFactory::panel(root, "Score Panel");
-    board.place(Anchor::Top, {0.0f, -16.0f}, {540.0f, 64.0f});
+    board.place(Anchor::Top, {0.0f, -16.0f}, {boardWidth, 64.0f});
     vx::Sprite& flag1 = vx::UiFactory::sprite(board.transform(), "Match1_Flag1", "");
     flag1.place(Anchor::Left, {14.0f, 0.0f}, {57.0f, 38.0f});
     vx::Sprite& flag2 = vx::UiFactory::sprite(board.transform(), "Match1_Flag2", "");
     flag2.place(Anchor::Right, {-14.0f, 0.0f}, {57.0f, 38.0f});
-    vx::Label& line = text(board.transform(), "Label -  Match1", "", 30.0f, Anchor::Center, {0.0f, 0.0f},
-                           {390.0f, 48.0f});
+    vx::Label& line =
+        text(board.transform(), "Label -  Match1", "", 30.0f, Anchor::Center, {0.0f, 0.0f}, {450.0f, 48.0f});
     line.setShrinkToFit(true);
 
     // The goal counts live in the score line; these two are kept for the logic, out of sight.
@@ -80,13 +88,13 @@ void scoreBoard(vx::Transform& root, DuelScreen& screen) {
 void captions() {
     vx::Canvas& canvas = vx::UiFactory::canvas("Canvas_Captions");
     canvas.setSortOrder(1);
-    vx::Label& goal = text(canvas.transform(), "Label - Goal", "", 120.0f, Anchor::Center, {0.0f, 70.0f},
-                           {1000.0f, 160.0f});
+    vx::Label& goal =
+        text(canvas.transform(), "Label - Goal", "", 120.0f, Anchor::Center, {0.0f, 70.0f}, {1000.0f, 160.0f});
     goal.setColor(vx::UiFactory::kAccentColor);
     goal.setShadow({0.35f, 0.12f, 0.0f, 0.85f}, {5.0f, -5.0f});
     goal.setShrinkToFit(true);
-    vx::Label& saved = text(canvas.transform(), "Label - Saved", "", 100.0f, Anchor::Center, {0.0f, 70.0f},
-                            {1000.0f, 140.0f});
+    vx::Label& saved =
+        text(canvas.transform(), "Label - Saved", "", 100.0f, Anchor::Center, {0.0f, 70.0f}, {1000.0f, 140.0f});
     saved.setColor(vx::rgba8(140, 255, 160));
     saved.setShadow({0.0f, 0.2f, 0.05f, 0.85f}, {5.0f, -5.0f});
     saved.setShrinkToFit(true);
@@ -104,8 +112,12 @@ void tutorial() {
     dim.stretch();
     dim.setColor({0.02f, 0.04f, 0.1f, 0.45f});
     vx::Sprite& art = vx::UiFactory::sprite(overlay.transform(), "Tutorial Art", "duel_tutorial");
-    art.stretch(24.0f, 150.0f, 24.0f, 170.0f);
-    art.setPreserveAspect(true);
+    // As wide as fits under the score board; its pivot is the drawn ball, kept over the real one.
+    const float width = std::min(680.0f, kShorterSide - 40.0f);
+    art.setAnchors({0.0f, 0.0f});
+    art.setPivot({0.5f, vx::art::kTutorialBallFromBottom});
+    art.setSize({width, width * vx::art::kTutorialAspect});
+    overlay.gameObject().addComponent<TutorialPlacement>()._art = &art;
 }
 
 // The steering buttons' canvas, renamed, with the pause button in the top-right corner.
@@ -113,9 +125,9 @@ vx::Button& controls(GoalKeeperSteering& steering) {
     vx::GameObject& canvas = steering.gameObject();
     canvas.setName("Canvas_Control");
     vx::Button& pause = vx::UiFactory::button(canvas.transform(), "Pause", "II", 34.0f);
-    pause.widget()->place(Anchor::TopRight, {-24.0f, -22.0f}, {76.0f, 76.0f});
+    pause.widget()->place(Anchor::TopRight, {-24.0f, -22.0f}, {kPauseSize, kPauseSize});
     pause.widget()->setColor({0.1f, 0.14f, 0.22f, 0.7f});
-    pause.gameObject().setActive(false);  // until the game has a pause popup
+    buildPausePopup(pause);
     return pause;
 }
 
@@ -129,18 +141,26 @@ void endPopup(DuelScreen& screen) {
     dim.setRaycastTarget(true);  // the pitch behind no longer takes the finger
 
     vx::Sprite& panel = vx::UiFactory::panel(popup.transform(), "Result Panel");
-    panel.place(Anchor::Center, {0.0f, 0.0f}, {560.0f, 330.0f});
+    panel.place(Anchor::Center, {0.0f, 0.0f}, {560.0f, 400.0f});
     vx::Sprite& band = vx::UiFactory::sprite(panel.transform(), "Result Band", "ui_pill");
-    band.place(Anchor::Top, {0.0f, -36.0f}, {480.0f, 110.0f});
+    band.place(Anchor::Top, {0.0f, -30.0f}, {480.0f, 110.0f});
     band.setColor({1.0f, 1.0f, 1.0f, 0.08f});
-    vx::Label& result = text(panel.transform(), "Label - Result", "", 72.0f, Anchor::Top, {0.0f, -36.0f},
-                             {480.0f, 110.0f});
+    vx::Label& result =
+        text(panel.transform(), "Label - Result", "", 72.0f, Anchor::Top, {0.0f, -30.0f}, {480.0f, 110.0f});
     result.setColor(vx::UiFactory::kAccentColor);
     result.setShrinkToFit(true);
 
+    auto& final = panel.gameObject().addComponent<DuelResultPanel>();
+    final._flag1 = &vx::UiFactory::sprite(panel.transform(), "Final Flag 1", "");
+    final._flag1->place(Anchor::Center, {-150.0f, 10.0f}, {72.0f, 48.0f});
+    final._flag2 = &vx::UiFactory::sprite(panel.transform(), "Final Flag 2", "");
+    final._flag2->place(Anchor::Center, {150.0f, 10.0f}, {72.0f, 48.0f});
+    final._score = &text(panel.transform(), "Final Score", "", 52.0f, Anchor::Center, {0.0f, 10.0f}, {200.0f, 64.0f});
+
     vx::Button& next = vx::UiFactory::button(panel.transform(), "Next", "▶", 44.0f);
-    next.widget()->place(Anchor::Bottom, {0.0f, 40.0f}, {220.0f, 84.0f});
+    next.widget()->place(Anchor::Bottom, {0.0f, 36.0f}, {220.0f, 84.0f});
     next.widget()->setColor(vx::rgba8(46, 170, 80));
+    next.defaultAction = true;  // Enter or a pad's A moves on
     auto& click = next.gameObject().addComponent<NextClick>();
     next.onClick.push_back([&click] { click.OnClick(); });
     screen.next = &next;

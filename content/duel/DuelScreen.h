@@ -23,7 +23,7 @@ struct DuelScreen {
     vx::Label* turn = nullptr;
     vx::GameObject* endPopup = nullptr;
     vx::Button* next = nullptr;   // the popup's button, back to the menu
-    vx::Button* pause = nullptr;  // hidden until the game has a pause popup
+    vx::Button* pause = nullptr;  // opens the pause popup
 };
 
 inline constexpr int kTurnMarkers = 5;

@@ -18,6 +18,7 @@ vx::Button& steeringButton(vx::Transform& parent, const char* name, const char* 
     vx::Button& b = vx::UiFactory::button(parent, name, arrow, 72.0f);
     b.widget()->place(corner, {x, kMargin}, {kButtonSize, kButtonSize});
     b.widget()->setColor({0.1f, 0.14f, 0.22f, 0.55f});
+    b.focusable = false;  // the arrow keys and the pad steer the keeper themselves
     return b;
 }
 

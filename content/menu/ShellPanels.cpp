@@ -113,7 +113,7 @@ Popup popup(vx::Transform& screen, const char* name, const char* title, const ch
     menuCardHeader(card.transform(), std::string(name) + " Header", 84);
     menuText(card.transform(), std::string(name) + " Title", title, 40, kMenuWhite, vx::Anchor::Top, {0, -14},
              {460, 60});
-    menuButton(card.transform(), backName, "inbox_back", vx::Anchor::TopLeft, {-14, 14}, {84, 84});
+    menuButton(card.transform(), backName, "inbox_back", vx::Anchor::TopLeft, {-14, 14}, {84, 84}).cancelAction = true;
     vx::Widget& list = vx::UiFactory::container(card.transform(), std::string(name) + " List");
     list.stretch(16, 20, 16, 100);
     root.gameObject().setActive(false);

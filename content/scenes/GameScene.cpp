@@ -48,13 +48,6 @@ void pitchCollider() {
 
 }  // namespace
 
-float mainCameraDistance() {
-    // A swipe lifts the ball by its share of the screen's height. On a phone the default view puts
-    // the goal mouth where a swipe from the ball lifts it about right; a wide screen shows the goal
-    // taller, so the camera stands further back for the same feel.
-    return vx::Screen::isPortrait() ? -5.0f : kLandscapeCameraDistance;
-}
-
 MatchStage buildMatchStage() {
     MatchStage stage;
     buildStadium();
@@ -75,7 +68,11 @@ MatchStage buildMatchStage() {
     cameras._cameraMain = &mainCam.gameObject();
     cameras._cameraBack = &backCam.gameObject();
     cameras._camerasMain = {&mainCam, &backCam};
-    cameras.cameraMainDistanceToBall = mainCameraDistance();
+    // A swipe lifts the ball by its share of the screen's height. On a phone the default view puts
+    // the goal mouth where a swipe from the ball lifts it about right; a wide screen shows the goal
+    // taller, so the camera stands further back for the same feel.
+    cameras.cameraMainDistancePortrait = kPortraitCameraDistance;
+    cameras.cameraMainDistanceLandscape = kLandscapeCameraDistance;
     stage.cameraManager = &cameras;
 
     auto& switcher = vx::GameObject::create("Switch Camera").addComponent<SwitchCamera>();
@@ -130,7 +127,13 @@ MatchStage buildMatchStage() {
     // The keeper stands between the posts; it finds them through the goal detector.
     detector._poleLeft = &goal.root->transform().find("Post Left")->gameObject();
     detector._poleRight = &goal.root->transform().find("Post Right")->gameObject();
-    addKeeperLevels(buildKeeper());
+    const KeeperParts keeper = buildKeeper();
+    // The kit last: it is the one that turns see-through in the back view, so the ball shows
+    // through the keeper's body.
+    switcher._matGK1 = keeper.body.skin;
+    switcher._matGK2 = keeper.body.gloves;
+    switcher._matGK3 = keeper.body.kit;
+    addKeeperLevels(keeper);
     stage.steering = &buildKeeperSteering();
     buildMatchPresentation();
     return stage;

@@ -25,10 +25,10 @@ struct MatchStage {
 // Values the shot controller gets in every match scene.
 inline constexpr float kBallControlLimit = 4.0f;  // steering ends 4 m before the goal line
 
-// The main camera's distance behind the ball for the screen the scene is built for, metres
-// (negative: behind the ball).
+// The main camera's distance behind the ball by the screen's shape, metres (negative: behind the
+// ball); chosen again whenever the screen turns.
 inline constexpr float kLandscapeCameraDistance = -7.0f;
-float mainCameraDistance();
+inline constexpr float kPortraitCameraDistance = -5.0f;
 
 // Builds the stage into the scene being built.
 MatchStage buildMatchStage();

@@ -45,6 +45,7 @@ namespace content {
 KeepGoalSwitch& buildKeepGoalSwitch(PracticeTurns& turns) {
     vx::Canvas& canvas = vx::UiFactory::canvas("Practice Switch");
     vx::Button& button = vx::UiFactory::button(canvas.transform(), "Keep Goal Switch", "Keep goal  [K]");
+    button.focusable = false;  // K switches; the arrow keys steer
     button.widget()->place(vx::Anchor::TopRight, {-30.0f, -30.0f}, {260.0f, 64.0f});
     auto& sw = canvas.gameObject().addComponent<KeepGoalSwitch>();
     sw._turns = &turns;

@@ -95,6 +95,12 @@ void buildMenuScene() {
     onClick<PlayClick>(*groups.play);
     onClick<HomeClick>(*groups.home);
     for (const RoundScreen* round : {&round16, &quarter, &semi, &final}) onClick<PlayClick>(*round->play);
+    // Keys and pads: Enter plays on from each screen, Backspace closes the settings panel.
+    title.start->defaultAction = true;
+    groups.play->defaultAction = true;
+    for (const RoundScreen* round : {&round16, &quarter, &semi, &final}) round->play->defaultAction = true;
+    end.restart->defaultAction = true;
+    title.close->cancelAction = true;
     onClick<HomeClick>(*end.home);
     onClick<RestartClick>(*end.restart);
 }

@@ -10,7 +10,7 @@ struct HouseAd {
     std::string text;                     // under it, wrapped
     std::string close = "Close";          // the close button's caption
     std::string label = "Advertisement";  // the small caption before the network's name
-    std::string picture;                  // a sprite of the atlas under the text; empty: none
+    std::string picture = {};             // a sprite of the atlas under the text; empty: none
 };
 
 }  // namespace vx

@@ -13,7 +13,8 @@ class Label;
 
 // The full-screen card the local network shows in place of a network's advertisement, above every
 // other layer. It can be closed with its button or Escape once it has been up for kMinimumSeconds of
-// real time (the game is paused under it); a press on the card itself counts as a click.
+// real time (the game is paused under it), or with a pad's back button; a press on the card itself
+// counts as a click.
 class LocalAdCard : public Component {
 public:
     static constexpr float kMinimumSeconds = 2.0f;  // real seconds before the card can be closed

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/ads/LocalAdCard.h"
+#include "platform/core/Log.h"
 
 namespace vx {
 
@@ -165,6 +166,10 @@ std::shared_ptr<AdMobBannerView> LocalAdNetwork::createBannerView(const std::str
 // AppLovin MAX
 
 void LocalAdNetwork::initializeSdk() {
+    if (_appLovinKey.empty()) {
+        Log::warning("AppLovin: no SDK key is set; the SDK does not start");
+        return;
+    }
     post([this] {
         _appLovinStarted = true;
         OnSdkInitializedEvent();
@@ -254,7 +259,6 @@ void LocalAdNetwork::showRewardedAd(const std::string& unitId) {
 // Plavo Ads
 
 void LocalAdNetwork::initialize(const std::string& gameId, bool, PlavoAdsInitializationListener* listener) {
-    _plavoGameId = gameId;
     post([this, gameId, listener] {
         if (gameId.empty()) {
             if (listener)

@@ -82,10 +82,9 @@ private:
     LocalAdCard* _card = nullptr;
     std::shared_ptr<bool> _alive;  // the card's callbacks check it: the card may outlive the network
 
-    std::string _appLovinKey;
+    std::string _appLovinKey;  // without one the SDK never reports itself started
     bool _appLovinStarted = false;
     std::map<std::string, bool> _appLovinReady;  // "i:" or "r:" + unit -> ready
-    std::string _plavoGameId;
     bool _plavoStarted = false;
     std::map<std::string, bool> _plavoLoaded;  // unit -> loaded
 };

@@ -4,11 +4,15 @@
 
 namespace vx {
 
-void InputState::pointerDown(Vec2 p) { _queue.push_back({Kind::Down, p, Key::Space}); }
-void InputState::pointerMove(Vec2 p) { _queue.push_back({Kind::Move, p, Key::Space}); }
-void InputState::pointerUp(Vec2 p) { _queue.push_back({Kind::Up, p, Key::Space}); }
-void InputState::keyDown(Key k) { _queue.push_back({Kind::KeyDown, {}, k}); }
-void InputState::keyUp(Key k) { _queue.push_back({Kind::KeyUp, {}, k}); }
+void InputState::queue(const Pending& e) {
+    if (_observer) _observer(e);
+    _queue.push_back(e);
+}
+void InputState::pointerDown(Vec2 p) { queue({Kind::Down, p, Key::Space}); }
+void InputState::pointerMove(Vec2 p) { queue({Kind::Move, p, Key::Space}); }
+void InputState::pointerUp(Vec2 p) { queue({Kind::Up, p, Key::Space}); }
+void InputState::keyDown(Key k) { queue({Kind::KeyDown, {}, k}); }
+void InputState::keyUp(Key k) { queue({Kind::KeyUp, {}, k}); }
 
 void InputState::beginFrame() {
     _pressed = _released = false;

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <set>
+#include <utility>
 
 #include "platform/core/Math.h"
 
@@ -16,6 +18,15 @@ enum class Key { Left, Right, Up, Down, A, D, W, S, Space, Enter, Escape, Tab, B
 // press or release per frame so a quick tap still shows as pressed in one frame and released in the next.
 class InputState {
 public:
+    enum class Kind { Down, Move, Up, KeyDown, KeyUp };
+    struct Pending {
+        Kind kind;
+        Vec2 position;
+        Key key;
+    };
+    // Sees every event as it is queued, whoever queues it (a recording of the run); empty for none.
+    void setObserver(std::function<void(const Pending&)> observer) { _observer = std::move(observer); }
+
     // Device side, positions in pixels with the origin at the bottom-left.
     void pointerDown(Vec2 position);
     void pointerMove(Vec2 position);
@@ -39,12 +50,9 @@ public:
     bool keyPressed(Key key) const { return _keysPressed.count(key) != 0; }
 
 private:
-    enum class Kind { Down, Move, Up, KeyDown, KeyUp };
-    struct Pending {
-        Kind kind;
-        Vec2 position;
-        Key key;
-    };
+    void queue(const Pending& e);
+
+    std::function<void(const Pending&)> _observer;
     std::deque<Pending> _queue;
     bool _pressed = false, _held = false, _released = false;
     Vec2 _position{0.0f};

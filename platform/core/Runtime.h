@@ -178,7 +178,6 @@ private:
     std::vector<Component*> _pendingAwake;
     std::vector<GameObject*> _destroyQueue;
     std::vector<Component*> _componentDestroyQueue;
-    bool _componentsDirty = false;
 
     Scheduler _scheduler{_time};
     // Indexed by SystemOrder; empty until first used.

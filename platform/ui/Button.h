@@ -13,6 +13,13 @@ class Button : public Control {
 public:
     std::vector<std::function<void()>> onClick;
 
+    // Keys and pads: a focusable button can take the keyboard focus; with none focused, Enter
+    // presses the shown default button (a screen's "play"), and Back presses the shown cancel
+    // button (a popup's close). Buttons the game already binds to keys are not focusable.
+    bool focusable = true;
+    bool defaultAction = false;
+    bool cancelAction = false;
+
     // Runs the click handlers now (scripts, keyboard shortcuts).
     void click();
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/DropDown.h"
@@ -47,6 +48,7 @@ void UiSystem::componentDestroyed(Component& c) {
     if (same(_heldControl)) _heldControl = nullptr;
     if (same(_hoveredControl)) _hoveredControl = nullptr;
     if (same(_openDropDown)) _openDropDown = nullptr;
+    _focus.forget(dynamic_cast<const Button*>(&c));
     // The next query lays out afresh; until then nothing may point at the freed widget.
     std::erase_if(_drawOrder, same);
     std::erase_if(_laidOut, same);
@@ -214,6 +216,7 @@ void UiSystem::animate(float) {
         _pressControl = nullptr;
         if (c) c->pointerUp(p, controlFor(_hit) == c);
     }
+    _focus.update(in);
 }
 
 const UiDrawList& UiSystem::drawList() {
@@ -227,6 +230,7 @@ const UiDrawList& UiSystem::drawList() {
         if (FontLibrary* fonts = _runtime.findSystem<FontLibrary>()) fonts->atlas().beginFrame();
         _drawList.clear();
         for (Widget* w : _drawOrder) w->draw(_drawList);
+        _focus.draw(_drawList);
         FontLibrary* fonts = _runtime.findSystem<FontLibrary>();
         if (!fonts || !fonts->atlas().overflowed()) break;
     }

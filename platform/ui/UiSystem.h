@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Runtime.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/UiDrawList.h"
 
@@ -51,6 +52,7 @@ public:
 
     void addCanvas(Canvas& canvas);
     DropDown* openDropDown() const { return _openDropDown; }
+    KeyboardFocus& keyboardFocus() { return _focus; }
     void setOpenDropDown(DropDown* d) { _openDropDown = d; }
 
 private:
@@ -86,6 +88,7 @@ private:
     Control* _pressControl = nullptr;  // the control the current press began on
     bool _pressOverUi = false;         // the current press began over a target
     bool _closeOpenList = false;       // a press outside the open drop-down list closes it
+    KeyboardFocus _focus{*this, _runtime};
     Control* _heldControl = nullptr;
     Control* _hoveredControl = nullptr;
     DropDown* _openDropDown = nullptr;

@@ -1,5 +1,3 @@
-#include "app/AutoPlayer.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "app/Headless.h"
 #include "app/Paths.h"
@@ -25,15 +24,20 @@ struct Duel {
 };
 
 // `valdorix --headless --scene Game --autoplay --seed S --trace FILE [--stage STAGE]`, as a player runs it.
-Duel play(std::uint64_t seed, const std::string& stage) {
+Duel play(std::uint64_t seed, const std::string& stage, const std::string& script = "") {
     // A folder of this process: test runs of other build trees may play the same duel at once.
     const std::string dir =
         testing::TempDir() + "/autoplay-" + std::to_string(::getpid()) + "-" + stage + "-" + std::to_string(seed);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    std::vector<std::string> args = {"--headless", "--scene", "Game", "--autoplay", "--seed", std::to_string(seed),
-                                     "--trace", dir + "/trace.jsonl", "--data-dir", dir};
+    std::vector<std::string> args = {
+        "--headless",         "--scene",    "Game", "--autoplay", "--seed", std::to_string(seed), "--trace",
+        dir + "/trace.jsonl", "--data-dir", dir};
     if (!stage.empty()) args.insert(args.end(), {"--stage", stage});
+    if (!script.empty()) {
+        std::ofstream(dir + "/script.txt") << script;
+        args.insert(args.end(), {"--script", dir + "/script.txt"});
+    }
     std::string error;
     const auto options = parseCommandLine(args, error);
     EXPECT_TRUE(options) << error;
@@ -101,4 +105,16 @@ TEST(AutoPlayerTest, AKnockoutDuelLevelAfterFiveTurnsGoesOnAndNeverEndsDrawn) {
         if (end["turns"].get<int>() > 5) suddenDeath = true;
     }
     EXPECT_TRUE(suddenDeath) << "no seed went level after five turns";
+}
+
+TEST(AutoPlayerTest, AScriptHasThePointerFirst) {
+    // A swipe up the middle of the screen kicks the first ball before the bot has looked up.
+    const Duel d = play(4, "", "0.3 swipe 640 120 640 470 0.2\n");
+    ASSERT_EQ(d.status, 0);
+    std::vector<json> shots;
+    for (const json& e : d.events)
+        if (e["event"] == "shoot") shots.push_back(e);
+    ASSERT_EQ(shots.size(), 10u) << "the bot plays every kick the script leaves";
+    EXPECT_LT(shots[0]["t"].get<float>(), 0.6f) << "the script's kick, not the bot's";
+    EXPECT_EQ(d.events.back()["event"], "duel_end");
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -92,9 +93,12 @@ TEST_F(GameStartServicesTest, ThreePressesOfTheScoreButtonShowTheThreeNetworksWi
         // Under the card the menu's buttons cannot be pressed.
         tap("btn_score");
         frames(static_cast<int>(2.1f / kFrame));
-        rt.input().keyDown(vx::Key::Escape);
+        // Escape closes it, and so does the back key (a pad's B) of the keyboard focus.
+        const vx::Key close = network == std::string("PlavoAds") ? vx::Key::Backspace : vx::Key::Escape;
+        rt.input().keyDown(close);
         frames(3);
-        rt.input().keyUp(vx::Key::Escape);
+        rt.input().keyUp(close);
+        frames(3);
         EXPECT_EQ(local.card(), nullptr) << network;
         EXPECT_EQ(vx::Time::timeScale(), 1.0f) << network;
         EXPECT_EQ(vx::AudioListener::volume(), 1.0f) << network;

@@ -1,8 +1,7 @@
-#include "app/MatchLaunch.h"
-
 #include <gtest/gtest.h>
 
 #include "app/CommandLine.h"
+#include "app/MatchLaunch.h"
 #include "platform/core/Runtime.h"
 #include "tournament/Types.h"
 
@@ -32,9 +31,15 @@ TEST(MatchLaunchTest, TeamsByNameOrIndexAndTheStage) {
         EXPECT_EQ(o->scene, "Game") << "a duel was asked for";
     }
     const std::vector<std::vector<std::string>> bad = {
-        {"--match", "Poland"},        {"--match", "Poland-Atlantis"}, {"--match", "Poland-Poland"},
-        {"--match", "12-24"},         {"--match", "-1-3"},            {"--match", "Poland-Spain-Italy"},
-        {"--stage", "Groups16"},      {"--stage", ""},                {"--stage", "Final", "--scene", "Practice"},
+        {"--match", "Poland"},
+        {"--match", "Poland-Atlantis"},
+        {"--match", "Poland-Poland"},
+        {"--match", "12-24"},
+        {"--match", "-1-3"},
+        {"--match", "Poland-Spain-Italy"},
+        {"--stage", "Groups16"},
+        {"--stage", ""},
+        {"--stage", "Final", "--scene", "Practice"},
     };
     for (const auto& args : bad) {
         std::string error;

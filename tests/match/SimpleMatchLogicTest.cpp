@@ -1,5 +1,3 @@
-#include "match/SimpleMatchLogic.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +8,7 @@
 #include "content/Scenes.h"
 #include "match/GoalDetermine.h"
 #include "match/Shoot.h"
+#include "match/SimpleMatchLogic.h"
 #include "opponents/GoalKeeperLevel.h"
 #include "opponents/Wall.h"
 #include "platform/core/GameObject.h"
@@ -113,8 +112,9 @@ TEST_F(SimpleMatchLogicTest, AGroupDrawStandsInEitherLanguage) {
         const char* draw;
         const char* line;
     };
-    for (const Row& r : {Row{"English", "Draw!", "Poland  2-2  Spain"}, Row{"Turkish", "BERABERE!", "Polonya  2-2  Ispanya"},
-                         Row{"Japanese", "Draw!", "Poland  2-2  Spain"}}) {
+    for (const Row& r :
+         {Row{"English", "Draw!", "Poland  2-2  Spain"}, Row{"Turkish", "BERABERE!", "Polonya  2-2  Ispanya"},
+          Row{"Japanese", "Draw!", "Poland  2-2  Spain"}}) {
         SCOPED_TRACE(r.language);
         open(GameState::Groups, r.language);
         play("gm mg gg mm mm");

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -30,7 +31,7 @@ TEST(ZoltSettings, TheShippedFileHasEveryAccountInItsNetworksForm) {
 }
 
 TEST(ZoltSettings, ALaterFileReplacesOnlyItsKeysAndADamagedOneChangesNothing) {
-    const std::string dir = testing::TempDir() + "/zolt_settings";
+    const std::string dir = testing::TempDir() + "/zolt_settings_" + std::to_string(::getpid());
     std::filesystem::create_directories(dir);
     std::ofstream(dir + "/tester.json") << R"({"local_ads": {"AppLovin": {"fail_show": true, "fail_load": "yes"}},
                                               "ping_target": 7, "store_page": "https://store.test/page"})";

@@ -1,0 +1,139 @@
+#include "platform/ui/KeyboardFocus.h"
+
+#include <cmath>
+#include <limits>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
+#include "platform/core/Runtime.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/Widget.h"
+
+namespace vx {
+
+namespace {
+
+Vec2 centreOf(const Button& b) { return b.widget()->screenRect().center(); }
+
+}  // namespace
+
+bool KeyboardFocus::reachable(Button& b) {
+    if (!b.focusable || !b.takesPointerNow()) return false;
+    Widget* w = b.widget();
+    if (!w || !w->laidOut()) return false;
+    return UiSystem::controlFor(_ui.hitTest(centreOf(b))) == &b;
+}
+
+Button* KeyboardFocus::firstOf(bool (*wanted)(const Button&)) {
+    // Last in drawing order is top-most: a popup's button before the screen's under it.
+    const auto& order = _ui.drawOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        if (Button* b = (*it)->gameObject().getComponent<Button>())
+            if (wanted(*b) && reachable(*b)) return b;
+    return nullptr;
+}
+
+Button* KeyboardFocus::nearestFrom(Vec2 from, Vec2 direction) {
+    Button* best = nullptr;
+    float bestScore = std::numeric_limits<float>::max();
+    for (Widget* w : _ui.drawOrder()) {
+        Button* b = w->gameObject().getComponent<Button>();
+        if (!b || b == _focused || b->widget() != w || !reachable(*b)) continue;
+        const Vec2 d = centreOf(*b) - from;
+        const float along = d.x * direction.x + d.y * direction.y;
+        if (along <= 1.0f) continue;  // not that way
+        const float across = std::abs(d.x * direction.y - d.y * direction.x);
+        // Within 45 degrees of the arrow first; straight ahead wins over a nearer one to the side.
+        const float score = along + 2.0f * across + (across > along ? 1e6f : 0.0f);
+        if (score < bestScore) bestScore = score, best = b;
+    }
+    return best;
+}
+
+Button* KeyboardFocus::topLeft() {
+    // Where a reader starts: the highest row, then the leftmost in it.
+    Button* best = nullptr;
+    for (Widget* w : _ui.drawOrder()) {
+        Button* b = w->gameObject().getComponent<Button>();
+        if (!b || b->widget() != w || !reachable(*b)) continue;
+        const Vec2 c = centreOf(*b);
+        if (!best) {
+            best = b;
+            continue;
+        }
+        const Vec2 o = centreOf(*best);
+        if (c.y > o.y + 20.0f || (std::abs(c.y - o.y) <= 20.0f && c.x < o.x)) best = b;
+    }
+    return best;
+}
+
+void KeyboardFocus::move(Vec2 direction) {
+    if (!_focused || !reachable(*_focused)) {
+        _focused = firstOf([](const Button& b) { return b.defaultAction; });
+        if (!_focused) _focused = topLeft();
+        return;
+    }
+    if (Button* next = nearestFrom(centreOf(*_focused), direction)) _focused = next;
+}
+
+void KeyboardFocus::press(Button& button) {
+    const Vec2 at = centreOf(button);
+    _runtime.input().pointerDown(at);
+    _runtime.input().pointerUp(at);
+    _tapQueued = true;
+}
+
+void KeyboardFocus::update(const InputState& input) {
+    if (input.pointerPressed()) {
+        if (!_tapQueued) _visible = false;
+        _tapQueued = false;
+    }
+    const struct {
+        Key key;
+        Vec2 direction;
+    } arrows[] = {{Key::Left, {-1, 0}}, {Key::Right, {1, 0}}, {Key::Up, {0, 1}}, {Key::Down, {0, -1}}};
+    for (const auto& a : arrows)
+        if (input.keyPressed(a.key)) {
+            const bool wasVisible = visible();
+            if (!wasVisible && _focused && reachable(*_focused)) {
+                _visible = true;  // the first key shows where the focus is before it moves
+                return;
+            }
+            move(a.direction);
+            _visible = _focused != nullptr;
+            return;
+        }
+    if (input.keyPressed(Key::Enter) || input.keyPressed(Key::Space)) {
+        Button* target =
+            visible() && reachable(*_focused) ? _focused : firstOf([](const Button& b) { return b.defaultAction; });
+        if (target) press(*target);
+    } else if (input.keyPressed(Key::Backspace)) {
+        if (Button* cancel = firstOf([](const Button& b) { return b.cancelAction; })) press(*cancel);
+    }
+}
+
+void KeyboardFocus::draw(UiDrawList& list) {
+    if (!visible() || !_focused->widget() || !_focused->widget()->laidOut()) return;
+    const Rect r = _focused->widget()->screenRect();
+    const float grow = 8.0f, width = 5.0f;
+    const Vec2 lo = r.min - Vec2(grow), hi = r.max + Vec2(grow);
+    const Vec4 gold{1.0f, 0.82f, 0.2f, 1.0f};
+    const auto bar = [&](Vec2 a, Vec2 b) {
+        UiQuad q;
+        q.min = a;
+        q.max = b;
+        q.color = gold;
+        list.quads.push_back(q);
+    };
+    bar({lo.x, lo.y}, {hi.x, lo.y + width});
+    bar({lo.x, hi.y - width}, {hi.x, hi.y});
+    bar({lo.x, lo.y}, {lo.x + width, hi.y});
+    bar({hi.x - width, lo.y}, {hi.x, hi.y});
+}
+
+void KeyboardFocus::forget(const Button* button) {
+    if (_focused == button) _focused = nullptr;
+}
+
+}  // namespace vx
