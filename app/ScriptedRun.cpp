@@ -1,6 +1,7 @@
 #include "app/ScriptedRun.h"
 
 #include <algorithm>
+#include <iostream>
 
 #include "app/CommandLine.h"
 #include "app/CrashReport.h"
@@ -10,6 +11,8 @@
 
 ScriptedRun::~ScriptedRun() {
     if (_recording.recording()) CrashReport::setRecording("");
+    // What a soak run adds up.
+    if (_fuzz && _fuzz->broken().empty()) std::cout << _fuzz->summary() << std::endl;
 }
 
 bool ScriptedRun::open(const Options& options, std::string& error) {
@@ -32,6 +35,7 @@ bool ScriptedRun::open(const Options& options, std::string& error) {
         // A duel started on its own ends at its result; one reached through the menu goes back there.
         _bot->setPressNextAtEnd(options.scene != "Game");
     }
+    if (options.fuzz > 0) _fuzz = std::make_unique<FuzzRun>(options);
     _setup = std::make_unique<Options>(options);
     if (_setup->scene.empty()) _setup->scene = content::firstScene();
     if (_setup->language.empty()) _setup->language = systemLanguage();
@@ -75,14 +79,15 @@ void ScriptedRun::beforeTick(vx::Runtime& rt, float realSeconds) {
     if (_script) _script->beforeTick(rt, realSeconds);
     if (_bot && !scriptActs)
         _bot->beforeTick(rt, frameTime, !_script || _script->nextTime() > frameTime + kScriptHorizon);
+    if (_fuzz) _fuzz->beforeTick(rt, frameTime);
     if (_watching) _recording.frame(frameTime);
     ++_frames;
     if (_trace) _trace->beforeFrame();
 }
 
 bool ScriptedRun::healthy(std::string& error) const {
-    if (!_failure.empty()) {
-        error = _failure;
+    if (!_failure.empty() || (_fuzz && !_fuzz->broken().empty())) {
+        error = _failure.empty() ? _fuzz->broken() : _failure;
         return false;
     }
     if (_recording.healthy(error)) {

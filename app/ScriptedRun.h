@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/AutoPlayer.h"
+#include "app/FuzzRun.h"
 #include "app/Recording.h"
 #include "app/ScriptInput.h"
 #include "app/Trace.h"
@@ -37,8 +38,11 @@ public:
     void beforeTick(vx::Runtime& rt, float realSeconds);
     // The bot has played a stand-alone duel to its result: nothing more will happen.
     // A replay has played as many frames as its recording did.
-    bool over() const { return (_bot && _bot->finished()) || (_replayFrames >= 0 && _frames >= _replayFrames); }
-    // False once the trace has lost a line; error then says what and where. A run stops and fails.
+    bool over() const {
+        return (_bot && _bot->finished()) || (_fuzz && _fuzz->over()) || (_replayFrames >= 0 && _frames >= _replayFrames);
+    }
+    // False once the trace or the recording has lost a line, or a fuzzed run has broken a rule; error
+    // then says what and where. A run stops and fails.
     bool healthy(std::string& error) const;
 
 private:
@@ -47,6 +51,7 @@ private:
     std::optional<ScriptInput> _script;
     std::unique_ptr<AutoPlayer> _bot;
     std::unique_ptr<Trace> _trace;
+    std::unique_ptr<FuzzRun> _fuzz;
     std::unique_ptr<Options> _setup;  // how the run was started, for a recording's header
     std::string _recordPath;          // --record: the file to write from the first frame on
     Recording _recording;
