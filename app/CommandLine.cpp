@@ -146,6 +146,11 @@ const std::vector<Flag>& flags() {
              o.stage = v;
              return parseStage(v).has_value();
          }},
+        {"--team", "NAME", "menu --autoplay: the country the bot picks, by name or table index (default: from the seed)",
+         "an English or Turkish team name or an index from 0 to 23",
+         [](Options& o, const std::string& v) { return (o.team = teamIndexOf(v)) >= 0; }},
+        intFlag("--tournaments", "N", "menu --autoplay: tournaments to play, each from the end popup's restart (default 1)",
+                &Options::tournaments, 1, kMaxTournaments),
         textFlag("--lang", "NAME", "play as on a device in this language (English, Turkish, Japanese, German...)",
                  &Options::language),
         toggle("--verbose", "show every log line", &Options::verbose),
@@ -212,7 +217,7 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
         return std::nullopt;
     }
     // A bot's duel lasts minutes of game time; its result ends the run sooner.
-    if (o.autoplay && !o.secondsGiven) o.seconds = kAutoplaySeconds;
+    if (o.autoplay && !o.secondsGiven) o.seconds = kAutoplaySeconds * static_cast<float>(o.tournaments);
     if (o.headless && !o.screenshot.empty()) {
         error = "--screenshot needs the window; leave out --headless (or run under xvfb-run)";
         return std::nullopt;

@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
-// Game seconds a headless --autoplay run may last when --seconds is not given: a bound only, since the
-// run ends when the duel's result shows.
+// Game seconds a headless --autoplay run may last when --seconds is not given, for a duel or for each
+// tournament of a menu run: a bound only, since the run ends when the duel's result or the last
+// tournament's end popup shows.
 inline constexpr float kAutoplaySeconds = 3600.0f;
+// The most tournaments one --autoplay run plays (its bound stays under the longest headless run).
+inline constexpr int kMaxTournaments = 100;
 
 // What the player or a test asked for on the command line.
 struct Options {
@@ -39,6 +42,8 @@ struct Options {
     int matchTeam2 = -1;         // --match: the opponent
     std::string stage;           // --stage: the tournament state of the duel; empty: Groups
     std::string language;        // the device language name ("Turkish"...); empty: from the locale
+    int team = -1;               // --team: the menu bot's country, table index 0..23; -1: chosen from the seed
+    int tournaments = 1;         // --tournaments: how many the menu bot plays
 };
 
 // Game seconds a --fuzz run may last for each of its duels when --seconds is not given: a bound only.

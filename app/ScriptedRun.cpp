@@ -30,11 +30,10 @@ bool ScriptedRun::open(const Options& options, std::string& error) {
         }
         _replayFrames = header.frames;
     }
-    if (options.autoplay) {
-        _bot = std::make_unique<AutoPlayer>(options.seed);
-        // A duel started on its own ends at its result; one reached through the menu goes back there.
-        _bot->setPressNextAtEnd(options.scene != "Game");
-    }
+    // A duel started on its own ends at its result; from the menu the bot plays whole tournaments.
+    if (options.autoplay && options.scene == "Game") _bot = std::make_unique<AutoPlayer>(options.seed);
+    if (options.autoplay && options.scene != "Game")
+        _tournamentBot = std::make_unique<TournamentBot>(options.seed, options.team, options.tournaments);
     if (options.fuzz > 0) _fuzz = std::make_unique<FuzzRun>(options);
     _setup = std::make_unique<Options>(options);
     if (_setup->scene.empty()) _setup->scene = content::firstScene();
@@ -76,9 +75,11 @@ void ScriptedRun::beforeTick(vx::Runtime& rt, float realSeconds) {
     }
     const bool scriptActs = _script && (_script->holdsPointer() || _script->nextTime() <= frameTime + 1e-9);
     if (_bot && scriptActs) _bot->yieldPointer(rt.input());
+    if (_tournamentBot && scriptActs) _tournamentBot->yieldPointer(rt.input());
     if (_script) _script->beforeTick(rt, realSeconds);
-    if (_bot && !scriptActs)
-        _bot->beforeTick(rt, frameTime, !_script || _script->nextTime() > frameTime + kScriptHorizon);
+    const bool mayStart = !_script || _script->nextTime() > frameTime + kScriptHorizon;
+    if (_bot && !scriptActs) _bot->beforeTick(rt, frameTime, mayStart);
+    if (_tournamentBot && !scriptActs) _tournamentBot->beforeTick(rt, frameTime, mayStart);
     if (_fuzz) _fuzz->beforeTick(rt, frameTime);
     if (_watching) _recording.frame(frameTime);
     ++_frames;

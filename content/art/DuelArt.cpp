@@ -112,18 +112,27 @@ Image makeTutorialArt(int width, int height) {
 }
 
 void addDuelSprites(SpriteAtlas& atlas) {
-    // Drawn once a run: every duel builds its scene anew, the pictures stay the same.
-    static const Image ball = makeTurnBall(64);
-    static const Image tutorial = makeTutorialArt(800, 600);
-    static const std::vector<Image> flags = [] {
-        std::vector<Image> all;
-        for (int i = 0; i < Constants::TEAM_COUNT; ++i) all.push_back(makeFlag(i));
-        return all;
-    }();
-    if (!atlas.contains("duel_ball")) atlas.add("duel_ball", ball);
-    if (!atlas.contains("duel_tutorial")) atlas.add("duel_tutorial", tutorial);
+    // Drawn when first shown, once a run: every duel builds its scene anew, the pictures stay the
+    // same. A headless run never draws them.
+    constexpr int kTurnBall = 64, kTutorialWidth = 800, kTutorialHeight = 600;
+    if (!atlas.contains("duel_ball"))
+        atlas.add("duel_ball", kTurnBall, kTurnBall, [] {
+            static const Image ball = makeTurnBall(kTurnBall);
+            return ball;
+        });
+    if (!atlas.contains("duel_tutorial"))
+        atlas.add("duel_tutorial", kTutorialWidth, kTutorialHeight, [] {
+            static const Image tutorial = makeTutorialArt(kTutorialWidth, kTutorialHeight);
+            return tutorial;
+        });
     for (int i = 0; i < Constants::TEAM_COUNT; ++i)
-        if (!atlas.contains(flagSpriteName(i))) atlas.add(flagSpriteName(i), flags[i]);
+        if (!atlas.contains(flagSpriteName(i)))
+            atlas.add(flagSpriteName(i), kFlagWidth, kFlagHeight, [i] {
+                static std::vector<Image> flags(Constants::TEAM_COUNT);
+                Image& flag = flags[static_cast<std::size_t>(i)];
+                if (flag.empty()) flag = makeFlag(i);
+                return flag;
+            });
 }
 
 }  // namespace vx::art

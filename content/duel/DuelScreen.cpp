@@ -34,6 +34,7 @@ const Vec4 kUpcoming = vx::rgba8(120, 126, 140, 190);  // a turn marker before i
 constexpr float kMarkerSize = 38.0f;                   // reference pixels
 constexpr float kMarkerGap = 8.0f;
 constexpr float kShorterSide = 720.0f;  // the canvases' shorter reference side
+constexpr float kPauseSize = 76.0f;
 
 vx::Label& text(vx::Transform& parent, const char* name, const std::string& s, float size, Anchor anchor, Vec2 at,
                 Vec2 box) {
@@ -46,8 +47,10 @@ vx::Label& text(vx::Transform& parent, const char* name, const std::string& s, f
 
 // Flags and the score line at the top centre; below them the turn number and the five markers.
 void scoreBoard(vx::Transform& root, DuelScreen& screen) {
+    // On a phone held upright the board leaves room for the pause button in the corner.
+    const float boardWidth = vx::Screen::isPortrait() ? kShorterSide - 2.0f * (kPauseSize + 34.0f) : 600.0f;
     vx::Sprite& board = vx::UiFactory::panel(root, "Score Panel");
-    board.place(Anchor::Top, {0.0f, -16.0f}, {600.0f, 64.0f});
+    board.place(Anchor::Top, {0.0f, -16.0f}, {boardWidth, 64.0f});
     vx::Sprite& flag1 = vx::UiFactory::sprite(board.transform(), "Match1_Flag1", "");
     flag1.place(Anchor::Left, {14.0f, 0.0f}, {57.0f, 38.0f});
     vx::Sprite& flag2 = vx::UiFactory::sprite(board.transform(), "Match1_Flag2", "");
@@ -122,7 +125,7 @@ vx::Button& controls(GoalKeeperSteering& steering) {
     vx::GameObject& canvas = steering.gameObject();
     canvas.setName("Canvas_Control");
     vx::Button& pause = vx::UiFactory::button(canvas.transform(), "Pause", "II", 34.0f);
-    pause.widget()->place(Anchor::TopRight, {-24.0f, -22.0f}, {76.0f, 76.0f});
+    pause.widget()->place(Anchor::TopRight, {-24.0f, -22.0f}, {kPauseSize, kPauseSize});
     pause.widget()->setColor({0.1f, 0.14f, 0.22f, 0.7f});
     buildPausePopup(pause);
     return pause;

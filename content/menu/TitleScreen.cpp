@@ -29,11 +29,11 @@ TitleScreen buildTitleScreen(vx::Transform& canvas) {
     vx::Transform& t = screen.transform();
 
     vx::Sprite& title = menuPicture(t, "title", "menu_English", vx::Anchor::Top, {0, -30}, {860, 360});
-    placeByOrientation(title, {vx::Anchor::Top, {0, -30}, {860, 360}}, {vx::Anchor::Top, {0, -170}, {700, 293}});
+    placeByOrientation(title, {vx::Anchor::Top, {0, -30}, {860, 360}}, {vx::Anchor::Top, {0, -250}, {700, 293}});
 
     parts.start = &menuButton(t, "btn_start", "start_English", vx::Anchor::Bottom, {0, 110}, {400, 124});
     placeByOrientation(*parts.start->widget(), {vx::Anchor::Bottom, {0, 110}, {400, 124}},
-                       {vx::Anchor::Center, {0, -170}, {440, 136}});
+                       {vx::Anchor::Center, {0, -110}, {440, 136}});
     parts.settings =
         &menuButton(t, "btn_settings", "btn_round_settings", vx::Anchor::BottomRight, {-24, 24}, {100, 100});
     parts.score = &menuButton(t, "btn_score", "btn_round_score", vx::Anchor::BottomLeft, {24, 24}, {100, 100});

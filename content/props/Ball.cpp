@@ -24,7 +24,7 @@ BallParts buildBall() {
 
     auto texture = std::make_shared<vx::Texture>();
     texture->name = "Ball";
-    texture->image = vx::art::makeBallTexture();
+    texture->make = vx::art::makeBallTexture;  // made when first drawn
     texture->repeat = false;
     auto& look = ball.addComponent<vx::MeshRenderer>();
     look.setMesh(vx::Mesh::sphere(kBallRadius, 24, 16));

@@ -1,6 +1,7 @@
 #include "content/props/Goal.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,10 +30,11 @@ constexpr float kFrameY = kGoalHeight + kPostRadius;  // height of the crossbar'
 constexpr float kNetBackTop = 2.0f;                   // the net's roof slopes down to this height at the back
 constexpr float kNetMesh = 0.48f;                     // metres covered by one tile of the net texture
 
-vx::TexturePtr texture(std::string name, vx::Image image) {
+// The pixels are made when the texture is first drawn.
+vx::TexturePtr texture(std::string name, std::function<vx::Image()> make) {
     auto t = std::make_shared<vx::Texture>();
     t->name = std::move(name);
-    t->image = std::move(image);
+    t->make = std::move(make);
     t->repeat = false;
     return t;
 }
@@ -102,7 +104,7 @@ void net(GoalParts& parts) {
     mesh->addQuad({r, 0, 0}, {r, 0, d}, {r, back, d}, {r, top, 0}, vx::Vec2(0.0f), tiles(d, top));
     mesh->recalculateBounds();
 
-    auto netTexture = texture("Net", vx::art::makeNetTexture());
+    auto netTexture = texture("Net", vx::art::makeNetTexture);
     netTexture->repeat = true;
     parts.netMaterial = vx::Material::create("Transparent/Diffuse", netTexture);
     parts.netMaterial->setDoubleSided(true);
@@ -150,13 +152,13 @@ void zones(GoalParts& parts) {
 
 void icon(GoalParts& parts) {
     vx::GameObject& go = child("Goal Icon", *parts.root, Vec3(0.0f));
-    auto ring = vx::Material::create("Unlit/Transparent", texture("Goal Icon", iconRing()));
+    auto ring = vx::Material::create("Unlit/Transparent", texture("Goal Icon", iconRing));
     ring->setColor("_TintColor", {1.0f, 1.0f, 1.0f, 0.5f});
     ring->setDoubleSided(true);
     visual(go, vx::Mesh::quad(1.4f, 1.4f), ring).setCastShadows(false);
 
-    parts.centerNormal = texture("Goal Icon Normal", iconCenterNormal());
-    parts.centerCritical = texture("Goal Icon Critical", iconCenterCritical());
+    parts.centerNormal = texture("Goal Icon Normal", iconCenterNormal);
+    parts.centerCritical = texture("Goal Icon Critical", iconCenterCritical);
     parts.matCenter = vx::Material::create("Unlit/Transparent", parts.centerNormal);
     parts.matCenter->setDoubleSided(true);
     vx::GameObject& centre = child("Goal Icon Center", go, {0.0f, 0.0f, -0.01f});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -33,10 +34,11 @@ constexpr float kRim = 1.0f;               // the dark band along the top of a s
 constexpr float kAisleSpacing = 14.0f;     // metres between stairways
 constexpr float kAisleWidth = 1.1f;
 
-vx::TexturePtr texture(std::string name, vx::Image image, bool repeat) {
+// The pixels are made when the texture is first drawn.
+vx::TexturePtr texture(std::string name, std::function<vx::Image()> make, bool repeat) {
     auto t = std::make_shared<vx::Texture>();
     t->name = std::move(name);
-    t->image = std::move(image);
+    t->make = std::move(make);
     t->repeat = repeat;
     return t;
 }
@@ -272,17 +274,17 @@ StadiumParts buildStadium() {
 
     parts.lighting = &root.addComponent<vx::RenderSettings>();
     vx::Lighting& light = parts.lighting->lighting();
-    light.skyTexture = texture("Sky", vx::art::makeSkyTexture(), false);
+    light.skyTexture = texture("Sky", vx::art::makeSkyTexture, false);
     // The afternoon sun stands high behind the left shoulder of a kicker facing the goal, so
     // shadows fall forward and to the right, toward the goal.
     light.sunDirection = glm::normalize(Vec3(0.35f, -0.85f, 0.4f));
 
-    auto grassMaterial = vx::Material::create("Diffuse", texture("Grass", vx::art::makeGrassTexture(), true),
+    auto grassMaterial = vx::Material::create("Diffuse", texture("Grass", vx::art::makeGrassTexture, true),
                                               {0.86f, 0.92f, 0.84f, 1.0f});
     grassMaterial->setSpecular(0.0f);
     piece("Pitch", root, grass(), grassMaterial, false);
 
-    auto lineTexture = texture("Pitch Line", lineProfile(), true);
+    auto lineTexture = texture("Pitch Line", lineProfile, true);
     auto lineMaterial = vx::Material::create("Transparent/Diffuse", lineTexture, {0.96f, 0.97f, 0.95f, 1.0f});
     lineMaterial->setSpecular(0.0f);
     lineMaterial->setRenderQueue(2400);  // paint on the grass, under the shadows
@@ -299,7 +301,7 @@ StadiumParts buildStadium() {
     for (const float side : {-1.0f, 1.0f})
         stand(*seats, *concrete, {side * sideFront, 0, -kPitchLength - endFront},
               {side * sideFront, 0, kEndStandFront}, {side, 0, 0});
-    auto crowd = vx::Material::create("Diffuse", texture("Crowd", vx::art::makeCrowdTexture(), true),
+    auto crowd = vx::Material::create("Diffuse", texture("Crowd", vx::art::makeCrowdTexture, true),
                                       {0.85f, 0.85f, 0.88f, 1.0f});
     crowd->setSpecular(0.0f);
     piece("Stands", root, seats, crowd, false);
@@ -317,7 +319,7 @@ StadiumParts buildStadium() {
         const Vec3 b{side * boardX, 0, side > 0 ? -kPitchLength + 2.0f : -2.0f};
         boards(*board, a, b, {-side, 0, 0});
     }
-    auto boardMaterial = vx::Material::create("Diffuse", texture("Boards", boardImage(), true));
+    auto boardMaterial = vx::Material::create("Diffuse", texture("Boards", boardImage, true));
     boardMaterial->setSpecular(0.2f);
     piece("Boards", root, board, boardMaterial, true);
     return parts;

@@ -40,15 +40,18 @@ bool GameObject::survivesLoad() const {
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &_transform; t; t = t->parent())
-        if (!t->gameObject()._activeSelf) return false;
-    return true;
+    if (_activeVersion != s_hierarchyVersion) {
+        _activeCached = _activeSelf && (!_transform.parent() || _transform.parent()->gameObject().activeInHierarchy());
+        _activeVersion = s_hierarchyVersion;
+    }
+    return _activeCached;
 }
 
 void GameObject::setActive(bool active) {
     if (_activeSelf == active) return;
     const bool wasActive = activeInHierarchy();
     _activeSelf = active;
+    ++s_hierarchyVersion;
     const bool nowActive = activeInHierarchy();
     if (wasActive != nowActive) Runtime::current().activationChanged(*this, nowActive);
 }
@@ -60,6 +63,6 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     Runtime::current().registerComponent(c);
 }
 
-void GameObject::onParentChanged() {}
+void GameObject::onParentChanged() { ++s_hierarchyVersion; }
 
 }  // namespace vx

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -115,6 +116,11 @@ private:
     std::string _name;
     std::string _tag = "Untagged";
     bool _activeSelf = true;
+    // activeInHierarchy() as of a hierarchy version: every setActive and reparenting anywhere starts
+    // a new version, so between them each object walks its parents once instead of on every hook.
+    static inline std::uint64_t s_hierarchyVersion = 1;
+    mutable std::uint64_t _activeVersion = 0;
+    mutable bool _activeCached = false;
     bool _destroyed = false;
     bool _dontDestroyOnLoad = false;
     int _scene = 0;

@@ -42,7 +42,7 @@ GlTextureCache::~GlTextureCache() {
 }
 
 GLuint GlTextureCache::get(const Texture* texture) {
-    if (!texture || texture->image.empty()) return _white;
+    if (!texture || texture->pixels().empty()) return _white;
     Entry& e = _entries[texture];
     if (!e.id) glGenTextures(1, &e.id);
     if (e.serial != texture->serial || e.version != texture->version) {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,13 +19,27 @@ inline std::uint64_t nextTextureSerial() {
 // version changes, so game code may edit the pixels and bump the version.
 struct Texture {
     std::string name;
-    Image image;
+    // Mutable: a texture left to make fills it in on its first use (see pixels()).
+    mutable Image image;
+    // When set, the pixels are made on first use instead of up front: the device asks for them when
+    // it uploads, so a run that never draws (headless) never pays for the art. Set image.width and
+    // image.height beforehand where the size is wanted sooner (sprites); make must give that size.
+    mutable std::function<Image()> make;
     bool repeat = true;    // wrap outside 0..1 (grass, net); false clamps (sprites, flags)
     bool smooth = true;    // linear filtering with mipmaps; false for pixel-exact sprites
     std::uint64_t version = 1;
     // Unique to each texture made, so the device never takes a new texture for a freed one that
     // lay at the same address.
     std::uint64_t serial = nextTextureSerial();
+
+    // The picture, made now if it was left to make.
+    const Image& pixels() const {
+        if (make) {
+            image = make();
+            make = nullptr;
+        }
+        return image;
+    }
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -30,6 +30,19 @@ const SpriteInfo& SpriteAtlas::add(const std::string& name, Image image, Vec4 bo
     return add(name, std::move(texture), pixels, border);
 }
 
+const SpriteInfo& SpriteAtlas::add(const std::string& name, int width, int height, std::function<Image()> make,
+                                   Vec4 border) {
+    auto texture = std::make_shared<Texture>();
+    texture->name = name;
+    texture->repeat = false;
+    texture->smooth = true;
+    texture->image.width = width;
+    texture->image.height = height;
+    texture->make = std::move(make);
+    const Rect pixels{{0.0f, 0.0f}, {static_cast<float>(width), static_cast<float>(height)}};
+    return add(name, std::move(texture), pixels, border);
+}
+
 const SpriteInfo& SpriteAtlas::add(const std::string& name, TexturePtr texture, Rect pixels, Vec4 border) {
     const Vec2 texSize(static_cast<float>(std::max(texture->image.width, 1)),
                        static_cast<float>(std::max(texture->image.height, 1)));

@@ -37,6 +37,10 @@ public:
 
     // A sprite of its own texture. Registering a name again replaces it.
     const SpriteInfo& add(const std::string& name, Image image, Vec4 border = Vec4(0.0f));
+    // The same with its pixels made when the sprite is first drawn (never, headless); make must give
+    // a picture of width x height pixels.
+    const SpriteInfo& add(const std::string& name, int width, int height, std::function<Image()> make,
+                          Vec4 border = Vec4(0.0f));
     // A rectangle of a texture, in pixels from its top-left corner.
     const SpriteInfo& add(const std::string& name, TexturePtr texture, Rect pixels, Vec4 border = Vec4(0.0f));
 

@@ -125,7 +125,9 @@ TEST(BadInputFuzzTest, CommandLinesParseOrSayWhatWasWrong) {
             args.push_back(rng() % 2 ? flags[rng() % flags.size()] : pick(rng));
         std::string error;
         const auto options = parseCommandLine(args, error);
-        if (!options) EXPECT_FALSE(error.empty());
+        if (!options) {
+            EXPECT_FALSE(error.empty());
+        }
     }
 }
 

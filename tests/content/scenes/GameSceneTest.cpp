@@ -58,8 +58,7 @@ TEST_F(GameSceneTest, TheBackViewShowsThroughTheKeeper) {
         EXPECT_FLOAT_EQ(m->color().a, SwitchCamera::kBackAlpha);
     sw.IsFront(true);
     EXPECT_FALSE(sw._matGK3->transparent());
-    for (vx::Material* m : {sw._matGK1.get(), sw._matGK2.get(), sw._matGK3.get()})
-        EXPECT_FLOAT_EQ(m->color().a, 1.0f);
+    for (vx::Material* m : {sw._matGK1.get(), sw._matGK2.get(), sw._matGK3.get()}) EXPECT_FLOAT_EQ(m->color().a, 1.0f);
 }
 
 TEST_F(GameSceneTest, TheMainCameraDistanceFollowsTheScreenWhenItTurns) {
@@ -68,7 +67,8 @@ TEST_F(GameSceneTest, TheMainCameraDistanceFollowsTheScreenWhenItTurns) {
         float distance;  // m behind the ball
     };
     build(1280, 720);
-    for (const Step& s : {Step{1280, 720, 7.0f}, Step{720, 1280, 5.0f}, Step{1920, 1080, 7.0f}, Step{1080, 1920, 5.0f}}) {
+    for (const Step& s :
+         {Step{1280, 720, 7.0f}, Step{720, 1280, 5.0f}, Step{1920, 1080, 7.0f}, Step{1080, 1920, 5.0f}}) {
         SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
         rt.setScreenSize(s.w, s.h);
         rt.tick(kFrame);

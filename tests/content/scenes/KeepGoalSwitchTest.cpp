@@ -78,7 +78,8 @@ TEST_F(KeepGoalSwitchTest, WithoutFlagsThePlayerShootsAtLevelZeroAndKTwiceKeepsI
     const auto expectLevelZero = [] {
         EXPECT_EQ(GoalKeeperLevel::share->_level, 0);
         EXPECT_FLOAT_EQ(GoalKeeper::share->_delayFactor, GoalKeeperLevel::delayFactorOf(0));
-        EXPECT_FLOAT_EQ(GoalKeeperHorizontalFly::share->_deltaDistance, GoalKeeperLevel::share->_levels[0]._flyDistance);
+        EXPECT_FLOAT_EQ(GoalKeeperHorizontalFly::share->_deltaDistance,
+                        GoalKeeperLevel::share->_levels[0]._flyDistance);
         EXPECT_EQ(GoalKeeperLevel::share->_animator->controller(), GoalKeeperLevel::share->_animatorControllers[0]);
     };
     expectLevelZero();

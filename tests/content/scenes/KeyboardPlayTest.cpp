@@ -2,48 +2,25 @@
 
 #include <string>
 
-#include "content/Resources.h"
-#include "content/Scenes.h"
 #include "match/SimpleMatchLogic.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
-#include "platform/core/Settings.h"
-#include "platform/resources/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiSystem.h"
+#include "tests/content/scenes/MenuRun.h"
 #include "tournament/MainManager.h"
 
 using namespace vx;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
 // A player with a keyboard or a pad (whose buttons arrive as these keys) and no mouse.
-class KeyboardPlayTest : public ::testing::Test {
+class KeyboardPlayTest : public MenuRun {
 protected:
-    void SetUp() override {
-        content::registerResources();
-        content::registerScenes();
-        rt.setSettings(std::make_unique<SettingsStore>());
-    }
-    void TearDown() override { Resources::reset(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) rt.tick(kFrame);
-    }
-    void key(Key k) {
-        rt.input().keyDown(k);
-        frames(1);
-        rt.input().keyUp(k);
-        frames(3);
-    }
-    static bool shown(const char* name) { return GameObject::find(name) != nullptr; }
     std::string focused() {
         Button* b = rt.system<UiSystem>().keyboardFocus().focused();
         return b ? b->gameObject().name() : "";
     }
-
-    Runtime rt;
 };
 
 TEST_F(KeyboardPlayTest, FromTheTitleIntoADuelAndBackWithKeysOnly) {

@@ -182,7 +182,7 @@ TEST_F(MenuSceneTest, TappingThroughTheTitleAndTheTeamChoice) {
     EXPECT_TRUE(shown("Settings"));
     EXPECT_FALSE(shown("title"));
     EXPECT_FALSE(shown("btn_start"));
-    frames(12);  // the panel springs open over 0.2 s
+    frames(12);        // the panel springs open over 0.2 s
     tap("toggle_on");  // the knob lies on its track, which takes the press
     EXPECT_EQ(GameObject::find("toggle_on")->transform().localPosition().x, -19.0f);
     EXPECT_EQ(Settings::getInt("MUSIC", -1), 0);

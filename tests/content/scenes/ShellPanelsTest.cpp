@@ -2,51 +2,25 @@
 
 #include <string>
 
-#include "content/Resources.h"
-#include "content/Scenes.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
-#include "platform/core/Settings.h"
-#include "platform/resources/Resources.h"
 #include "platform/ui/Sprite.h"
-#include "platform/ui/UiSystem.h"
-#include "platform/ui/Widget.h"
+#include "tests/content/scenes/MenuRun.h"
 
 using namespace vx;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
 // The title screen's panels and popups in the real menu scene, through the pointer.
-class ShellPanelsTest : public ::testing::Test {
+class ShellPanelsTest : public MenuRun {
 protected:
     void SetUp() override {
-        content::registerResources();
-        content::registerScenes();
-        rt.setSettings(std::make_unique<SettingsStore>());
+        MenuRun::SetUp();
         ASSERT_TRUE(rt.loadScene("Menu"));
-        frames(3);
-    }
-    void TearDown() override { Resources::reset(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) rt.tick(kFrame);
-    }
-    void tap(const std::string& name) {
-        GameObject* go = GameObject::find(name);
-        ASSERT_NE(go, nullptr) << name;
-        rt.system<UiSystem>().layout();
-        const Vec2 at = go->getComponent<Widget>()->screenRect().center();
-        rt.input().pointerDown(at);
-        rt.input().pointerUp(at);
         frames(3);
     }
     static std::string spriteOf(const char* name) {
         GameObject* go = GameObject::find(name);
         return go ? go->getComponent<Sprite>()->spriteName() : "";
     }
-
-    Runtime rt;
 };
 
 TEST_F(ShellPanelsTest, ReadingBothMessagesClearsTheBadge) {

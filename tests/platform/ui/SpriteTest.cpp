@@ -30,6 +30,30 @@ TEST(SpriteTest, RegisteredImageIsDrawnWithItsTextureAndTint) {
     EXPECT_FLOAT_EQ(quads[0].color.a, 0.5f);
 }
 
+TEST(SpriteTest, SpriteLeftToMakeIsLaidOutAtItsSizeAndMadeOnceWhenTheDeviceAsks) {
+    UiTestScene s;
+    SpriteAtlas& atlas = s.rt.system<SpriteAtlas>();
+    int made = 0;
+    atlas.add("lazy_test", 30, 20, [&made] {
+        ++made;
+        return Image(30, 20);
+    });
+    s.rt.beginBuild();
+    Sprite& sp = UiFactory::sprite(s.root(), "Lazy", "lazy_test");
+    sp.setNativeSize();
+    s.rt.endBuild();
+    s.frame();
+    const auto& quads = s.ui().drawList().quads;
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_EQ(quads[0].max - quads[0].min, Vec2(30, 20));
+    EXPECT_EQ(quads[0].uvMax, Vec2(1, 1));
+    EXPECT_EQ(made, 0) << "laid out and listed, never drawn: nothing to make";
+    const Texture& texture = *atlas.find("lazy_test")->texture;
+    EXPECT_EQ(texture.pixels().rgba.size(), 30u * 20u * 4u);
+    texture.pixels();
+    EXPECT_EQ(made, 1);
+}
+
 TEST(SpriteTest, ShapesOfTheGenericSprites) {
     struct Case {
         const char* name;
