@@ -2,7 +2,7 @@
 // animation and tweens (one tick), then the camera's render list and the widgets' draw list that a
 // window would submit, without the GL driver (RenderFrameBench has the submission). Timed from
 // the first kick on, over the frames of whole turns; also counts heap allocations per frame there
-// (the budget is none).
+// (the budget is none) and the share of frames that allocate at all.
 
 #include <benchmark/benchmark.h>
 
@@ -65,6 +65,7 @@ void BM_DuelFrame(benchmark::State& state) {
     auto duel = std::make_unique<Duel>(seed);
     long allocations = 0;
     long frames = 0;
+    long allocatingFrames = 0;
     for (auto _ : state) {
         if (duel->over()) {
             state.PauseTiming();
@@ -74,10 +75,14 @@ void BM_DuelFrame(benchmark::State& state) {
         }
         const long before = g_allocations.load(std::memory_order_relaxed);
         duel->frame();
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        const long made = g_allocations.load(std::memory_order_relaxed) - before;
+        allocations += made;
+        allocatingFrames += made > 0 ? 1 : 0;
         ++frames;
     }
     state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    // Frames that allocate at all: the turns' set-up (the wall placed, the computer's kick planned).
+    state.counters["allocating_frames_%"] = 100.0 * static_cast<double>(allocatingFrames) / static_cast<double>(frames);
     state.counters["duels"] = static_cast<double>(seed);
 }
 BENCHMARK(BM_DuelFrame)->Unit(benchmark::kMicrosecond);

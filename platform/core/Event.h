@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace vx {
@@ -64,8 +65,10 @@ public:
         ++_raising;
         for (std::size_t i = 0; i < n; ++i) {
             if (!_slots[i].handler) continue;
-            Handler h = _slots[i].handler;  // copy: the handler may remove itself
-            h(args...);
+            // A shared hold, not a copy of the function (which may allocate): the handler may
+            // remove itself while it runs.
+            const std::shared_ptr<const Handler> h = _slots[i].handler;
+            (*h)(args...);
         }
         if (--_raising == 0 && _dead) compact();
     }
@@ -79,7 +82,7 @@ private:
     struct Slot {
         Key key;
         Token token = 0;
-        Handler handler;
+        std::shared_ptr<const Handler> handler;  // null once removed
     };
 
     template <class T, class M>
@@ -92,7 +95,7 @@ private:
     }
 
     Token push(Key key, Handler handler) {
-        _slots.push_back({key, ++_nextToken, std::move(handler)});
+        _slots.push_back({key, ++_nextToken, std::make_shared<const Handler>(std::move(handler))});
         ++_live;
         return _nextToken;
     }
