@@ -28,7 +28,8 @@ void TournamentBot::beforeTick(vx::Runtime& rt, double frameTime, bool mayStart)
     if (_finished) return;
     const std::string& scene = rt.activeSceneName();
     if (scene != _scene) {
-        // A menu scene shows all its screens until the manager has sorted them out: look a moment later.
+        // A menu scene shows all its screens until the manager has sorted them out, and then the
+        // duel's result: look a moment later.
         _scene = scene;
         _nextPress = frameTime + kSettle;
     }

@@ -32,9 +32,9 @@ public:
     int team() const { return _team; }
 
 private:
-    static constexpr double kPressPause = 0.4;  // game seconds between presses, as a quick player
+    static constexpr double kPressPause = 1.0;  // game seconds between presses, as a player reading the screen
     static constexpr double kPopupPause = 1.5;  // game seconds spent reading the end popup
-    static constexpr double kSettle = 0.5;      // game seconds after a scene loads before the first look
+    static constexpr double kSettle = 2.0;      // game seconds after a scene loads: a look at the duel's result
 
     void menu(vx::Runtime& rt, double frameTime);
 
