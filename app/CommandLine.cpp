@@ -134,6 +134,8 @@ const std::vector<Flag>& flags() {
         intFlag("--gk-level", "N", "Practice: the computer keeper's level, 0 (weakest) to 12", &Options::gkLevel, 0, 12),
         toggle("--autoplay", "a bot plays the player's side (a --script has the pointer first)", &Options::autoplay),
         textFlag("--record", "FILE", "write the run's input to FILE, to play it again with --replay", &Options::record),
+        intFlag("--fuzz", "N", "Game: N duels with random input, checking the game's rules every frame (status 1 on a broken one)",
+                &Options::fuzz, 1, 1000),
         textFlag("--replay", "FILE", "play a recording again; its header sets the seed, size, dt and scene",
                  &Options::replay),
         {"--match", "TEAM-TEAM", "Game: the duel's teams, yours first, by name or table index (Poland-Spain, 12-18)",
@@ -192,9 +194,21 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
         o.width = 720;
         o.height = 1280;
     }
-    if (!o.replay.empty() && (o.autoplay || !o.script.empty())) {
-        error = "--replay plays the recorded input only: leave out --autoplay and --script";
+    if (!o.replay.empty() && (o.autoplay || !o.script.empty() || o.fuzz > 0)) {
+        error = "--replay plays the recorded input only: leave out --autoplay, --script and --fuzz";
         return std::nullopt;
+    }
+    if (o.fuzz > 0) {
+        if (o.autoplay || !o.script.empty()) {
+            error = "--fuzz plays its own input: leave out --autoplay and --script";
+            return std::nullopt;
+        }
+        if (o.scene.empty()) o.scene = "Game";
+        if (o.scene != "Game") {
+            error = "--fuzz plays duels: use it with --scene Game or without --scene";
+            return std::nullopt;
+        }
+        if (!o.secondsGiven) o.seconds = kFuzzSecondsPerDuel * static_cast<float>(o.fuzz);
     }
     const bool duelAsked = o.matchTeam1 >= 0 || !o.stage.empty();
     if (duelAsked && o.scene.empty()) o.scene = "Game";

@@ -37,6 +37,7 @@ struct Options {
     bool autoplay = false;       // the bot plays the player's side
     std::string record;          // where the run's input is written down to play again; empty: nowhere
     std::string replay;          // a recording to play again, whose header sets up the run; empty: none
+    int fuzz = 0;                // duels played with random input and every rule checked; 0: none
     int matchTeam1 = -1;         // --match: the player's team, table index 0..23; -1: chosen from the seed
     int matchTeam2 = -1;         // --match: the opponent
     std::string stage;           // --stage: the tournament state of the duel; empty: Groups
@@ -44,6 +45,9 @@ struct Options {
     int team = -1;               // --team: the menu bot's country, table index 0..23; -1: chosen from the seed
     int tournaments = 1;         // --tournaments: how many the menu bot plays
 };
+
+// Game seconds a --fuzz run may last for each of its duels when --seconds is not given: a bound only.
+inline constexpr float kFuzzSecondsPerDuel = 1000.0f;
 
 // The longest headless run, in frames: longer is refused as a bad --seconds or --dt.
 inline constexpr std::int64_t kMaxHeadlessFrames = 100'000'000;

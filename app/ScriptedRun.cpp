@@ -1,6 +1,7 @@
 #include "app/ScriptedRun.h"
 
 #include <algorithm>
+#include <iostream>
 
 #include "app/CommandLine.h"
 #include "app/CrashReport.h"
@@ -10,6 +11,8 @@
 
 ScriptedRun::~ScriptedRun() {
     if (_recording.recording()) CrashReport::setRecording("");
+    // What a soak run adds up.
+    if (_fuzz && _fuzz->broken().empty()) std::cout << _fuzz->summary() << std::endl;
 }
 
 bool ScriptedRun::open(const Options& options, std::string& error) {
@@ -31,6 +34,7 @@ bool ScriptedRun::open(const Options& options, std::string& error) {
     if (options.autoplay && options.scene == "Game") _bot = std::make_unique<AutoPlayer>(options.seed);
     if (options.autoplay && options.scene != "Game")
         _tournamentBot = std::make_unique<TournamentBot>(options.seed, options.team, options.tournaments);
+    if (options.fuzz > 0) _fuzz = std::make_unique<FuzzRun>(options);
     _setup = std::make_unique<Options>(options);
     if (_setup->scene.empty()) _setup->scene = content::firstScene();
     if (_setup->language.empty()) _setup->language = systemLanguage();
@@ -76,14 +80,15 @@ void ScriptedRun::beforeTick(vx::Runtime& rt, float realSeconds) {
     const bool mayStart = !_script || _script->nextTime() > frameTime + kScriptHorizon;
     if (_bot && !scriptActs) _bot->beforeTick(rt, frameTime, mayStart);
     if (_tournamentBot && !scriptActs) _tournamentBot->beforeTick(rt, frameTime, mayStart);
+    if (_fuzz) _fuzz->beforeTick(rt, frameTime);
     if (_watching) _recording.frame(frameTime);
     ++_frames;
     if (_trace) _trace->beforeFrame();
 }
 
 bool ScriptedRun::healthy(std::string& error) const {
-    if (!_failure.empty()) {
-        error = _failure;
+    if (!_failure.empty() || (_fuzz && !_fuzz->broken().empty())) {
+        error = _failure.empty() ? _fuzz->broken() : _failure;
         return false;
     }
     if (_recording.healthy(error)) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/AutoPlayer.h"
+#include "app/FuzzRun.h"
 #include "app/Recording.h"
 #include "app/ScriptInput.h"
 #include "app/TournamentBot.h"
@@ -37,13 +38,15 @@ public:
     // Queues the script's and the bot's events for the frame that rt.tick(realSeconds) is about to
     // run, and lets the trace finish what waited for the last frame.
     void beforeTick(vx::Runtime& rt, float realSeconds);
-    // The bot has played a stand-alone duel to its result, or its last tournament to the end popup:
-    // nothing more will happen. A replay has played as many frames as its recording did.
+    // The bot has played a stand-alone duel to its result, or its last tournament to the end popup,
+    // or a fuzzed run its duels: nothing more will happen. A replay has played as many frames as its
+    // recording did.
     bool over() const {
         return (_bot && _bot->finished()) || (_tournamentBot && _tournamentBot->finished()) ||
-               (_replayFrames >= 0 && _frames >= _replayFrames);
+               (_fuzz && _fuzz->over()) || (_replayFrames >= 0 && _frames >= _replayFrames);
     }
-    // False once the trace has lost a line; error then says what and where. A run stops and fails.
+    // False once the trace or the recording has lost a line, or a fuzzed run has broken a rule; error
+    // then says what and where. A run stops and fails.
     bool healthy(std::string& error) const;
 
 private:
@@ -53,6 +56,7 @@ private:
     std::unique_ptr<AutoPlayer> _bot;               // a duel on its own
     std::unique_ptr<TournamentBot> _tournamentBot;  // tournaments from the menu
     std::unique_ptr<Trace> _trace;
+    std::unique_ptr<FuzzRun> _fuzz;
     std::unique_ptr<Options> _setup;  // how the run was started, for a recording's header
     std::string _recordPath;          // --record: the file to write from the first frame on
     Recording _recording;

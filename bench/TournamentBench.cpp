@@ -1,7 +1,7 @@
 // A whole tournament played headless from the title to the end popup: the menu bot presses the
 // buttons and picks a team, the duel bot plays each of the player's duels with real physics, and
 // every other match is simulated. One iteration is one tournament with a fixed seed, so the
-// iterations play the same tournament and their times compare: seed 18 reaches the semi-final
+// iterations play the same tournament and their times compare: seed 7 reaches the semi-final
 // (six duels), seed 3 ends in the round of 16 (four). Counters: the game seconds the tournament
 // lasted and how many times faster than real time it ran.
 
@@ -73,4 +73,4 @@ void BM_AutoplayedTournament(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_AutoplayedTournament)->Arg(18)->Arg(3)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_AutoplayedTournament)->Arg(7)->Arg(3)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3);

@@ -85,8 +85,15 @@ struct Photographer : vx::Component {
 
 }  // namespace
 
-int runDesktop(const Options& options, const Paths& paths) {
+int runDesktop(const Options& given, const Paths& paths) {
+    // A fixed seed when asked for (to replay a game), else a new game each start; a recording names it.
+    Options options = given;
+    if (!options.seedGiven)
+        options.seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const std::uint64_t seed = options.seed;
     ScriptedRun scripted;
+    // F9 may start a recording at any time; it holds the run from its first frame.
+    scripted.keepInput();
     std::string error;
     if (!scripted.open(options, error)) {
         std::cerr << "valdorix: " << error << "\n";
@@ -112,10 +119,6 @@ int runDesktop(const Options& options, const Paths& paths) {
 
     vx::Runtime runtime;
     runtime.setScreenSize(window->drawableWidth(), window->drawableHeight());
-    // A fixed seed when asked for (to replay a game), else a new game each start.
-    const std::uint64_t seed =
-        options.seedGiven ? options.seed
-                          : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     // No sound card: a null device, and one line in the log.
     runtime.system<vx::AudioSystem>().setDevice(vx::SdlAudioDevice::open());
     CrashReport::install(VX_VERSION, seed, paths.state);
@@ -161,6 +164,8 @@ int runDesktop(const Options& options, const Paths& paths) {
                 if (e.key.keysym.sym == SDLK_F11) window->setFullscreen(!window->fullscreen());
                 if (e.key.keysym.sym == SDLK_F12)
                     photographer.startRoutine(photographer.shootAtEndOfFrame(picturePath(paths)));
+                if (e.key.keysym.sym == SDLK_F9)
+                    vx::Log::info(scripted.toggleRecording(paths.data + "/recording-" + timestamp() + ".txt"));
             }
             if (const auto paused = windowPause.handle(e)) runtime.sendApplicationPause(*paused);
             input.handle(e, runtime.input());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/Recording.h"
 #include "app/ScriptInput.h"
 #include "platform/core/Input.h"
 
@@ -67,11 +68,56 @@ TEST(BadInputFuzzTest, ScriptsParseOrSayWhichLineIsWrongAndThenPlayOut) {
     EXPECT_GT(parsed, 40);
 }
 
+TEST(BadInputFuzzTest, RecordingsAreRefusedWithALineOrAVersionOrPlayOut) {
+    const std::string good = "# valdorix recording\n# version " VX_VERSION
+                             "\n# seed 9\n# size 1280x720\n# dt 0.016666668\n# scene Game\n# seconds 3600\n"
+                             "# match 3-7\n# stage Semi\n# lang English\n"
+                             "1.3333334028720856 down 640.0321 199.87263\n1.35 move 661.08344 258.902\n"
+                             "1.35 up 661.08344 258.902\n2.5 key left down\n2.6 key left up\n# end 300 frames\n";
+    const std::vector<std::string> headerWords = {"# seed", "# size", "# dt", "# scene", "# version", "# end",
+                                                  "# match", "# stage", "# practice", "# gk-level", "frames"};
+    std::mt19937 rng(23);
+    int played = 0;
+    for (int i = 0; i < 3000; ++i) {
+        std::string text = good;
+        for (int n = 1 + static_cast<int>(rng() % 3); n > 0 && !text.empty(); --n) {
+            const std::size_t at = rng() % text.size();
+            switch (rng() % 4) {
+                case 0: text.replace(at, 1 + rng() % 6, pick(rng)); break;
+                case 1: text.insert(at, headerWords[rng() % headerWords.size()] + " " + pick(rng) + "\n"); break;
+                case 2: text.resize(at); break;  // cut short, as by a crash
+                default: text.erase(at, 1 + rng() % 20); break;
+            }
+        }
+        Recording::Header header;
+        std::string error;
+        if (!Recording::readHeader(text, header, error)) {
+            EXPECT_TRUE(error.rfind("line ", 0) == 0 || error.rfind("made by valdorix", 0) == 0) << error;
+            continue;
+        }
+        auto script = ScriptInput::parse(text, error);
+        if (!script || !script->playAsRecorded(error)) {
+            EXPECT_FALSE(error.empty());
+            continue;
+        }
+        ++played;
+        vx::InputState input;
+        for (int frame = 0; frame < 300 && !script->finished(); ++frame) {
+            script->feed(input, frame / 60.0);
+            input.beginFrame();
+        }
+        script->feed(input, 1e300);
+        EXPECT_TRUE(script->finished()) << text;
+    }
+    EXPECT_GT(played, 100);
+}
+
 TEST(BadInputFuzzTest, CommandLinesParseOrSayWhatWasWrong) {
     const std::vector<std::string> flags = {"--headless", "--scene",    "--seconds",    "--dt",       "--seed",
                                             "--size",     "--portrait", "--screenshot", "--after",    "--data-dir",
                                             "--script",   "--trace",    "--practice",   "--gk-level", "--verbose",
-                                            "--version",  "--help",     "-x",           "--",         "--seed=1"};
+                                            "--version",  "--help",     "-x",           "--",         "--seed=1",
+                                            "--record",   "--replay",   "--fuzz",       "--autoplay"};
     std::mt19937 rng(5);
     for (int i = 0; i < 3000; ++i) {
         std::vector<std::string> args;

@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/GameStart.h"
 #include "app/Headless.h"
 #include "app/Paths.h"
 #include "app/ScriptedRun.h"
+#include "platform/core/Runtime.h"
 #include "platform/resources/Resources.h"
 
 namespace {
@@ -113,4 +115,36 @@ TEST(RecordingTest, ARecordingCutShortByACrashStillReplaysForItsHeadersSeconds) 
     std::ofstream(dir + "/cut.rec") << kHeader << "# seconds 1.5\n0.5 down 600 200\n0.7 move 640 500\n";
     std::string error;
     EXPECT_EQ(run({"--replay", dir + "/cut.rec", "--verbose"}, dir + "/data", error), 0) << error;
+}
+
+// F9 on the desktop: a recording started in the middle of a run still holds the run from its first
+// frame, so it replays like one made with --record.
+TEST(RecordingTest, ARecordingStartedLateHoldsTheRunFromItsFirstFrame) {
+    const std::string dir = scratch("late");
+    std::ofstream(dir + "/script.txt") << "0.5 swipe 640 190 690 470 0.18\n";
+    std::string error;
+    auto options = parseCommandLine({"--headless", "--scene", "Practice", "--seed", "4", "--seconds", "4", "--script",
+                                     dir + "/script.txt", "--data-dir", dir + "/data"},
+                                    error);
+    ASSERT_TRUE(options) << error;
+    {
+        ScriptedRun scripted;
+        scripted.keepInput();
+        ASSERT_TRUE(scripted.open(*options, error)) << error;
+        vx::Runtime rt;
+        rt.setScreenSize(1280, 720);
+        ASSERT_TRUE(startGame(rt, *options, Paths::resolve(dir + "/data"), options->seed));
+        for (int frame = 0; frame < 240; ++frame) {
+            if (frame == 120) EXPECT_EQ(scripted.toggleRecording(dir + "/late.rec"), "Recording to " + dir + "/late.rec");
+            scripted.beforeTick(rt, options->dt);
+            rt.tick(options->dt);
+        }
+        EXPECT_EQ(scripted.toggleRecording(dir + "/other.rec"), "Recording saved to " + dir + "/late.rec");
+    }
+    vx::Resources::reset();
+    const std::string recording = slurp(dir + "/late.rec");
+    EXPECT_NE(recording.find("\n# seed 4\n# size 1280x720\n"), std::string::npos) << recording;
+    EXPECT_NE(recording.find(" down "), std::string::npos) << "the swipe at 0.5 s, before F9, is in it";
+    EXPECT_NE(recording.find("\n# end 240 frames\n"), std::string::npos) << recording;
+    EXPECT_FALSE(std::filesystem::exists(dir + "/other.rec"));
 }
