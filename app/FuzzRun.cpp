@@ -29,6 +29,7 @@ namespace {
 constexpr double kMenuSeconds = 3.0;     // seconds on the menu before the next duel
 constexpr double kStallSeconds = 300.0;  // seconds without a kick that make a duel stuck
 constexpr double kGestureChance = 1.0 / 90.0;  // per frame with no random gesture going on
+constexpr double kResumeChance = 1.0 / 60.0;   // per frame with the game paused and back from the background
 
 bool finite(const vx::Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -251,6 +252,13 @@ vx::Vec2 FuzzRun::anywhere(const vx::Runtime& rt) {
 
 void FuzzRun::noise(vx::Runtime& rt, double frameTime, double now) {
     vx::InputState& input = rt.input();
+    // The game opens its pause popup when it goes to the background; a player back at it presses the
+    // resume button within a second or so, instead of waiting for a random press to find it.
+    if (!_gesture && !_paused && rt.time().timeScale == 0.0f && uniform(0.0f, 1.0f) < kResumeChance) {
+        _bot->yieldPointer(input);
+        _bot->tapShownButton(rt, "btn_resume");
+        return;
+    }
     if (!_gesture) {
         if (uniform(0.0f, 1.0f) < kGestureChance) startGesture(rt, now);
         if (!_gesture) {
