@@ -48,9 +48,15 @@ int main(int argc, char** argv) {
         launchMatch(runtime, options, static_cast<std::uint64_t>(trip));
         runtime.loadScene("Game");
         for (int f = 0; f < kFrames; ++f) runtime.tick(kFrame);
+        const bool dueled = runtime.activeSceneName() == "Game";
         MainManager::Instance().m_GameState = MainManager::GameState::Menu;
         runtime.loadScene("Menu");
         for (int f = 0; f < kFrames; ++f) runtime.tick(kFrame);
+        // A scene that did not load, or one that moved on by itself, would make the figures mean nothing.
+        if (!dueled || runtime.activeSceneName() != "Menu") {
+            std::fprintf(stderr, "cycle: round trip %d did not reach %s\n", trip, dueled ? "the menu" : "the duel");
+            return 1;
+        }
         now = residentMiB();
         peak = std::max(peak, now);
         if (trip == 10) afterTen = now;
