@@ -164,8 +164,8 @@ void AutoPlayer::planKick(vx::Runtime& rt) {
         if (clearsWall(target.x, target.y)) break;
     }
     // The hand is never quite where the eye meant.
-    _target = target + Vec3(normal(0.9f), normal(0.45f), 0.0f);
-    _bendSkill = uniform(0.3f, 1.0f);
+    _target = target + Vec3(normal(0.6f), normal(0.35f), 0.0f);
+    _bendSkill = uniform(0.5f, 1.0f);
 
     // Start outside the target, away from the wall, and curl the ball back in.
     float curl = uniform(0.8f, 2.2f);

@@ -1,6 +1,12 @@
 #include "platform/core/Log.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <mutex>
@@ -16,6 +22,9 @@ struct LogState {
     std::ofstream file;
     std::vector<std::pair<std::uint64_t, Log::Sink>> sinks;
     std::uint64_t nextSink = 0;
+    // A terminal that shows colours: the markup becomes them; anything else gets the bare text.
+    bool colour = ::isatty(STDERR_FILENO) && std::getenv("TERM") && std::strcmp(std::getenv("TERM"), "dumb") != 0 &&
+                  !std::getenv("NO_COLOR");
 };
 LogState& state() {
     static LogState s;
@@ -23,9 +32,12 @@ LogState& state() {
 }
 const char* prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Warning: return "warning: ";
-        case LogLevel::Error: return "error: ";
-        default: return "";
+        case LogLevel::Warning:
+            return "warning: ";
+        case LogLevel::Error:
+            return "error: ";
+        default:
+            return "";
     }
 }
 }  // namespace
@@ -43,11 +55,39 @@ void Log::write(LogLevel level, std::string_view text) {
             s.file << prefix(level) << text << '\n';
             s.file.flush();
         }
-        if (!s.quiet && (s.verbose || level != LogLevel::Info)) std::cerr << prefix(level) << text << '\n';
+        if (!s.quiet && (s.verbose || level != LogLevel::Info))
+            std::cerr << prefix(level) << forTerminal(text, s.colour) << '\n';
         for (auto& [id, sink] : s.sinks) sinks.push_back(sink);
     }
     const std::string line(text);
     for (auto& sink : sinks) sink(level, line);
+}
+
+std::string Log::forTerminal(std::string_view text, bool colour) {
+    const auto hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+    std::string out;
+    out.reserve(text.size() + 16);
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.compare(i, 8, "</color>") == 0) {
+            if (colour) out += "\x1b[0m";
+            i += 8;
+        } else if (text.compare(i, 7, "<color=") == 0 && text.find('>', i) != std::string_view::npos) {
+            const std::size_t end = text.find('>', i);
+            const std::string_view value = text.substr(i + 7, end - i - 7);
+            if (colour && (value.size() == 7 || value.size() == 9) && value[0] == '#' &&
+                std::all_of(value.begin() + 1, value.end(), hex)) {
+                const auto channel = [&](int k) {
+                    return std::stoi(std::string(value.substr(1 + 2 * k, 2)), nullptr, 16);
+                };
+                out += "\x1b[38;2;" + std::to_string(channel(0)) + ";" + std::to_string(channel(1)) + ";" +
+                       std::to_string(channel(2)) + "m";
+            }
+            i = end + 1;
+        } else {
+            out += text[i++];
+        }
+    }
+    return out;
 }
 
 void Log::setVerbose(bool verbose) { state().verbose = verbose; }

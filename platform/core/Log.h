@@ -21,8 +21,12 @@ public:
     static void error(std::string_view text);
     static void write(LogLevel level, std::string_view text);
 
+    // The log file keeps every text as written; the terminal shows "<color=#rrggbb>…</color>" as
+    // that colour when it can, and without the markup when it cannot.
+    static std::string forTerminal(std::string_view text, bool colour);
+
     static void setVerbose(bool verbose);
-    static void setQuiet(bool quiet);           // nothing on standard error (tests)
+    static void setQuiet(bool quiet);               // nothing on standard error (tests)
     static bool openFile(const std::string& path);  // appends; false when it cannot be opened
     static void closeFile();
 
