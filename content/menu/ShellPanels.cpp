@@ -137,10 +137,11 @@ void buildInboxPanels(const TitleScreen& title) {
     vx::GameObject* backdrop = vx::GameObject::find("title");
     backdrop->addComponent<vx::AlphaController>();
 
+    // Top middle, between the floodlights, clear of the title and of the buttons along the bottom.
     vx::Button& openMessages =
-        menuButton(screen, "menu03_message", "inbox_message", vx::Anchor::TopLeft, {24, -24}, {100, 100});
+        menuButton(screen, "menu03_message", "inbox_message", vx::Anchor::Top, {-56, -18}, {88, 88});
     vx::Button& openAchievements =
-        menuButton(screen, "menu04_achivement", "inbox_achievement", vx::Anchor::TopLeft, {140, -24}, {100, 100});
+        menuButton(screen, "menu04_achivement", "inbox_achievement", vx::Anchor::Top, {56, -18}, {88, 88});
 
     auto& messages = title.screen->addComponent<Messages>();
     messages.alramImageOut = &badge(openMessages.transform(), "Messages Badge", "message_alram_02@sprite", {6, 6});
