@@ -387,6 +387,9 @@ void MainManager::LoadGame() {
 }
 
 void MainManager::forgetScene() {
+    // The end popup's steps act on the menu's widgets; they must not run after the scene has gone.
+    cancelInvoke("ShowGameOver");
+    cancelInvoke("HideLater");
     m_MusicSource = nullptr;
     m_SoundSource = nullptr;
     m_Menu = m_Teams = m_Groups = m_Round16 = m_Quarter = m_Semi = m_Final = m_Match = nullptr;

@@ -147,13 +147,15 @@ public:
     void DoLocalization();
     void CheckSound();
 
+    // Drops the pointers into a menu scene that is being unloaded, and the end popup's pending steps.
+    void forgetScene();
+
 private:
     std::vector<std::unique_ptr<Types::Team>> _previousTeams;  // the last tournament's, until the next draw
 
     bool isMine(const Types::Team* team) const { return team && team->name == strSelectedTeam; }
     void createTeams();
     void readTeamFlags();
-    void forgetScene();  // drops the pointers into a menu scene that is being unloaded
     // The results step of the round of 16, quarter-final and semi-final.
     void roundResults(GameState next, void (MainManager::*show)());
     // Builds the round after the current one from the winners of Matches.

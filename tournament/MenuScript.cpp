@@ -18,3 +18,7 @@ void MenuScript::start() {
         m_MainManager->PlayNext();
     }
 }
+
+void MenuScript::onDestroy() {
+    if (m_MainManager) m_MainManager->forgetScene();
+}

@@ -14,4 +14,6 @@ public:
     vx::AudioClipPtr EndSound;    // set in the scene
 
     void start() override;
+    // The menu scene is going, by any road: the manager lets go of its widgets.
+    void onDestroy() override;
 };
