@@ -1,6 +1,5 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -8,28 +7,13 @@
 #include <sstream>
 
 #include "app/MatchLaunch.h"
+#include "app/NumberText.h"
 
 namespace {
 
-bool parseFloat(const std::string& s, float& out) {
-    try {
-        std::size_t used = 0;
-        out = std::stof(s, &used);
-        return used == s.size() && std::isfinite(out);
-    } catch (...) {
-        return false;
-    }
-}
-
-template <class T>
-bool parseInt(const std::string& s, T& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size();
-}
-
 bool parseSize(const std::string& s, int& w, int& h) {
     const auto x = s.find('x');
-    return x != std::string::npos && parseInt(s.substr(0, x), w) && parseInt(s.substr(x + 1), h) && w > 0 &&
+    return x != std::string::npos && parseWhole(s.substr(0, x), w) && parseWhole(s.substr(x + 1), h) && w > 0 &&
            h > 0 && w <= 16384 && h <= 16384;
 }
 
@@ -42,7 +26,7 @@ std::string numberText(T v) {
 
 struct Flag {
     const char* name;
-    const char* value;     // null for a switch
+    const char* value;  // null for a switch
     const char* help;
     std::string accepted;  // what a bad value is told, e.g. "0 to 12"; empty for a switch
     std::function<bool(Options&, const std::string&)> apply;
@@ -58,23 +42,23 @@ Flag intFlag(const char* name, const char* value, const char* help, T Options::*
     return {name, value, help, numberText(lo) + " to " + numberText(hi),
             [field, lo, hi](Options& o, const std::string& v) {
                 T n{};
-                if (!parseInt(v, n) || n < lo || n > hi) return false;
+                if (!parseWhole(v, n) || n < lo || n > hi) return false;
                 o.*field = n;
                 return true;
             }};
 }
 
 // A finite number above lo (or at it, when loIncluded) and at most hi.
-Flag floatFlag(const char* name, const char* value, const char* help, float Options::*field, float lo,
-               bool loIncluded, float hi = std::numeric_limits<float>::max()) {
+Flag floatFlag(const char* name, const char* value, const char* help, float Options::*field, float lo, bool loIncluded,
+               float hi = std::numeric_limits<float>::max()) {
     const bool open = hi == std::numeric_limits<float>::max();
-    std::string accepted = open ? std::string(loIncluded ? "a finite number of " : "a finite number above ") + numberText(lo) +
-                                      (loIncluded ? " or more" : "")
-                                : std::string(loIncluded ? "from " : "above ") + numberText(lo) + " to " +
-                                      numberText(hi);
+    std::string accepted =
+        open ? std::string(loIncluded ? "a finite number of " : "a finite number above ") + numberText(lo) +
+                   (loIncluded ? " or more" : "")
+             : std::string(loIncluded ? "from " : "above ") + numberText(lo) + " to " + numberText(hi);
     return {name, value, help, accepted, [field, lo, loIncluded, hi](Options& o, const std::string& v) {
                 float n = 0.0f;
-                if (!parseFloat(v, n) || n > hi || n < lo || (!loIncluded && n == lo)) return false;
+                if (!parseFinite(v, n) || n > hi || n < lo || (!loIncluded && n == lo)) return false;
                 o.*field = n;
                 return true;
             }};
@@ -104,14 +88,15 @@ const std::vector<Flag>& flags() {
         toggle("--headless", "run without a window or sound device", &Options::headless),
         textFlag("--scene", "NAME", "start in this scene; the tuning demos are ShootDemo, KeeperDemo and ShooterDemo",
                  &Options::scene),
-        noted(floatFlag("--seconds", "S", "headless: game seconds to run (default 10; with --autoplay until the duel's result)",
+        noted(floatFlag("--seconds", "S",
+                        "headless: game seconds to run (default 10; with --autoplay until the duel's result)",
                         &Options::seconds, 0.0f, true),
               &Options::secondsGiven),
         floatFlag("--dt", "S", "headless: seconds per frame (default 1/60)", &Options::dt, 0.0f, false, 1.0f),
         {"--seed", "N", "seed of all game randomness", "a whole number from 0 to 18446744073709551615",
          [](Options& o, const std::string& v) {
              o.seedGiven = true;
-             return parseInt(v, o.seed);
+             return parseWhole(v, o.seed);
          }},
         {"--size", "WxH", "screen size in pixels (default 1280x720)", "WxH, each from 1 to 16384",
          [](Options& o, const std::string& v) {
@@ -131,10 +116,12 @@ const std::vector<Flag>& flags() {
              o.practiceKeeps = v == "keep";
              return v == "shoot" || v == "keep";
          }},
-        intFlag("--gk-level", "N", "Practice: the computer keeper's level, 0 (weakest) to 12", &Options::gkLevel, 0, 12),
+        intFlag("--gk-level", "N", "Practice: the computer keeper's level, 0 (weakest) to 12", &Options::gkLevel, 0,
+                12),
         toggle("--autoplay", "a bot plays the player's side (a --script has the pointer first)", &Options::autoplay),
         textFlag("--record", "FILE", "write the run's input to FILE, to play it again with --replay", &Options::record),
-        intFlag("--fuzz", "N", "Game: N duels with random input, checking the game's rules every frame (status 1 on a broken one)",
+        intFlag("--fuzz", "N",
+                "Game: N duels with random input, checking the game's rules every frame (status 1 on a broken one)",
                 &Options::fuzz, 1, 1000),
         textFlag("--replay", "FILE", "play a recording again; its header sets the seed, size, dt and scene",
                  &Options::replay),
@@ -142,14 +129,17 @@ const std::vector<Flag>& flags() {
          "two different teams, each an English or Turkish name or an index from 0 to 23, joined by '-'",
          [](Options& o, const std::string& v) { return parseMatchTeams(v, o.matchTeam1, o.matchTeam2); }},
         {"--stage", "STAGE", "Game: the tournament stage of the duel (default Groups)",
-         "Groups, Round16, Quarter, Semi or Final", [](Options& o, const std::string& v) {
+         "Groups, Round16, Quarter, Semi or Final",
+         [](Options& o, const std::string& v) {
              o.stage = v;
              return parseStage(v).has_value();
          }},
-        {"--team", "NAME", "menu --autoplay: the country the bot picks, by name or table index (default: from the seed)",
+        {"--team", "NAME",
+         "menu --autoplay: the country the bot picks, by name or table index (default: from the seed)",
          "an English or Turkish team name or an index from 0 to 23",
          [](Options& o, const std::string& v) { return (o.team = teamIndexOf(v)) >= 0; }},
-        intFlag("--tournaments", "N", "menu --autoplay: tournaments to play, each from the end popup's restart (default 1)",
+        intFlag("--tournaments", "N",
+                "menu --autoplay: tournaments to play, each from the end popup's restart (default 1)",
                 &Options::tournaments, 1, kMaxTournaments),
         textFlag("--lang", "NAME", "play as on a device in this language (English, Turkish, Japanese, German...)",
                  &Options::language),

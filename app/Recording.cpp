@@ -1,13 +1,12 @@
 #include "app/Recording.h"
 
-#include <charconv>
-#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
 
 #include "app/CommandLine.h"
 #include "app/MatchLaunch.h"
+#include "app/NumberText.h"
 #include "app/ScriptInput.h"
 
 namespace {
@@ -20,22 +19,6 @@ std::string exact(T v) {
     char text[32];
     const auto [end, ec] = std::to_chars(text, text + sizeof text, v);
     return ec == std::errc() ? std::string(text, end) : "nan";
-}
-
-template <class T>
-bool whole(const std::string& s, T& out) {
-    const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size();
-}
-
-bool finite(const std::string& s, float& out) {
-    try {
-        std::size_t used = 0;
-        out = std::stof(s, &used);
-        return used == s.size() && std::isfinite(out);
-    } catch (...) {
-        return false;
-    }
 }
 
 }  // namespace
@@ -73,8 +56,8 @@ bool Recording::readHeader(const std::string& text, Header& header, std::string&
             return false;
         };
         if (lineNo == 1) {
-            if (line != kFirstLine) return fail("not a valdorix recording (its first line must be '" +
-                                                std::string(kFirstLine) + "')");
+            if (line != kFirstLine)
+                return fail("not a valdorix recording (its first line must be '" + std::string(kFirstLine) + "')");
             continue;
         }
         std::istringstream words(line);
@@ -86,7 +69,7 @@ bool Recording::readHeader(const std::string& text, Header& header, std::string&
         }
         if (key == "end") {
             std::int64_t frames = 0;
-            if (!whole(value, frames) || frames < 0 || extra != "frames")
+            if (!parseWhole(value, frames) || frames < 0 || extra != "frames")
                 return fail("the end line must read '# end N frames'");
             header.frames = frames;
             continue;
@@ -98,24 +81,25 @@ bool Recording::readHeader(const std::string& text, Header& header, std::string&
             header.version = value;
             seen[0] = true;
         } else if (key == "seed") {
-            if (!whole(value, header.seed)) return bad("a whole number from 0 to 18446744073709551615");
+            if (!parseWhole(value, header.seed)) return bad("a whole number from 0 to 18446744073709551615");
             seen[1] = true;
         } else if (key == "size") {
             const auto x = value.find('x');
-            if (x == std::string::npos || !whole(value.substr(0, x), header.width) ||
-                !whole(value.substr(x + 1), header.height) || header.width <= 0 || header.height <= 0 ||
+            if (x == std::string::npos || !parseWhole(value.substr(0, x), header.width) ||
+                !parseWhole(value.substr(x + 1), header.height) || header.width <= 0 || header.height <= 0 ||
                 header.width > 16384 || header.height > 16384)
                 return bad("WxH, each from 1 to 16384");
             seen[2] = true;
         } else if (key == "dt") {
-            if (!finite(value, header.dt) || header.dt <= 0.0f || header.dt > 1.0f) return bad("above 0 to 1 second");
+            if (!parseFinite(value, header.dt) || header.dt <= 0.0f || header.dt > 1.0f)
+                return bad("above 0 to 1 second");
             seen[3] = true;
         } else if (key == "scene") {
             if (value.empty()) return bad("a scene name");
             header.scene = value;
             seen[4] = true;
         } else if (key == "seconds") {
-            if (!finite(value, header.seconds) || header.seconds < 0.0f) return bad("0 seconds or more");
+            if (!parseFinite(value, header.seconds) || header.seconds < 0.0f) return bad("0 seconds or more");
         } else if (key == "match") {
             if (!parseMatchTeams(value, header.team1, header.team2)) return bad("two teams joined by '-'");
         } else if (key == "stage") {
@@ -125,7 +109,7 @@ bool Recording::readHeader(const std::string& text, Header& header, std::string&
             if (value != "shoot" && value != "keep") return bad("shoot or keep");
             header.practiceKeeps = value == "keep";
         } else if (key == "gk-level") {
-            if (!whole(value, header.gkLevel) || header.gkLevel < 0 || header.gkLevel > 12) return bad("0 to 12");
+            if (!parseWhole(value, header.gkLevel) || header.gkLevel < 0 || header.gkLevel > 12) return bad("0 to 12");
         } else if (key == "lang") {
             header.language = value;
         }
@@ -226,13 +210,21 @@ void Recording::frame(double frameTime) {
     for (const vx::InputState::Pending& e : *_queued) {
         const std::string at = exact(e.position.x) + " " + exact(e.position.y);
         switch (e.kind) {
-            case vx::InputState::Kind::Down: lines += t + " down " + at + "\n"; break;
-            case vx::InputState::Kind::Move: lines += t + " move " + at + "\n"; break;
-            case vx::InputState::Kind::Up: lines += t + " up " + at + "\n"; break;
+            case vx::InputState::Kind::Down:
+                lines += t + " down " + at + "\n";
+                break;
+            case vx::InputState::Kind::Move:
+                lines += t + " move " + at + "\n";
+                break;
+            case vx::InputState::Kind::Up:
+                lines += t + " up " + at + "\n";
+                break;
             case vx::InputState::Kind::KeyDown:
                 lines += t + " key " + ScriptInput::keyName(e.key) + " down\n";
                 break;
-            case vx::InputState::Kind::KeyUp: lines += t + " key " + ScriptInput::keyName(e.key) + " up\n"; break;
+            case vx::InputState::Kind::KeyUp:
+                lines += t + " key " + ScriptInput::keyName(e.key) + " up\n";
+                break;
         }
     }
     _queued->clear();

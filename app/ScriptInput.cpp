@@ -1,13 +1,13 @@
 #include "app/ScriptInput.h"
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
 #include <utility>
 
+#include "app/NumberText.h"
 #include "platform/core/Runtime.h"
 
 namespace {
@@ -39,28 +39,6 @@ constexpr KeyName kKeys[] = {
     {"f12", vx::Key::F12},
 };
 
-bool number(const std::string& s, float& out) {
-    try {
-        std::size_t used = 0;
-        out = std::stof(s, &used);
-        return used == s.size() && std::isfinite(out);
-    } catch (...) {
-        return false;
-    }
-}
-
-// Times are read as doubles: a recording writes the game time of a frame to the last digit, and
-// the event must come back in that very frame.
-bool seconds(const std::string& s, double& out) {
-    try {
-        std::size_t used = 0;
-        out = std::stod(s, &used);
-        return used == s.size() && std::isfinite(out);
-    } catch (...) {
-        return false;
-    }
-}
-
 }  // namespace
 
 const char* ScriptInput::keyName(vx::Key key) {
@@ -84,8 +62,10 @@ std::optional<ScriptInput> ScriptInput::parse(std::string_view text, std::string
             error = "line " + std::to_string(lineNo) + ": " + what;
             return std::nullopt;
         };
+        // Times are read as doubles: a recording writes the game time of a frame to the last digit,
+        // and the event must come back in that very frame.
         double t = 0.0;
-        if (!seconds(w[0], t) || t < 0.0) return fail("'" + w[0] + "' is not a time in seconds (0 or more)");
+        if (!parseFinite(w[0], t) || t < 0.0) return fail("'" + w[0] + "' is not a time in seconds (0 or more)");
         if (w.size() < 2) return fail("a time needs an event after it");
         Step step;
         step.t = t;
@@ -94,17 +74,20 @@ std::optional<ScriptInput> ScriptInput::parse(std::string_view text, std::string
         const auto numbers = [&](std::size_t n, float* out) {
             if (w.size() != 2 + n) return false;
             for (std::size_t i = 0; i < n; ++i)
-                if (!number(w[2 + i], out[i])) return false;
+                if (!parseFinite(w[2 + i], out[i])) return false;
             return true;
         };
         // A line with words beyond what its event takes says which word is extra, not what is needed.
         const std::size_t takes = verb == "down" || verb == "move" || verb == "tap" || verb == "up" ? 4
-                                  : verb == "swipe"                                ? 7
-                                  : verb == "key"                                  ? 4
-                                                                                   : w.size();
+                                  : verb == "swipe"                                                 ? 7
+                                  : verb == "key"                                                   ? 4
+                                                                                                    : w.size();
         if (w.size() > takes)
             return fail("'" + w[takes] + "' is an extra word: '" + verb + "' takes " +
-                        (verb == "swipe" ? "X0 Y0 X1 Y1 D" : verb == "key" ? "NAME down|up" : "X Y") + " only");
+                        (verb == "swipe" ? "X0 Y0 X1 Y1 D"
+                         : verb == "key" ? "NAME down|up"
+                                         : "X Y") +
+                        " only");
         float v[5] = {};
         if (verb == "down" || verb == "move" || verb == "tap") {
             if (!numbers(2, v)) return fail("'" + verb + "' needs X Y in pixels");
@@ -173,12 +156,21 @@ void ScriptInput::feed(vx::InputState& input, double frameTime) {
         for (; _next < _steps.size() && _steps[_next].t <= frameTime + 1e-9; ++_next) {
             const Step& s = _steps[_next];
             switch (s.verb) {
-                case Verb::Down: input.pointerDown(s.from); break;
-                case Verb::Move: input.pointerMove(s.from); break;
-                case Verb::Up: input.pointerUp(s.at ? s.from : _pointer); break;
-                case Verb::Key: s.keyDown ? input.keyDown(s.key) : input.keyUp(s.key); break;
+                case Verb::Down:
+                    input.pointerDown(s.from);
+                    break;
+                case Verb::Move:
+                    input.pointerMove(s.from);
+                    break;
+                case Verb::Up:
+                    input.pointerUp(s.at ? s.from : _pointer);
+                    break;
+                case Verb::Key:
+                    s.keyDown ? input.keyDown(s.key) : input.keyUp(s.key);
+                    break;
                 case Verb::Tap:
-                case Verb::Swipe: break;  // refused by playAsRecorded
+                case Verb::Swipe:
+                    break;  // refused by playAsRecorded
             }
             if (s.verb != Verb::Key && s.verb != Verb::Up) _pointer = s.from;
         }
