@@ -46,9 +46,9 @@ TeamsScreen buildTeamsScreen(vx::Transform& canvas) {
         face.setRaycastTarget(true);
         placeByOrientation(face, {vx::Anchor::Top, {0, 6}, {124, 122}}, {vx::Anchor::Top, {0, 8}, {144, 144}});
         vx::Label& name = menuText(card.transform(), "Caption" + std::to_string(i + 1),
-                                   Constants::teamName(i, language), 18, kMenuInk, vx::Anchor::Bottom, {0, 12}, {108, 42});
+                                   Constants::teamName(i, language), 18, kMenuInk, vx::Anchor::Bottom, {0, 14}, {112, 40});
         name.setWrap(true);
-        placeByOrientation(name, {vx::Anchor::Bottom, {0, 12}, {108, 42}}, {vx::Anchor::Bottom, {0, 10}, {128, 48}});
+        placeByOrientation(name, {vx::Anchor::Bottom, {0, 14}, {112, 40}}, {vx::Anchor::Bottom, {0, 12}, {128, 46}});
         parts.flags[i] = &flag;
     }
     return parts;
