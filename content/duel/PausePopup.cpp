@@ -1,5 +1,6 @@
 #include "content/duel/PausePopup.h"
 
+#include "content/menu/MenuWidgets.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/ui/Button.h"
@@ -44,13 +45,16 @@ void buildPausePopup(vx::Button& pauseButton) {
     blocker.setRaycastTarget(true);  // no swipe starts behind the popup
     vx::Sprite& panel = vx::UiFactory::panel(popup.transform(), "Pause Panel");
     panel.place(vx::Anchor::Center, {0, 0}, {460, 300});
-    vx::Label& title = vx::UiFactory::label(panel.transform(), "Label - Paused", "PAUSED", 64);
+    vx::Label& title = vx::UiFactory::label(panel.transform(), "Label - Paused",
+                                            inLanguage("PAUSED", "DURAKLATILDI", "一時停止"), 64);
     title.place(vx::Anchor::Top, {0, -30}, {400, 90});
+    title.setShrinkToFit(true);
     title.setStyle(vx::FontStyle::Bold);
     title.setColor(vx::UiFactory::kAccentColor);
     vx::Button& resume = vx::UiFactory::button(panel.transform(), "btn_resume", "▶", 44);
     resume.widget()->place(vx::Anchor::Bottom, {0, 36}, {220, 84});
     resume.widget()->setColor(vx::rgba8(46, 170, 80));
+    resume.widget()->setTouchSize(vx::Vec2(vx::kFingertip));
     resume.defaultAction = true;
     resume.cancelAction = true;
     popup.gameObject().setActive(false);

@@ -33,9 +33,12 @@ vx::Label& menuText(vx::Transform& parent, const std::string& name, const std::s
                     const vx::Vec4& colour, vx::Anchor anchor, vx::Vec2 at, vx::Vec2 box);
 vx::Sprite& menuPicture(vx::Transform& parent, const std::string& name, const std::string& sprite, vx::Anchor anchor,
                         vx::Vec2 at, vx::Vec2 box);
-// A picture that is a button (a round icon button, the start button, a flag).
+// A picture that is a button (a round icon button, the start button, a flag); drawn smaller than
+// a fingertip, it still takes a fingertip's press.
 vx::Button& menuButton(vx::Transform& parent, const std::string& name, const std::string& sprite, vx::Anchor anchor,
                        vx::Vec2 at, vx::Vec2 box);
+// The game's own words in the device's language: Turkish or Japanese, else English.
+const char* inLanguage(const char* english, const char* turkish, const char* japanese);
 // Places a widget by the screen's orientation from now on.
 void placeByOrientation(vx::Widget& widget, const Placement& landscape, const Placement& portrait);
 // A screen: an invisible container filling the canvas.

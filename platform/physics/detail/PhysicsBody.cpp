@@ -49,6 +49,7 @@ void PhysicsBody::pushTransform(bool refreshBounds, PoseCache* cache) {
     if (p == syncedPosition && q == syncedRotation) return;
     const btTransform pose(toBullet(q), toBullet(p));  // Bullet normalises as it turns q into a matrix
     body->setWorldTransform(pose);
+    boundsKept = false;
     // A kinematic body keeps its previous pose as the start of the move, so the step gives it the
     // velocity of that move; anything else is placed without one.
     if (!kinematic) body->setInterpolationWorldTransform(pose);
@@ -74,6 +75,7 @@ void PhysicsBody::teleport(const Vec3& position, const Quat& rotation) {
     const btTransform pose(toBullet(glm::normalize(rotation)), toBullet(position));
     body->setWorldTransform(pose);
     body->setInterpolationWorldTransform(pose);
+    boundsKept = false;
     if (dynamic) body->activate(true);
     world->updateSingleAabb(body.get());
     worldPose(t, syncedPosition, syncedRotation);
