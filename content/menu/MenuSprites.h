@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace content {
 
 // Lets the sprite atlas make the menu's pictures the first time a widget draws them: the flags,
@@ -7,5 +9,9 @@ namespace content {
 // ("menu_", "start_", "loading_" and "settings_" + language + "@sprite"). A headless run never
 // draws, so it never pays for them. Safe to call again.
 void installMenuSprites();
+
+// Starts drawing the title screen's pictures for a language ("English") on the art cache's
+// workers, so the menu finds them made; a window's start calls it, a headless run never does.
+void prefetchMenuSprites(const std::string& language);
 
 }  // namespace content
