@@ -46,6 +46,30 @@ public:
             if (m_predictiveManifolds[i] == m) return true;
         return false;
     }
+
+    // Bullet's own refresh of every body's bounds, in its order and with its values, except that a
+    // static or kinematic body that was not placed since hands the broadphase its last bounds again
+    // instead of working them out from its shape once more. (Skipping the broadphase call would
+    // change the order in which it finds pairs, and so the contacts' order.)
+    void updateAabbs() override {
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btCollisionObject* o = m_collisionObjects[i];
+            if (!m_forceUpdateAllAabbs && !o->isActive()) continue;
+            auto* b = static_cast<PhysicsBody*>(o->getUserPointer());
+            btBroadphaseProxy* proxy = o->getBroadphaseHandle();
+            if (b && b->boundsKept) {
+                m_broadphasePairCache->setAabb(proxy, b->boundsMin, b->boundsMax, m_dispatcher1);
+                continue;
+            }
+            updateSingleAabb(o);
+            // A body Bullet found too large to move keeps no bounds; a dynamic one's depend on its speed.
+            if (b && !b->dynamic && o->getActivationState() != DISABLE_SIMULATION) {
+                b->boundsMin = proxy->m_aabbMin;
+                b->boundsMax = proxy->m_aabbMax;
+                b->boundsKept = true;
+            }
+        }
+    }
 };
 
 // The nearest hit, passing through colliders that are left out of ray tests.
@@ -238,6 +262,7 @@ struct PhysicsWorld::Impl {
         }
         b.syncedPosition = position;
         b.syncedRotation = rotation;
+        b.boundsKept = false;
     }
 
     // Builds what changed and lets go of bodies left with no component. Never during a dispatch:

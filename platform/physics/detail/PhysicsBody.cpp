@@ -1,3 +1,5 @@
+#include <cstdio>
+#include <cstdlib>
 #include "platform/physics/detail/PhysicsBody.h"
 
 #include <algorithm>
@@ -46,9 +48,15 @@ void PhysicsBody::pushTransform(bool refreshBounds, PoseCache* cache) {
     Vec3 p;
     Quat q;
     worldPose(object->transform(), p, q, cache);
+    static long nk=0, nkm=0, ns=0, nsm=0, nd=0;
+    if (kinematic) ++nk; else if (!dynamic) ++ns; else ++nd;
+    static bool reg = [](){ std::atexit([](){ std::fprintf(stderr, "STAT kin %ld moved %ld static %ld moved %ld dyn %ld\n", nk, nkm, ns, nsm, nd); }); return true; }();
+    (void)reg;
     if (p == syncedPosition && q == syncedRotation) return;
+    if (kinematic) ++nkm; else if (!dynamic) ++nsm;
     const btTransform pose(toBullet(q), toBullet(p));  // Bullet normalises as it turns q into a matrix
     body->setWorldTransform(pose);
+    boundsKept = false;
     // A kinematic body keeps its previous pose as the start of the move, so the step gives it the
     // velocity of that move; anything else is placed without one.
     if (!kinematic) body->setInterpolationWorldTransform(pose);
@@ -74,6 +82,7 @@ void PhysicsBody::teleport(const Vec3& position, const Quat& rotation) {
     const btTransform pose(toBullet(glm::normalize(rotation)), toBullet(position));
     body->setWorldTransform(pose);
     body->setInterpolationWorldTransform(pose);
+    boundsKept = false;
     if (dynamic) body->activate(true);
     world->updateSingleAabb(body.get());
     worldPose(t, syncedPosition, syncedRotation);

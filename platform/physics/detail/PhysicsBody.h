@@ -60,6 +60,11 @@ struct PhysicsBody {
     bool kinematic = false;
     Vec3 syncedPosition{0.0f};  // world pose last exchanged with Bullet
     Quat syncedRotation{1, 0, 0, 0};
+    // Broadphase bounds Bullet last gave a static or kinematic body, valid until the body is placed
+    // again: they depend on nothing but its pose and shape.
+    bool boundsKept = false;
+    btVector3 boundsMin{0, 0, 0};
+    btVector3 boundsMax{0, 0, 0};
 
     // Moves the Bullet body to its object's transform if that changed since the last exchange:
     // a kinematic body is carried there by the next step (with the velocity of that move), any other
