@@ -8,6 +8,7 @@
 #include "content/art/MenuArt.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/ArtCache.h"
+#include "platform/render/PowerOfTwo.h"
 #include "platform/ui/SpriteAtlas.h"
 #include "tournament/Constants.h"
 
@@ -65,11 +66,20 @@ const std::map<std::string, Entry>& entries() {
 
 }  // namespace
 
+const vx::SpriteInfo& addSprite(vx::SpriteAtlas& atlas, const std::string& name, vx::Image image, vx::Vec4 border) {
+    const vx::Rect pixels{{0.0f, 0.0f}, {static_cast<float>(image.width), static_cast<float>(image.height)}};
+    auto texture = std::make_shared<vx::Texture>();
+    texture->name = name;
+    texture->repeat = false;
+    texture->image = vx::padToPowerOfTwo(std::move(image));
+    return atlas.add(name, std::move(texture), pixels, border);
+}
+
 void installMenuSprites() {
     vx::Runtime::current().system<vx::SpriteAtlas>().setLoader([](vx::SpriteAtlas& atlas, const std::string& name) {
         const auto it = entries().find(name);
         if (it == entries().end()) return false;
-        atlas.add(name, vx::ArtCache::take(name, it->second.make), it->second.border);
+        addSprite(atlas, name, vx::ArtCache::take(name, it->second.make), it->second.border);
         return true;
     });
 }

@@ -2,7 +2,20 @@
 
 #include <string>
 
+#include "platform/core/Math.h"
+#include "platform/render/Image.h"
+
+namespace vx {
+class SpriteAtlas;
+struct SpriteInfo;
+}  // namespace vx
+
 namespace content {
+
+// Registers a picture as a sprite drawn from the top-left corner of a power-of-two texture
+// (vx::padToPowerOfTwo): the same look, and fewer shaders for a software GL driver to build.
+const vx::SpriteInfo& addSprite(vx::SpriteAtlas& atlas, const std::string& name, vx::Image image,
+                                vx::Vec4 border = vx::Vec4(0.0f));
 
 // Lets the sprite atlas make the menu's pictures the first time a widget draws them: the flags,
 // the stadium, cards, round buttons, the switch parts and the lettered artwork in each language

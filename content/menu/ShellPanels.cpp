@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/art/ShellArt.h"
+#include "content/menu/MenuSprites.h"
 #include "content/menu/MenuWidgets.h"
 #include "content/menu/TitleScreen.h"
 #include "platform/core/GameObject.h"
@@ -62,7 +63,7 @@ std::vector<std::pair<std::string, std::function<vx::Image()>>> shellArt() {
 void installShellSprites() {
     vx::SpriteAtlas& atlas = vx::Runtime::current().system<vx::SpriteAtlas>();
     for (const auto& [name, make] : shellArt())
-        if (!atlas.contains(name)) atlas.add(name, vx::ArtCache::take(name, make));
+        if (!atlas.contains(name)) addSprite(atlas, name, vx::ArtCache::take(name, make));
 }
 
 void prefetchShellSprites() {

@@ -31,8 +31,8 @@ vx::Image emblem() { return vx::art::makeLogoEmblem(); }
 
 void registerLogoArt() {
     vx::SpriteAtlas& atlas = vx::Runtime::current().system<vx::SpriteAtlas>();
-    if (!atlas.contains(kEmblem)) atlas.add(kEmblem, vx::ArtCache::take(kEmblem, emblem));
-    if (!atlas.contains(kBackdrop)) atlas.add(kBackdrop, vx::ArtCache::take(kBackdrop, vx::art::makeLogoBackdrop));
+    if (!atlas.contains(kEmblem)) addSprite(atlas, kEmblem, vx::ArtCache::take(kEmblem, emblem));
+    if (!atlas.contains(kBackdrop)) addSprite(atlas, kBackdrop, vx::ArtCache::take(kBackdrop, vx::art::makeLogoBackdrop));
 }
 
 vx::Transform& screen(const char* canvasName) {
