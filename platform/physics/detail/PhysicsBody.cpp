@@ -1,5 +1,3 @@
-#include <cstdio>
-#include <cstdlib>
 #include "platform/physics/detail/PhysicsBody.h"
 
 #include <algorithm>
@@ -48,12 +46,7 @@ void PhysicsBody::pushTransform(bool refreshBounds, PoseCache* cache) {
     Vec3 p;
     Quat q;
     worldPose(object->transform(), p, q, cache);
-    static long nk=0, nkm=0, ns=0, nsm=0, nd=0;
-    if (kinematic) ++nk; else if (!dynamic) ++ns; else ++nd;
-    static bool reg = [](){ std::atexit([](){ std::fprintf(stderr, "STAT kin %ld moved %ld static %ld moved %ld dyn %ld\n", nk, nkm, ns, nsm, nd); }); return true; }();
-    (void)reg;
     if (p == syncedPosition && q == syncedRotation) return;
-    if (kinematic) ++nkm; else if (!dynamic) ++nsm;
     const btTransform pose(toBullet(q), toBullet(p));  // Bullet normalises as it turns q into a matrix
     body->setWorldTransform(pose);
     boundsKept = false;
