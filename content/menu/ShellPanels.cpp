@@ -1,14 +1,18 @@
 #include "content/menu/ShellPanels.h"
 
+#include <functional>
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "content/art/ShellArt.h"
+#include "content/menu/MenuSprites.h"
 #include "content/menu/MenuWidgets.h"
 #include "content/menu/TitleScreen.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "platform/render/ArtCache.h"
 #include "platform/ui/AlphaController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -28,11 +32,11 @@ using vx::art::InboxIcon;
 
 }  // namespace
 
-void installShellSprites() {
-    vx::SpriteAtlas& atlas = vx::Runtime::current().system<vx::SpriteAtlas>();
-    const auto add = [&](const std::string& name, auto make) {
-        if (!atlas.contains(name)) atlas.add(name, make());
-    };
+namespace {
+
+// The shell's pictures by sprite name.
+std::vector<std::pair<std::string, std::function<vx::Image()>>> shellArt() {
+    std::vector<std::pair<std::string, std::function<vx::Image()>>> art;
     const struct {
         const char* name;
         InboxIcon icon;
@@ -42,13 +46,28 @@ void installShellSprites() {
                  {"inbox_coins", InboxIcon::Coins},
                  {"inbox_back", InboxIcon::Back}};
     for (const auto& i : icons) {
-        add(i.name, [&] { return vx::art::makeInboxButton(i.icon, false); });
-        add(std::string(i.name) + "_dim", [&] { return vx::art::makeInboxButton(i.icon, true); });
+        const InboxIcon icon = i.icon;
+        art.emplace_back(i.name, [icon] { return vx::art::makeInboxButton(icon, false); });
+        art.emplace_back(std::string(i.name) + "_dim", [icon] { return vx::art::makeInboxButton(icon, true); });
     }
     // The badges: two unread, then one; the panels pick the second by these names.
     for (const char* prefix : {"count_0", "message_alram_0", "achivement_alram_0"})
-        for (int n : {1, 2}) add(prefix + std::to_string(n) + "@sprite", [n] { return vx::art::makeCountBadge(n); });
-    add("end_star", vx::art::makeEndStar);
+        for (int n : {1, 2})
+            art.emplace_back(prefix + std::to_string(n) + "@sprite", [n] { return vx::art::makeCountBadge(n); });
+    art.emplace_back("end_star", vx::art::makeEndStar);
+    return art;
+}
+
+}  // namespace
+
+void installShellSprites() {
+    vx::SpriteAtlas& atlas = vx::Runtime::current().system<vx::SpriteAtlas>();
+    for (const auto& [name, make] : shellArt())
+        if (!atlas.contains(name)) addSprite(atlas, name, vx::ArtCache::take(name, make));
+}
+
+void prefetchShellSprites() {
+    for (auto& [name, make] : shellArt()) vx::ArtCache::prefetch(name, std::move(make));
 }
 
 namespace {
@@ -143,10 +162,11 @@ void buildInboxPanels(const TitleScreen& title) {
     backdrop->addComponent<vx::AlphaController>();
 
     // Top middle, between the floodlights, clear of the title and of the buttons along the bottom.
+    vx::Transform& layer = *title.inboxLayer;
     vx::Button& openMessages =
-        menuButton(screen, "menu03_message", "inbox_message", vx::Anchor::Top, {-56, -18}, {88, 88});
+        menuButton(layer, "menu03_message", "inbox_message", vx::Anchor::Top, {-56, -18}, {88, 88});
     vx::Button& openAchievements =
-        menuButton(screen, "menu04_achivement", "inbox_achievement", vx::Anchor::Top, {56, -18}, {88, 88});
+        menuButton(layer, "menu04_achivement", "inbox_achievement", vx::Anchor::Top, {56, -18}, {88, 88});
 
     auto& messages = title.screen->addComponent<Messages>();
     messages.alramImageOut = &badge(openMessages.transform(), "Messages Badge", "message_alram_02@sprite", {6, 6});
