@@ -17,11 +17,11 @@ void InputState::keyUp(Key k) { queue({Kind::KeyUp, {}, k}); }
 void InputState::beginFrame() {
     _pressed = _released = false;
     _keysPressed.clear();
-    while (!_queue.empty()) {
-        const Pending e = _queue.front();
+    std::size_t taken = 0;
+    for (; taken < _queue.size(); ++taken) {
+        const Pending e = _queue[taken];
         if ((e.kind == Kind::Down && (_pressed || _released)) || (e.kind == Kind::Up && (_pressed || _released)))
             break;  // the next edge waits for the next frame
-        _queue.pop_front();
         switch (e.kind) {
             case Kind::Down:
                 if (_held) break;
@@ -41,6 +41,7 @@ void InputState::beginFrame() {
             case Kind::KeyUp: _keys.erase(e.key); break;
         }
     }
+    _queue.erase(_queue.begin(), _queue.begin() + static_cast<std::ptrdiff_t>(taken));
 }
 
 int InputState::touchCount() const {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "platform/core/Math.h"
 
@@ -53,7 +53,7 @@ private:
     void queue(const Pending& e);
 
     std::function<void(const Pending&)> _observer;
-    std::deque<Pending> _queue;
+    std::vector<Pending> _queue;  // oldest first; the frame's taken ones are dropped at its start, the memory kept
     bool _pressed = false, _held = false, _released = false;
     Vec2 _position{0.0f};
     int _deviceTouches = -1;  // -1: derive from the pointer (mouse)
