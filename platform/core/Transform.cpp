@@ -34,10 +34,12 @@ Vec3 Transform::lossyScale() const { return _parent ? _parent->lossyScale() * _l
 
 void Transform::setPosition(const Vec3& world) {
     _localPosition = _parent ? _parent->inverseTransformPoint(world) : world;
+    _writtenAt = ++s_writes;
 }
 
 void Transform::setRotation(const Quat& world) {
     _localRotation = glm::normalize(_parent ? glm::inverse(_parent->rotation()) * world : world);
+    _writtenAt = ++s_writes;
 }
 
 Vec3 Transform::transformPoint(const Vec3& local) const { return Vec3(localToWorldMatrix() * Vec4(local, 1.0f)); }
@@ -62,6 +64,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
     if (_parent) std::erase(_parent->_children, this);
     _parent = parent;
     if (_parent) _parent->_children.push_back(this);
+    _writtenAt = ++s_writes;
     if (keepWorld) {
         setPosition(p);
         setRotation(r);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -23,10 +24,22 @@ public:
     Quat localRotation() const { return _localRotation; }
     Vec3 localScale() const { return _localScale; }
     Vec3 localEulerAngles() const { return eulerFromQuat(_localRotation); }
-    void setLocalPosition(const Vec3& p) { _localPosition = p; }
-    void setLocalRotation(const Quat& q) { _localRotation = glm::normalize(q); }
-    void setLocalScale(const Vec3& s) { _localScale = s; }
-    void setLocalEulerAngles(const Vec3& degrees) { _localRotation = quatFromEuler(degrees); }
+    void setLocalPosition(const Vec3& p) {
+        _localPosition = p;
+        _writtenAt = ++s_writes;
+    }
+    void setLocalRotation(const Quat& q) {
+        _localRotation = glm::normalize(q);
+        _writtenAt = ++s_writes;
+    }
+    void setLocalScale(const Vec3& s) {
+        _localScale = s;
+        _writtenAt = ++s_writes;
+    }
+    void setLocalEulerAngles(const Vec3& degrees) {
+        _localRotation = quatFromEuler(degrees);
+        _writtenAt = ++s_writes;
+    }
 
     Vec3 position() const;
     Quat rotation() const;
@@ -67,6 +80,16 @@ public:
     bool isChildOf(const Transform& other) const;
     Transform& root();
 
+    // Every write to a transform's position, rotation, scale or parent takes the next stamp; a
+    // transform has moved since a stamp if it or a parent was written after it (the physics syncs
+    // only bodies that moved this way).
+    static std::uint64_t writeStamp() { return s_writes; }
+    bool movedSince(std::uint64_t stamp) const {
+        for (const Transform* t = this; t; t = t->_parent)
+            if (t->_writtenAt > stamp) return true;
+        return false;
+    }
+
 private:
     friend class GameObject;
     friend class Runtime;
@@ -76,6 +99,8 @@ private:
     Vec3 _localScale{1.0f};
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+    std::uint64_t _writtenAt = 0;
+    static inline std::uint64_t s_writes = 0;
 };
 
 }  // namespace vx

@@ -262,6 +262,7 @@ struct PhysicsWorld::Impl {
         }
         b.syncedPosition = position;
         b.syncedRotation = rotation;
+        b.syncedStamp = Transform::writeStamp();
         b.boundsKept = false;
     }
 

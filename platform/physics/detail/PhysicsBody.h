@@ -60,6 +60,7 @@ struct PhysicsBody {
     bool kinematic = false;
     Vec3 syncedPosition{0.0f};  // world pose last exchanged with Bullet
     Quat syncedRotation{1, 0, 0, 0};
+    std::uint64_t syncedStamp = 0;  // Transform::writeStamp() then: a transform not moved since has that pose
     // Broadphase bounds Bullet last gave a static or kinematic body, valid until the body is placed
     // again: they depend on nothing but its pose and shape.
     bool boundsKept = false;
