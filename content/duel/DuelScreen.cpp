@@ -55,8 +55,10 @@ void scoreBoard(vx::Transform& root, DuelScreen& screen) {
     flag1.place(Anchor::Left, {14.0f, 0.0f}, {57.0f, 38.0f});
     vx::Sprite& flag2 = vx::UiFactory::sprite(board.transform(), "Match1_Flag2", "");
     flag2.place(Anchor::Right, {-14.0f, 0.0f}, {57.0f, 38.0f});
-    vx::Label& line =
-        text(board.transform(), "Label -  Match1", "", 30.0f, Anchor::Center, {0.0f, 0.0f}, {boardWidth - 150.0f, 48.0f});  // between the flags
+    // Between the flags, with a gap to each, so long names shrink before they reach one.
+    constexpr float flagSpan = 14.0f + 57.0f + 12.0f;
+    vx::Label& line = text(board.transform(), "Label -  Match1", "", 30.0f, Anchor::Center, {0.0f, 0.0f},
+                           {boardWidth - 2.0f * flagSpan, 48.0f});
     line.setShrinkToFit(true);
 
     // The goal counts live in the score line; these two are kept for the logic, out of sight.
@@ -84,22 +86,28 @@ void scoreBoard(vx::Transform& root, DuelScreen& screen) {
     }
 }
 
+// One of the big words: as wide as the screen less a margin each side (an upright phone is 720
+// reference pixels across, "KURTARDIN!" at full size nearly as much), and shrunk to fit.
+vx::Label& caption(vx::Transform& canvas, const char* name, float size) {
+    vx::Label& l = text(canvas, name, "", size, Anchor::Center, {0.0f, 70.0f}, {0.0f, size * 1.35f});
+    l.setAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
+    l.setSize({-2.0f * 50.0f, size * 1.35f});
+    l.setShrinkToFit(true);
+    return l;
+}
+
 // The big words in the middle of the screen, each shown for a moment by the logic.
 void captions() {
     vx::Canvas& canvas = vx::UiFactory::canvas("Canvas_Captions");
     canvas.setSortOrder(1);
-    vx::Label& goal =
-        text(canvas.transform(), "Label - Goal", "", 120.0f, Anchor::Center, {0.0f, 70.0f}, {1000.0f, 160.0f});
+    vx::Label& goal = caption(canvas.transform(), "Label - Goal", 120.0f);
     goal.setColor(vx::UiFactory::kAccentColor);
     goal.setShadow({0.35f, 0.12f, 0.0f, 0.85f}, {5.0f, -5.0f});
-    goal.setShrinkToFit(true);
-    vx::Label& saved =
-        text(canvas.transform(), "Label - Saved", "", 100.0f, Anchor::Center, {0.0f, 70.0f}, {1000.0f, 140.0f});
+    vx::Label& saved = caption(canvas.transform(), "Label - Saved", 100.0f);
     saved.setColor(vx::rgba8(140, 255, 160));
     saved.setShadow({0.0f, 0.2f, 0.05f, 0.85f}, {5.0f, -5.0f});
-    saved.setShrinkToFit(true);
     // Never shown: a miss is told by the turn marker alone.
-    text(canvas.transform(), "Label - Missed", "", 100.0f, Anchor::Center, {0.0f, 70.0f}, {1000.0f, 140.0f});
+    caption(canvas.transform(), "Label - Missed", 100.0f);
 }
 
 // A dimmed screen with the wordless swipe-and-bend picture; it does not take the pointer, so the
@@ -127,6 +135,7 @@ vx::Button& controls(GoalKeeperSteering& steering) {
     vx::Button& pause = vx::UiFactory::button(canvas.transform(), "Pause", "II", 34.0f);
     pause.widget()->place(Anchor::TopRight, {-24.0f, -22.0f}, {kPauseSize, kPauseSize});
     pause.widget()->setColor({0.1f, 0.14f, 0.22f, 0.7f});
+    pause.widget()->setTouchSize(vx::Vec2(vx::kFingertip));  // drawn small to keep the view clear
     buildPausePopup(pause);
     return pause;
 }
@@ -160,6 +169,7 @@ void endPopup(DuelScreen& screen) {
     vx::Button& next = vx::UiFactory::button(panel.transform(), "Next", "▶", 44.0f);
     next.widget()->place(Anchor::Bottom, {0.0f, 36.0f}, {220.0f, 84.0f});
     next.widget()->setColor(vx::rgba8(46, 170, 80));
+    next.widget()->setTouchSize(vx::Vec2(vx::kFingertip));
     next.defaultAction = true;  // Enter or a pad's A moves on
     auto& click = next.gameObject().addComponent<NextClick>();
     next.onClick.push_back([&click] { click.OnClick(); });

@@ -51,6 +51,7 @@ void buildPausePopup(vx::Button& pauseButton) {
     vx::Button& resume = vx::UiFactory::button(panel.transform(), "btn_resume", "▶", 44);
     resume.widget()->place(vx::Anchor::Bottom, {0, 36}, {220, 84});
     resume.widget()->setColor(vx::rgba8(46, 170, 80));
+    resume.widget()->setTouchSize(vx::Vec2(vx::kFingertip));
     resume.defaultAction = true;
     resume.cancelAction = true;
     popup.gameObject().setActive(false);

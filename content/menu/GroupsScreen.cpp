@@ -44,10 +44,10 @@ GroupsScreen buildGroupsScreen(vx::Transform& canvas) {
 
     vx::Sprite& card = menuCard(t, "Group Card");
     placeByOrientation(card, {vx::Anchor::Center, {-90, -4}, {kCardW, kCardH}},
-                       {vx::Anchor::Top, {0, -90}, {kCardW, kCardH}});
+                       {vx::Anchor::Top, {0, -130}, {kCardW, kCardH}});  // under the floodlights
     vx::Transform& c = card.transform();
     vx::Sprite& header = menuCardHeader(c, "Group Header", kHeader);
-    menuText(header.transform(), "Label - Group", "GROUP A", 40, kMenuWhite, vx::Anchor::Center, {0, 0},
+    parts.caption = &menuText(header.transform(), "Label - Group", "GROUP A", 40, kMenuWhite, vx::Anchor::Center, {0, 0},
              {kCardW - 80, 56});
 
     for (const Column& col : kColumns)

@@ -4,6 +4,7 @@ namespace vx {
 class Transform;
 class Button;
 class GameObject;
+class Label;
 }  // namespace vx
 
 namespace content {
@@ -14,6 +15,7 @@ namespace content {
 // over the two match rows; the play button "btn_play" and the home button "btn_home".
 struct GroupsScreen {
     vx::GameObject* screen = nullptr;
+    vx::Label* caption = nullptr;  // "Label - Group"
     vx::Button* play = nullptr;
     vx::Button* home = nullptr;
 };

@@ -45,6 +45,7 @@ vx::Sprite& menuPicture(vx::Transform& parent, const std::string& name, const st
 vx::Button& menuButton(vx::Transform& parent, const std::string& name, const std::string& sprite, vx::Anchor anchor,
                        vx::Vec2 at, vx::Vec2 box) {
     vx::Sprite& s = menuPicture(parent, name, sprite, anchor, at, box);
+    s.setTouchSize(vx::Vec2(vx::kFingertip));
     return s.gameObject().addComponent<vx::Button>();
 }
 

@@ -33,7 +33,8 @@ vx::Label& menuText(vx::Transform& parent, const std::string& name, const std::s
                     const vx::Vec4& colour, vx::Anchor anchor, vx::Vec2 at, vx::Vec2 box);
 vx::Sprite& menuPicture(vx::Transform& parent, const std::string& name, const std::string& sprite, vx::Anchor anchor,
                         vx::Vec2 at, vx::Vec2 box);
-// A picture that is a button (a round icon button, the start button, a flag).
+// A picture that is a button (a round icon button, the start button, a flag); drawn smaller than
+// a fingertip, it still takes a fingertip's press.
 vx::Button& menuButton(vx::Transform& parent, const std::string& name, const std::string& sprite, vx::Anchor anchor,
                        vx::Vec2 at, vx::Vec2 box);
 // Places a widget by the screen's orientation from now on.

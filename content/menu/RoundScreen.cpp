@@ -4,6 +4,7 @@
 #include "content/menu/MenuWidgets.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 
 namespace content {
@@ -28,7 +29,7 @@ RoundScreen buildRoundScreen(vx::Transform& canvas, const std::string& name, con
                               : Placement{vx::Anchor::Center, {0, matches == 1 ? 60.0f : 150.0f}, {tallW, tallH}});
     vx::Transform& c = card.transform();
     vx::Sprite& band = menuCardHeader(c, name + " Header", header);
-    menuText(band.transform(), "Label - Group", caption, 40, kMenuWhite, vx::Anchor::Center, {0, 0}, {tallW - 80, 56});
+    parts.caption = &menuText(band.transform(), "Label - Group", caption, 40, kMenuWhite, vx::Anchor::Center, {0, 0}, {tallW - 80, 56});
 
     for (int n = 1; n <= matches; ++n) {
         const int column = halves ? (n - 1) / perColumn : 0, row = halves ? (n - 1) % perColumn : n - 1;

@@ -6,6 +6,7 @@ namespace vx {
 class Transform;
 class Button;
 class GameObject;
+class Label;
 }  // namespace vx
 
 namespace content {
@@ -15,6 +16,7 @@ namespace content {
 // rows out as the two halves of the bracket on a landscape screen; the final shows the trophy.
 struct RoundScreen {
     vx::GameObject* screen = nullptr;
+    vx::Label* caption = nullptr;  // "Label - Group"
     vx::Button* play = nullptr;
 };
 

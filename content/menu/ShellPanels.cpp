@@ -63,8 +63,10 @@ std::pair<vx::GameObject*, vx::GameObject*> entryIcon(vx::Transform& row, const 
                                                       const char* sprite) {
     vx::Sprite& normal = menuPicture(row, name, sprite, vx::Anchor::Left, {20, 0}, {84, 84});
     normal.setRaycastTarget(true);
+    normal.setTouchSize(vx::Vec2(vx::kFingertip));
     vx::Sprite& dim = menuPicture(row, dimName, std::string(sprite) + "_dim", vx::Anchor::Left, {20, 0}, {84, 84});
     dim.setRaycastTarget(true);
+    dim.setTouchSize(vx::Vec2(vx::kFingertip));
     dim.gameObject().setActive(false);
     return {&normal.gameObject(), &dim.gameObject()};
 }

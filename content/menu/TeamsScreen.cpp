@@ -19,11 +19,13 @@ TeamsScreen buildTeamsScreen(vx::Transform& canvas) {
     parts.screen = &screen.gameObject();
     vx::Transform& t = screen.transform();
 
+    // Upright, the banner stays between the two floodlights in the top corners.
     vx::Sprite& banner = vx::UiFactory::sprite(t, "Choose Team Banner", "ui_pill");
     banner.setColor({0.03f, 0.08f, 0.25f, 0.8f});
-    placeByOrientation(banner, {vx::Anchor::Top, {0, -22}, {560, 76}}, {vx::Anchor::Top, {0, -60}, {560, 84}});
-    menuText(banner.transform(), "Label - Choose Team", "CHOOSE TEAM", 44, kMenuWhite, vx::Anchor::Center, {0, 0},
-             {520, 64});
+    placeByOrientation(banner, {vx::Anchor::Top, {0, -22}, {560, 76}}, {vx::Anchor::Top, {0, -44}, {390, 84}});
+    vx::Label& caption = menuText(banner.transform(), "Label - Choose Team", "CHOOSE TEAM", 44, kMenuWhite,
+                                  vx::Anchor::Center, {0, 0}, {520, 64});
+    placeByOrientation(caption, {vx::Anchor::Center, {0, 0}, {520, 64}}, {vx::Anchor::Center, {0, 0}, {350, 64}});
 
     const std::string& language = vx::Application::systemLanguage();
     for (int i = 0; i < Constants::TEAM_COUNT; ++i) {
@@ -32,12 +34,21 @@ TeamsScreen buildTeamsScreen(vx::Transform& canvas) {
         placeByOrientation(
             card, {vx::Anchor::Center, {(wide - 3.5f) * 148.0f, -46.0f - (wideRow - 1) * 148.0f}, {140, 138}},
             {vx::Anchor::Center, {(tall - 1.5f) * 168.0f, -40.0f - (tallRow - 2.5f) * 170.0f}, {160, 160}});
+        // The card's art has 8 pixels of shadow round its face (124 x 122 wide, 144 x 144 upright).
+        // The flag sits at the top of the face; under it the name takes one line or, when long,
+        // two ("Czech / Republic"), clear of the face's edges.
         vx::Button& flag = menuButton(card.transform(), "Team" + std::to_string(i + 1), vx::art::flagSpriteName(i),
-                                      vx::Anchor::Top, {0, -16}, {114, 76});
-        placeByOrientation(*flag.widget(), {vx::Anchor::Top, {0, -16}, {114, 76}},
-                           {vx::Anchor::Top, {0, -18}, {126, 84}});
-        menuText(card.transform(), "Caption" + std::to_string(i + 1), Constants::teamName(i, language), 18, kMenuInk,
-                 vx::Anchor::Bottom, {0, 16}, {126, 28});
+                                      vx::Anchor::Top, {0, -14}, {102, 68});
+        placeByOrientation(*flag.widget(), {vx::Anchor::Top, {0, -14}, {102, 68}},
+                           {vx::Anchor::Top, {0, -16}, {120, 80}});
+        // The whole face takes the finger, not only the flag.
+        vx::Widget& face = vx::UiFactory::container(flag.transform(), "Team Face" + std::to_string(i + 1));
+        face.setRaycastTarget(true);
+        placeByOrientation(face, {vx::Anchor::Top, {0, 6}, {124, 122}}, {vx::Anchor::Top, {0, 8}, {144, 144}});
+        vx::Label& name = menuText(card.transform(), "Caption" + std::to_string(i + 1),
+                                   Constants::teamName(i, language), 18, kMenuInk, vx::Anchor::Bottom, {0, 14}, {112, 40});
+        name.setWrap(true);
+        placeByOrientation(name, {vx::Anchor::Bottom, {0, 14}, {112, 40}}, {vx::Anchor::Bottom, {0, 12}, {128, 46}});
         parts.flags[i] = &flag;
     }
     return parts;

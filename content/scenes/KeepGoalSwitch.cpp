@@ -47,6 +47,7 @@ KeepGoalSwitch& buildKeepGoalSwitch(PracticeTurns& turns) {
     vx::Button& button = vx::UiFactory::button(canvas.transform(), "Keep Goal Switch", "Keep goal  [K]");
     button.focusable = false;  // K switches; the arrow keys steer
     button.widget()->place(vx::Anchor::TopRight, {-30.0f, -30.0f}, {260.0f, 64.0f});
+    button.widget()->setTouchSize(vx::Vec2(vx::kFingertip));
     auto& sw = canvas.gameObject().addComponent<KeepGoalSwitch>();
     sw._turns = &turns;
     sw._caption = button.gameObject().transform().find("Label")->gameObject().getComponent<vx::Label>();

@@ -67,7 +67,12 @@ void buildMenuScene() {
     const RoundScreen quarter = buildRoundScreen(root, "Quarter", "QUARTER-FINAL", 4);
     const RoundScreen semi = buildRoundScreen(root, "Semi", "SEMI-FINAL", 2);
     const RoundScreen final = buildRoundScreen(root, "Final", "FINAL MATCH", 1);
-    buildMatchScreen(root);
+    using State = MainManager::GameState;
+    buildMatchScreen(root, {{State::Groups, groups.caption},
+                            {State::Round16, round16.caption},
+                            {State::Quarter, quarter.caption},
+                            {State::Semi, semi.caption},
+                            {State::Final, final.caption}});
     const EndPopup end = buildEndPopup(root);
 
     vx::GameObject& music = vx::GameObject::create("MusicSource");

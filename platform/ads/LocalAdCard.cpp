@@ -64,6 +64,7 @@ LocalAdCard& LocalAdCard::open(const std::string& network, const HouseAd& ad, st
 
     Button& close = UiFactory::button(root, "btn_close", ad.close, 26.0f);
     close.widget()->place(Anchor::TopRight, {-40.0f, -30.0f}, {220.0f, 64.0f});
+    close.widget()->setTouchSize(Vec2(kFingertip));
     close.setInteractable(false);
     close.cancelAction = true;  // a pad's back button closes it too
     rt.endBuild();

@@ -54,6 +54,7 @@ void RatePrompt::open() {
     Button& laterButton = UiFactory::button(panel.transform(), "btn_later", "Later");
     laterButton.widget()->place(Anchor::Bottom, {140.0f, 30.0f}, {240.0f, 64.0f});
     laterButton.widget()->setColor(UiFactory::kTrackColor);
+    for (Button* b : {&rateButton, &laterButton}) b->widget()->setTouchSize(Vec2(kFingertip));
     rateButton.defaultAction = true;  // Enter or a pad's A
     laterButton.cancelAction = true;  // Backspace or a pad's B
     rt.endBuild();

@@ -25,9 +25,14 @@ const TextLayout& Label::textLayout() {
     const float width = _wrap ? box.x : 0.0f;
     _layout.layout(fonts, _text, _style, _fontSize, width, _lineSpacing);
     if (_shrinkToFit) {
-        auto fits = [&](Vec2 s) { return s.x <= box.x + 0.01f && s.y <= box.y + 0.01f; };
+        // Wrapped text that fits only by cutting a word in two ("Switzerlan" over "d") is made
+        // smaller too, until every word stands whole on its line.
+        auto fits = [&] {
+            const Vec2 s = _layout.size();
+            return s.x <= box.x + 0.01f && s.y <= box.y + 0.01f && _layout.splitWords() == 0;
+        };
         float size = _fontSize;
-        for (int i = 0; i < 40 && !fits(_layout.size()); ++i) {
+        for (int i = 0; i < 40 && !fits(); ++i) {
             // Unwrapped text scales with its size, so one step lands on the fit; wrapped text
             // reflows and goes down 5 % at a time.
             const Vec2 s = glm::max(_layout.size(), Vec2(1e-3f));

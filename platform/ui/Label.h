@@ -10,7 +10,7 @@ namespace vx {
 
 // UTF-8 text in the widget's rectangle, in the widget colour. Font size is the em height in
 // reference pixels. Text runs over the rectangle unless wrap (lines broken at its width) or
-// shrinkToFit (the size lowered until the text fits) is set.
+// shrinkToFit (the size lowered until the text fits; with wrap, until no word is cut) is set.
 class Label : public Widget {
 public:
     enum class HAlign { Left, Center, Right };

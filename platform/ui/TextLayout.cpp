@@ -23,6 +23,7 @@ void TextLayout::layout(FontLibrary& fonts, std::string_view text, FontStyle sty
                         float lineSpacing) {
     _fontSize = fontSize;
     _missing = 0;
+    _splitWords = 0;
     _items.clear();
     _placed.clear();
     _lines.clear();
@@ -83,7 +84,9 @@ void TextLayout::layout(FontLibrary& fonts, std::string_view text, FontStyle sty
         }
         if (breaksAnywhere(cp) && i > start) lastBreak = i;
         if (wrapWidth > 0.0f && cp != U' ' && i > start && x + _items[i].advance > wrapWidth) {
-            const std::size_t at = lastBreak > start ? lastBreak : i;
+            const bool inWord = lastBreak <= start;  // nowhere to break before: the word is cut
+            const std::size_t at = inWord ? i : lastBreak;
+            if (inWord) ++_splitWords;
             emitLine(start, at);
             start = at;
             while (start < i && _items[start].cp == U' ') ++start;

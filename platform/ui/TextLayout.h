@@ -10,7 +10,7 @@ namespace vx {
 
 // A text broken into lines and placed glyph by glyph, in the units of the font size (a label's
 // reference pixels). Lines break at '\n', and, when a width is given, at spaces or between Japanese
-// characters; a word longer than the width is broken where it overflows.
+// characters; a word longer than the width is broken where it overflows (counted in splitWords).
 class TextLayout {
 public:
     struct Placed {
@@ -31,6 +31,7 @@ public:
     float lineHeight() const { return _lineHeight; }
     float ascent() const { return _ascent; }        // baseline of the first line below the top
     int missingGlyphs() const { return _missing; }  // code points that no font has
+    int splitWords() const { return _splitWords; }  // words broken inside, for want of width
     float fontSize() const { return _fontSize; }
 
     // A box stands in for a letter when no font could be loaded; its size as fractions of the font size.
@@ -48,6 +49,7 @@ private:
     std::vector<Line> _lines;
     float _lineHeight = 0.0f, _ascent = 0.0f, _fontSize = 0.0f;
     int _missing = 0;
+    int _splitWords = 0;
 };
 
 }  // namespace vx

@@ -74,7 +74,15 @@ bool Widget::containsScreenPoint(Vec2 screen) const {
     if (!_laidOut) return false;
     if (_clip.x >= 0.0f && !Rect{{_clip.x, _clip.y}, {_clip.z, _clip.w}}.contains(screen)) return false;
     if (std::abs(glm::determinant(_toScreen)) < 1e-12f) return false;  // scaled to nothing
-    return _rect.contains(screenToLocal(screen));
+    return touchRect().contains(screenToLocal(screen));
+}
+
+Rect Widget::touchRect() const {
+    Rect r = _rect;
+    const Vec2 grow = glm::max(_touchSize - _rect.size(), Vec2(0.0f)) * 0.5f;
+    if (grow.x > 0.0f) r.min.x -= grow.x, r.max.x += grow.x;
+    if (grow.y > 0.0f) r.min.y -= grow.y, r.max.y += grow.y;
+    return r;
 }
 
 Vec4 Widget::drawColor() const { return drawColor(_color); }

@@ -11,6 +11,10 @@ namespace vx {
 
 struct Texture;
 
+// A fingertip on a phone, 48 dp, in reference pixels: the canvases map 720 reference pixels onto
+// the screen's shorter side, and the narrowest common phones are 360 dp across, so a dp is two.
+inline constexpr float kFingertip = 96.0f;
+
 // Points of a parent rectangle that a widget can be pinned to.
 enum class Anchor { BottomLeft, Bottom, BottomRight, Left, Center, Right, TopLeft, Top, TopRight };
 Vec2 anchorPoint(Anchor anchor);  // (0..1, 0..1) of the parent, y up
@@ -50,6 +54,10 @@ public:
     // always does; plain widgets, sprites and labels do not unless asked.
     bool raycastTarget() const { return _raycastTarget; }
     void setRaycastTarget(bool on) { _raycastTarget = on; }
+    // The smallest area round the rectangle's centre that takes the pointer, reference pixels: a
+    // button drawn smaller than a fingertip is still pressed by one. Zero: the rectangle alone.
+    Vec2 touchSize() const { return _touchSize; }
+    void setTouchSize(Vec2 size) { _touchSize = size; }
     // Children are cut to this widget's screen rectangle.
     bool clipChildren() const { return _clipChildren; }
     void setClipChildren(bool on) { _clipChildren = on; }
@@ -59,12 +67,13 @@ public:
     bool laidOut() const { return _laidOut; }
     Rect rect() const { return _rect; }  // in its own frame, reference pixels, pivot at the origin
     Rect screenRect() const;             // bounding box on the screen, pixels
+    Rect touchRect() const;              // the rectangle grown to the touch size, own frame
     Vec2 localToScreen(Vec2 local) const;
     Vec2 screenToLocal(Vec2 screen) const;
     float screenScale() const;  // screen pixels per reference pixel along the widget's x axis
     float effectiveAlpha() const { return _effectiveAlpha; }
     bool upright() const;                         // neither turned nor mirrored on the screen
-    bool containsScreenPoint(Vec2 screen) const;  // inside the rectangle and its clip
+    bool containsScreenPoint(Vec2 screen) const;  // inside the touch rectangle and the clip
 
 protected:
     friend class UiSystem;
@@ -86,6 +95,7 @@ private:
     float _alpha = 1.0f;
     bool _raycastTarget = false;
     bool _clipChildren = false;
+    Vec2 _touchSize{0.0f};
 
     // Layout state, written by the UiSystem.
     bool _laidOut = false;

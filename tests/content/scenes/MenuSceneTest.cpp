@@ -198,4 +198,10 @@ TEST_F(MenuSceneTest, TappingThroughTheTitleAndTheTeamChoice) {
     EXPECT_TRUE(shown("Groups"));
     EXPECT_TRUE(shown("btn_play"));
     EXPECT_EQ(MainManager::Instance().strSelectedTeam, "Germany");
+    const std::string group = GameObject::find("Label - Group")->getComponent<Label>()->text();
+    EXPECT_EQ(group.rfind("GROUP ", 0), 0u) << group;
+
+    tap("btn_play");  // the pre-match card names the stage in its band
+    ASSERT_TRUE(shown("Match"));
+    EXPECT_EQ(GameObject::find("Label - Stage")->getComponent<Label>()->text(), group);
 }

@@ -85,6 +85,34 @@ TEST(LabelTest, ShrinkToFitLowersTheSizeUntilTheTextFits) {
     EXPECT_GT(t.size().x, 100.0f);  // no smaller than needed
 }
 
+// A wrapped label that shrinks breaks at spaces and keeps each word whole, however narrow the box:
+// a long name takes two lines, a long single word gets smaller instead of being cut.
+TEST(LabelTest, WrappedShrinkToFitNeverCutsAWord) {
+    struct Case {
+        const char* text;
+        std::size_t lines;
+    };
+    const Case cases[] = {
+        {"Czech Republic", 2}, {"Switzerland", 1}, {"Kuzey İrlanda", 2}, {"Italy", 1}, {"日本語のテキスト", 2}};
+    UiTestScene s;
+    for (const Case& c : cases) {
+        s.rt.beginBuild();
+        Label& l = UiFactory::label(s.root(), "L", c.text, 18.0f);
+        l.setStyle(FontStyle::Bold);
+        l.place(Anchor::Center, {0, 0}, {96.0f, 40.0f});
+        l.setWrap(true);
+        l.setShrinkToFit(true);
+        s.rt.endBuild();
+        s.frame();
+        const TextLayout& t = l.textLayout();
+        EXPECT_EQ(t.splitWords(), 0) << c.text;
+        EXPECT_EQ(t.lines().size(), c.lines) << c.text;
+        EXPECT_LE(t.size().x, 96.01f) << c.text;
+        EXPECT_LE(t.size().y, 40.01f) << c.text;
+        l.gameObject().setActive(false);
+    }
+}
+
 TEST(LabelTest, DrawsOneQuadPerVisibleGlyphAtTheLabelsPlace) {
     UiTestScene s;
     s.rt.beginBuild();

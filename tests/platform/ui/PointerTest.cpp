@@ -55,6 +55,27 @@ TEST(PointerTest, ClickGoesToTheTopMostShownWidgetOnly) {
     }
 }
 
+// A button drawn 200 x 60 with a fingertip's touch size takes a press within 48 pixels of its
+// centre up and down (at a canvas scale of 1), as far as it is drawn sideways, and no further.
+TEST(PointerTest, TouchSizeGrowsTheAreaThatTakesThePress) {
+    struct Case {
+        Vec2 at;
+        bool withTouch, clicked;
+    };
+    const Case cases[] = {
+        {{600, 360 + 45}, false, false}, {{600, 360 + 45}, true, true}, {{600, 360 - 45}, true, true},
+        {{600, 360 + 52}, true, false},  {{705, 360}, true, false},     {{695, 360}, false, true},
+    };
+    for (const Case& c : cases) {
+        Buttons s;
+        s.front->gameObject().setActive(false);
+        if (c.withTouch) s.back->widget()->setTouchSize(Vec2(kFingertip));
+        s.frame();
+        s.tap(c.at);
+        EXPECT_EQ(s.clicks.size(), c.clicked ? 1u : 0u) << c.at.x << "," << c.at.y << " " << c.withTouch;
+    }
+}
+
 TEST(PointerTest, ClickFiresOnReleaseOverTheButtonItWasPressedOn) {
     Buttons s;
     s.press({550, 360});
