@@ -52,9 +52,22 @@ struct PhysicsBody {
     bool dirty = true;
 
     // Built state.
-    std::unique_ptr<btRigidBody> body;
+    std::unique_ptr<btRigidBody> body;  // in the world while set
     std::vector<std::unique_ptr<btCollisionShape>> shapes;  // the compound, if any, last
     std::vector<Collider*> shapeColliders;                  // the collider of each compound child
+    btCollisionShape* bodyShape = nullptr;                  // the one of shapes the body has
+
+    // Kept after the body leaves the world, so that a body built again from the same colliders (a
+    // wall player shown for the next kick) takes its shapes and Bullet body back instead of new
+    // ones: what the shapes were made from, and the storage of the last Bullet body.
+    struct Making {
+        const Collider* collider;  // compared only: it may be gone
+        std::uint64_t stamp;
+    };
+    std::vector<Making> madeFrom;
+    Vec3 madeScale{0.0f};
+    bool madeDynamic = false;
+    std::unique_ptr<btRigidBody> bodyStore;
     PhysicMaterial material;                                // of the first collider: Bullet keeps one per body
     bool dynamic = false;
     bool kinematic = false;
