@@ -61,6 +61,19 @@ std::string goals(int g) { return g < 0 ? std::string(" ") : std::to_string(g); 
 
 Team* winner(const Match& m) { return m.team1_goal > m.team2_goal ? m.team1 : m.team2; }
 
+// A knockout row's flags: once the match is played the side that went out is faded, so a level
+// simulated score still shows who goes on.
+constexpr float kOutFlagAlpha = 0.3f;
+void setKnockoutFlags(vx::Sprite* flag1, vx::Sprite* flag2, const Match& m) {
+    const bool played = m.team1_goal >= 0 && m.team2_goal >= 0;
+    const Team* through = played ? winner(m) : nullptr;
+    for (auto [flag, team] : {std::pair{flag1, m.team1}, std::pair{flag2, m.team2}}) {
+        if (!flag) continue;
+        setSprite(flag, team->flag);
+        flag->setColor({1.0f, 1.0f, 1.0f, played && team != through ? kOutFlagAlpha : 1.0f});
+    }
+}
+
 }  // namespace
 
 MainManager& MainManager::Instance() { return vx::Runtime::current().instance<MainManager>("Main Manager"); }
@@ -681,8 +694,7 @@ void MainManager::showRound(const std::string& caption, int count) {
         const bool mine = isMine(m.team1) || isMine(m.team2);
         if (mine) m_MyMatch = &m;
         const std::string row = "Match" + std::to_string(n);
-        setSprite(findOn<vx::Sprite>(row + "_Flag1"), m.team1->flag);
-        setSprite(findOn<vx::Sprite>(row + "_Flag2"), m.team2->flag);
+        setKnockoutFlags(findOn<vx::Sprite>(row + "_Flag1"), findOn<vx::Sprite>(row + "_Flag2"), m);
         vx::Label* line = findOn<vx::Label>("Label -  " + row);
         setText(line, matchLine(m));
         setColor(line, mine ? kMineColor : kNormalColor);
@@ -698,8 +710,7 @@ void MainManager::ShowFinal() {
     if (Matches.empty()) return;
     Match& m = Matches[0];
     m_MyMatch = &m;
-    setSprite(findOn<vx::Sprite>("Match1_Flag1"), m.team1->flag);
-    setSprite(findOn<vx::Sprite>("Match1_Flag2"), m.team2->flag);
+    setKnockoutFlags(findOn<vx::Sprite>("Match1_Flag1"), findOn<vx::Sprite>("Match1_Flag2"), m);
     vx::Label* line = findOn<vx::Label>("Label -  Match1");
     setText(line, matchLine(m));
     setColor(line, kMineColor);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Sprite.h"
 #include "tests/tournament/TournamentFixture.h"
 
 using State = MainManager::GameState;
@@ -188,6 +190,34 @@ TEST_F(FlowTest, PreMatchPutsThePlayerFirstAndAKnockoutDefeatEndsASecondLater) {
     tickFor(1.05f);
     EXPECT_TRUE(shown("Endpopup"));
     EXPECT_EQ(text("Label - End Result"), "YOU LOST");
+}
+
+TEST_F(FlowTest, KnockoutResultsFadeTheFlagOfTheSideThatWentOut) {
+    startGame();
+    chooseTeam(5);
+    playGroupStage(4, 0);
+    menutest::click("btn_play");  // the round of 16 is built
+    MainManager& m = manager();
+    ASSERT_TRUE(shown("Round16"));
+    const auto alpha = [](int row, int side) {
+        const std::string name = "Match" + std::to_string(row) + "_Flag" + std::to_string(side);
+        vx::GameObject* go = vx::GameObject::find(name);
+        vx::Sprite* s = go ? go->getComponent<vx::Sprite>() : nullptr;
+        return s ? s->color().a : -1.0f;
+    };
+    // goals of team1 and team2, and which flag stays bright: a level score sends team2 through
+    const struct {
+        int g1, g2;
+        float a1, a2;
+    } rows[] = {{-1, -1, 1.0f, 1.0f}, {3, 1, 1.0f, 0.3f}, {0, 2, 0.3f, 1.0f}, {2, 2, 0.3f, 1.0f}, {0, 0, 0.3f, 1.0f}};
+    for (const auto& r : rows) {
+        for (auto& match : m.Matches) match.team1_goal = r.g1, match.team2_goal = r.g2;
+        m.ShowRound16();
+        for (int row = 1; row <= 8; ++row) {
+            EXPECT_FLOAT_EQ(alpha(row, 1), r.a1) << r.g1 << "-" << r.g2 << " row " << row;
+            EXPECT_FLOAT_EQ(alpha(row, 2), r.a2) << r.g1 << "-" << r.g2 << " row " << row;
+        }
+    }
 }
 
 TEST_F(FlowTest, HomeBeforeTheFirstDuelGoesBackToTheTitle) {
