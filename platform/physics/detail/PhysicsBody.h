@@ -44,6 +44,14 @@ struct PhysicsBody {
         void clear() { entries.fill({}); }
     };
 
+    // Room for a body of a few colliders from the start, so building it (again) allocates nothing.
+    PhysicsBody() {
+        colliders.reserve(2);
+        shapes.reserve(3);
+        shapeColliders.reserve(2);
+        madeFrom.reserve(2);
+    }
+
     std::uint32_t id = 0;  // creation order: contact pairs are ordered by it, the same way every run
     GameObject* object = nullptr;
     btDiscreteDynamicsWorld* world = nullptr;
