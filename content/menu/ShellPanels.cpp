@@ -162,10 +162,11 @@ void buildInboxPanels(const TitleScreen& title) {
     backdrop->addComponent<vx::AlphaController>();
 
     // Top middle, between the floodlights, clear of the title and of the buttons along the bottom.
+    vx::Transform& layer = *title.inboxLayer;
     vx::Button& openMessages =
-        menuButton(screen, "menu03_message", "inbox_message", vx::Anchor::Top, {-56, -18}, {88, 88});
+        menuButton(layer, "menu03_message", "inbox_message", vx::Anchor::Top, {-56, -18}, {88, 88});
     vx::Button& openAchievements =
-        menuButton(screen, "menu04_achivement", "inbox_achievement", vx::Anchor::Top, {56, -18}, {88, 88});
+        menuButton(layer, "menu04_achivement", "inbox_achievement", vx::Anchor::Top, {56, -18}, {88, 88});
 
     auto& messages = title.screen->addComponent<Messages>();
     messages.alramImageOut = &badge(openMessages.transform(), "Messages Badge", "message_alram_02@sprite", {6, 6});
