@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <future>
 #include <iostream>
 
 #include "app/CommandLine.h"
@@ -147,6 +148,9 @@ int runDesktop(const Options& given, const Paths& paths) {
                   << "  xvfb-run -a -s \"-screen 0 1280x720x24\" valdorix ...\n";
         return 1;
     }
+    // The sound device opens on a thread of its own meanwhile (a machine without a sound card can
+    // take a while to give up on one); it is in place before the first scene is built.
+    auto sound = std::async(std::launch::async, vx::SdlAudioDevice::open);
     // Something other than black while the first frame is made.
     window->showColor(vx::art::kLogoBackdropShade[0] / 255.0f, vx::art::kLogoBackdropShade[1] / 255.0f,
                       vx::art::kLogoBackdropShade[2] / 255.0f);
@@ -163,7 +167,7 @@ int runDesktop(const Options& given, const Paths& paths) {
     vx::Runtime runtime;
     runtime.setScreenSize(window->drawableWidth(), window->drawableHeight());
     // No sound card: a null device, and one line in the log.
-    runtime.system<vx::AudioSystem>().setDevice(vx::SdlAudioDevice::open());
+    runtime.system<vx::AudioSystem>().setDevice(sound.get());
     CrashReport::install(VX_VERSION, seed, paths.state);
     // The desktop's clipboard, browser and screen in place of the recording stand-ins.
     vx::DeviceServices& services = vx::DeviceServices::current();
