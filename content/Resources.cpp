@@ -1,12 +1,17 @@
 #include "content/Resources.h"
 
 #include <charconv>
+#include <future>
+#include <map>
+#include <mutex>
 #include <memory>
 #include <string>
 
 #include "content/art/Kits.h"
 #include "content/art/ShirtNumbers.h"
 #include "content/menu/MenuSprites.h"
+#include "content/menu/ShellPanels.h"
+#include "content/scenes/LogoScene.h"
 #include "content/sound/SoundLibrary.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Runtime.h"
@@ -31,6 +36,19 @@ bool parseNumber(std::string_view text, int& n) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
     return error == std::errc() && end == text.data() + text.size();
 }
+// Clips the start began making on threads of their own, until their first load takes them.
+std::mutex aheadMutex;
+std::map<std::string, std::future<vx::AudioClipPtr>, std::less<>> aheadSounds;
+
+std::future<vx::AudioClipPtr> takeAhead(std::string_view name) {
+    std::lock_guard lock(aheadMutex);
+    const auto it = aheadSounds.find(name);
+    if (it == aheadSounds.end()) return {};
+    std::future<vx::AudioClipPtr> ahead = std::move(it->second);
+    aheadSounds.erase(it);
+    return ahead;
+}
+
 }  // namespace
 
 void registerResources() {
@@ -42,10 +60,23 @@ void registerResources() {
         if (!parseNumber(digits, n)) return nullptr;
         return texture("number" + std::string(digits), vx::art::makeShirtNumber(n));
     });
-    vx::Resources::addProvider<vx::AudioClip>("Sound/",
-                                              [](std::string_view name) { return vx::sound::makeSound(name); });
+    vx::Resources::addProvider<vx::AudioClip>("Sound/", [](std::string_view name) {
+        if (auto ahead = takeAhead(name); ahead.valid()) return ahead.get();
+        return vx::sound::makeSound(name);
+    });
     // The title and loading artwork are drawn by the logo and loading scenes too.
     if (vx::Runtime::exists()) installMenuSprites();
+}
+
+void prefetchStartAssets(const std::string& language) {
+    prefetchLogoArt();
+    prefetchMenuSprites(language);
+    prefetchShellSprites();
+    // The menu's music, and what its first screens play.
+    std::lock_guard lock(aheadMutex);
+    for (const char* name : {"BG_Football_Menu", "gameIsFinishedWistle"})
+        if (!aheadSounds.count(name))
+            aheadSounds.emplace(name, std::async(std::launch::async, [n = std::string(name)] { return vx::sound::makeSound(n); }));
 }
 
 }  // namespace content

@@ -82,7 +82,10 @@ void ShareClick::showNote(const std::string& text) {
         _noteCanvas = &canvas.gameObject();
         canvas.setSortOrder(kNoteSortOrder);
         vx::Sprite& back = vx::UiFactory::panel(canvas.transform(), "Note");
-        back.place(vx::Anchor::Center, {0.0f, -50.0f}, {900.0f, 96.0f});  // over the stands, clear of the buttons
+        // Over the stands, clear of the buttons; upright, inside the screen's 720 reference pixels
+        // and below the start button.
+        const bool upright = vx::Screen::isPortrait();
+        back.place(vx::Anchor::Center, {0.0f, upright ? -330.0f : -50.0f}, {upright ? 680.0f : 900.0f, 96.0f});
         back.setRaycastTarget(false);
         _note = &vx::UiFactory::label(back.transform(), "Label - Note", "", 24.0f);
         _note->stretch(20.0f, 8.0f, 20.0f, 8.0f);

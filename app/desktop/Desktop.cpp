@@ -6,20 +6,28 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <future>
 #include <iostream>
 
 #include "app/CommandLine.h"
 #include "app/CrashReport.h"
 #include "app/GameStart.h"
+#include "app/ProgramBuild.h"
 #include "app/Paths.h"
 #include "app/ScriptedRun.h"
+#include "app/SystemLanguage.h"
 #include "app/desktop/DesktopInput.h"
 #include "app/desktop/GamepadInput.h"
+#include "app/desktop/StartClock.h"
 #include "app/desktop/WindowPause.h"
+#include "content/Resources.h"
+#include "content/Scenes.h"
+#include "content/art/LogoArt.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/render/ArtCache.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/GlScreenCapture.h"
 #include "platform/gl/GlWindow.h"
@@ -41,6 +49,12 @@ std::string timestamp() {
     const std::time_t now = std::time(nullptr);
     char text[32];
     std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", std::localtime(&now));
+    return text;
+}
+
+std::string secondsText(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", seconds);
     return text;
 }
 
@@ -83,6 +97,25 @@ struct Photographer : vx::Component {
     }
 };
 
+// The art cache's folder for this run, closed (its workers stopped) when the run ends.
+struct ArtCacheSession {
+    explicit ArtCacheSession(const Paths& paths) {
+        if (paths.cache.empty()) {
+            vx::Log::info("No art cache: neither XDG_CACHE_HOME nor HOME names an absolute folder");
+            return;
+        }
+        const std::string build = programBuild();
+        if (build.empty()) {
+            vx::Log::info("No art cache: this build of the game cannot be told from another");
+            return;
+        }
+        vx::ArtCache::open(paths.cache + "/art", build);
+    }
+    ~ArtCacheSession() { vx::ArtCache::close(); }
+    ArtCacheSession(const ArtCacheSession&) = delete;
+    ArtCacheSession& operator=(const ArtCacheSession&) = delete;
+};
+
 }  // namespace
 
 int runDesktop(const Options& given, const Paths& paths) {
@@ -91,6 +124,12 @@ int runDesktop(const Options& given, const Paths& paths) {
     if (!options.seedGiven)
         options.seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     const std::uint64_t seed = options.seed;
+    // The first screens' art is drawn on worker threads, or read from the cache, while this thread
+    // waits for the window and the GL driver.
+    const ArtCacheSession artCache(paths);
+    const std::string scene = options.scene.empty() ? content::firstScene() : options.scene;
+    if (scene == "Logo" || scene == "Loading" || scene == "Menu")
+        content::prefetchStartAssets(options.language.empty() ? systemLanguage() : options.language);
     ScriptedRun scripted;
     // F9 may start a recording at any time; it holds the run from its first frame.
     scripted.keepInput();
@@ -109,18 +148,26 @@ int runDesktop(const Options& given, const Paths& paths) {
                   << "  xvfb-run -a -s \"-screen 0 1280x720x24\" valdorix ...\n";
         return 1;
     }
+    // The sound device opens on a thread of its own meanwhile (a machine without a sound card can
+    // take a while to give up on one); it is in place before the first scene is built.
+    auto sound = std::async(std::launch::async, vx::SdlAudioDevice::open);
+    // Something other than black while the first frame is made.
+    window->showColor(vx::art::kLogoBackdropShade[0] / 255.0f, vx::art::kLogoBackdropShade[1] / 255.0f,
+                      vx::art::kLogoBackdropShade[2] / 255.0f);
+    vx::Log::info("First picture (the backdrop's colour) " + secondsText(secondsSinceProcessStart()) + " s after start");
     vx::GlRenderer renderer;
     if (!renderer.init(window->isGles(), error)) {
         std::cerr << "valdorix: the renderer could not start: " << error << "\n";
         return 1;
     }
     vx::Log::info("Window " + std::to_string(window->drawableWidth()) + "x" + std::to_string(window->drawableHeight()) +
-                  " with " + window->description());
+                  " with " + window->description() + ", ready " + secondsText(secondsSinceProcessStart()) +
+                  " s after start");
 
     vx::Runtime runtime;
     runtime.setScreenSize(window->drawableWidth(), window->drawableHeight());
     // No sound card: a null device, and one line in the log.
-    runtime.system<vx::AudioSystem>().setDevice(vx::SdlAudioDevice::open());
+    runtime.system<vx::AudioSystem>().setDevice(sound.get());
     CrashReport::install(VX_VERSION, seed, paths.state);
     // The desktop's clipboard, browser and screen in place of the recording stand-ins.
     vx::DeviceServices& services = vx::DeviceServices::current();
@@ -148,6 +195,7 @@ int runDesktop(const Options& given, const Paths& paths) {
     DesktopInput input;
     GamepadInput pads;
     WindowPause windowPause;
+    FirstFrameLog firstFrames;
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const Uint64 start = SDL_GetPerformanceCounter();
     Uint64 last = start;
@@ -185,6 +233,7 @@ int runDesktop(const Options& given, const Paths& paths) {
             running = false;
         }
         window->swap();
+        if (draw.framesDrawn() > 0) firstFrames.afterSwap(runtime.activeSceneName());
     }
     const long frames = static_cast<long>(draw.framesDrawn());
     const double seconds =

@@ -1,5 +1,6 @@
 #include "content/duel/PausePopup.h"
 
+#include "content/menu/MenuWidgets.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/ui/Button.h"
@@ -44,8 +45,10 @@ void buildPausePopup(vx::Button& pauseButton) {
     blocker.setRaycastTarget(true);  // no swipe starts behind the popup
     vx::Sprite& panel = vx::UiFactory::panel(popup.transform(), "Pause Panel");
     panel.place(vx::Anchor::Center, {0, 0}, {460, 300});
-    vx::Label& title = vx::UiFactory::label(panel.transform(), "Label - Paused", "PAUSED", 64);
+    vx::Label& title = vx::UiFactory::label(panel.transform(), "Label - Paused",
+                                            inLanguage("PAUSED", "DURAKLATILDI", "一時停止"), 64);
     title.place(vx::Anchor::Top, {0, -30}, {400, 90});
+    title.setShrinkToFit(true);
     title.setStyle(vx::FontStyle::Bold);
     title.setColor(vx::UiFactory::kAccentColor);
     vx::Button& resume = vx::UiFactory::button(panel.transform(), "btn_resume", "▶", 44);

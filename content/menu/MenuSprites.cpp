@@ -7,6 +7,8 @@
 #include "content/art/Flags.h"
 #include "content/art/MenuArt.h"
 #include "platform/core/Runtime.h"
+#include "platform/render/ArtCache.h"
+#include "platform/render/PowerOfTwo.h"
 #include "platform/ui/SpriteAtlas.h"
 #include "tournament/Constants.h"
 
@@ -64,13 +66,29 @@ const std::map<std::string, Entry>& entries() {
 
 }  // namespace
 
+const vx::SpriteInfo& addSprite(vx::SpriteAtlas& atlas, const std::string& name, vx::Image image, vx::Vec4 border) {
+    const vx::Rect pixels{{0.0f, 0.0f}, {static_cast<float>(image.width), static_cast<float>(image.height)}};
+    auto texture = std::make_shared<vx::Texture>();
+    texture->name = name;
+    texture->repeat = false;
+    texture->image = vx::padToPowerOfTwo(std::move(image));
+    return atlas.add(name, std::move(texture), pixels, border);
+}
+
 void installMenuSprites() {
     vx::Runtime::current().system<vx::SpriteAtlas>().setLoader([](vx::SpriteAtlas& atlas, const std::string& name) {
         const auto it = entries().find(name);
         if (it == entries().end()) return false;
-        atlas.add(name, it->second.make(), it->second.border);
+        addSprite(atlas, name, vx::ArtCache::take(name, it->second.make), it->second.border);
         return true;
     });
+}
+
+void prefetchMenuSprites(const std::string& language) {
+    // The title screen's first frame: its stadium, the lettered artwork and the round buttons.
+    for (const std::string& name : std::initializer_list<std::string>{"menu_sky", "menu_stands", "menu_pitch", "menu_light", "menu_" + language, "start_" + language,
+          "loading_" + language, "btn_round_settings", "btn_round_score", "btn_round_share", "btn_round_more"})
+        if (const auto it = entries().find(name); it != entries().end()) vx::ArtCache::prefetch(name, it->second.make);
 }
 
 }  // namespace content

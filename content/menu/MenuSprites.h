@@ -1,11 +1,30 @@
 #pragma once
 
+#include <string>
+
+#include "platform/core/Math.h"
+#include "platform/render/Image.h"
+
+namespace vx {
+class SpriteAtlas;
+struct SpriteInfo;
+}  // namespace vx
+
 namespace content {
+
+// Registers a picture as a sprite drawn from the top-left corner of a power-of-two texture
+// (vx::padToPowerOfTwo): the same look, and fewer shaders for a software GL driver to build.
+const vx::SpriteInfo& addSprite(vx::SpriteAtlas& atlas, const std::string& name, vx::Image image,
+                                vx::Vec4 border = vx::Vec4(0.0f));
 
 // Lets the sprite atlas make the menu's pictures the first time a widget draws them: the flags,
 // the stadium, cards, round buttons, the switch parts and the lettered artwork in each language
 // ("menu_", "start_", "loading_" and "settings_" + language + "@sprite"). A headless run never
 // draws, so it never pays for them. Safe to call again.
 void installMenuSprites();
+
+// Starts drawing the title screen's pictures for a language ("English") on the art cache's
+// workers, so the menu finds them made; a window's start calls it, a headless run never does.
+void prefetchMenuSprites(const std::string& language);
 
 }  // namespace content

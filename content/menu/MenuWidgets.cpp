@@ -1,6 +1,7 @@
 #include "content/menu/MenuWidgets.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -47,6 +48,13 @@ vx::Button& menuButton(vx::Transform& parent, const std::string& name, const std
     vx::Sprite& s = menuPicture(parent, name, sprite, anchor, at, box);
     s.setTouchSize(vx::Vec2(vx::kFingertip));
     return s.gameObject().addComponent<vx::Button>();
+}
+
+const char* inLanguage(const char* english, const char* turkish, const char* japanese) {
+    const std::string& language = vx::Application::systemLanguage();
+    if (language == "Turkish") return turkish;
+    if (language == "Japanese") return japanese;
+    return english;
 }
 
 void placeByOrientation(vx::Widget& widget, const Placement& landscape, const Placement& portrait) {

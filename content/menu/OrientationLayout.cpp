@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "platform/ui/Label.h"
 
 namespace content {
 
@@ -10,6 +11,8 @@ void OrientationLayout::apply() {
     if (!widget) return;
     const Placement& p = vx::Screen::isPortrait() ? portrait : landscape;
     widget->place(p.anchor, p.position, p.size);
+    if (p.fontSize > 0.0f)
+        if (auto* label = dynamic_cast<vx::Label*>(widget)) label->setFontSize(p.fontSize);
 }
 
 }  // namespace content

@@ -14,6 +14,7 @@ public:
         vx::Anchor anchor = vx::Anchor::Center;
         vx::Vec2 position{0.0f};
         vx::Vec2 size{100.0f};
+        float fontSize = 0.0f;  // a label's em height, reference pixels; 0: left as it is
     };
     Placement landscape;
     Placement portrait;

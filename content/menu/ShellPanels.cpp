@@ -1,14 +1,18 @@
 #include "content/menu/ShellPanels.h"
 
+#include <functional>
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "content/art/ShellArt.h"
+#include "content/menu/MenuSprites.h"
 #include "content/menu/MenuWidgets.h"
 #include "content/menu/TitleScreen.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "platform/render/ArtCache.h"
 #include "platform/ui/AlphaController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -28,11 +32,11 @@ using vx::art::InboxIcon;
 
 }  // namespace
 
-void installShellSprites() {
-    vx::SpriteAtlas& atlas = vx::Runtime::current().system<vx::SpriteAtlas>();
-    const auto add = [&](const std::string& name, auto make) {
-        if (!atlas.contains(name)) atlas.add(name, make());
-    };
+namespace {
+
+// The shell's pictures by sprite name.
+std::vector<std::pair<std::string, std::function<vx::Image()>>> shellArt() {
+    std::vector<std::pair<std::string, std::function<vx::Image()>>> art;
     const struct {
         const char* name;
         InboxIcon icon;
@@ -42,13 +46,28 @@ void installShellSprites() {
                  {"inbox_coins", InboxIcon::Coins},
                  {"inbox_back", InboxIcon::Back}};
     for (const auto& i : icons) {
-        add(i.name, [&] { return vx::art::makeInboxButton(i.icon, false); });
-        add(std::string(i.name) + "_dim", [&] { return vx::art::makeInboxButton(i.icon, true); });
+        const InboxIcon icon = i.icon;
+        art.emplace_back(i.name, [icon] { return vx::art::makeInboxButton(icon, false); });
+        art.emplace_back(std::string(i.name) + "_dim", [icon] { return vx::art::makeInboxButton(icon, true); });
     }
     // The badges: two unread, then one; the panels pick the second by these names.
     for (const char* prefix : {"count_0", "message_alram_0", "achivement_alram_0"})
-        for (int n : {1, 2}) add(prefix + std::to_string(n) + "@sprite", [n] { return vx::art::makeCountBadge(n); });
-    add("end_star", vx::art::makeEndStar);
+        for (int n : {1, 2})
+            art.emplace_back(prefix + std::to_string(n) + "@sprite", [n] { return vx::art::makeCountBadge(n); });
+    art.emplace_back("end_star", vx::art::makeEndStar);
+    return art;
+}
+
+}  // namespace
+
+void installShellSprites() {
+    vx::SpriteAtlas& atlas = vx::Runtime::current().system<vx::SpriteAtlas>();
+    for (const auto& [name, make] : shellArt())
+        if (!atlas.contains(name)) addSprite(atlas, name, vx::ArtCache::take(name, make));
+}
+
+void prefetchShellSprites() {
+    for (auto& [name, make] : shellArt()) vx::ArtCache::prefetch(name, std::move(make));
 }
 
 namespace {
@@ -71,12 +90,15 @@ std::pair<vx::GameObject*, vx::GameObject*> entryIcon(vx::Transform& row, const 
     return {&normal.gameObject(), &dim.gameObject()};
 }
 
-std::pair<vx::GameObject*, vx::GameObject*> entryText(vx::Transform& row, const char* name, const std::string& text) {
-    vx::Label& normal = menuText(row, name, text, 26, kMenuInk, vx::Anchor::Left, {124, 0}, {420, 80});
+// Up to three lines at full size beside the icon; beside a progress bar the text keeps clear of it.
+std::pair<vx::GameObject*, vx::GameObject*> entryText(vx::Transform& row, const char* name, const std::string& text,
+                                                      bool besideBar = false) {
+    const vx::Vec2 box{besideBar ? 264.0f : 440.0f, 104.0f};
+    vx::Label& normal = menuText(row, name, text, 26, kMenuInk, vx::Anchor::Left, {124, 0}, box);
     normal.setAlignment(vx::Label::HAlign::Left);
     normal.setWrap(true);
     vx::Label& dim = menuText(row, std::string(name) + " read", text, 26, vx::rgba8(170, 174, 182), vx::Anchor::Left,
-                              {124, 0}, {420, 80});
+                              {124, 0}, box);
     dim.setAlignment(vx::Label::HAlign::Left);
     dim.setWrap(true);
     dim.gameObject().setActive(false);
@@ -140,14 +162,15 @@ void buildInboxPanels(const TitleScreen& title) {
     backdrop->addComponent<vx::AlphaController>();
 
     // Top middle, between the floodlights, clear of the title and of the buttons along the bottom.
+    vx::Transform& layer = *title.inboxLayer;
     vx::Button& openMessages =
-        menuButton(screen, "menu03_message", "inbox_message", vx::Anchor::Top, {-56, -18}, {88, 88});
+        menuButton(layer, "menu03_message", "inbox_message", vx::Anchor::Top, {-56, -18}, {88, 88});
     vx::Button& openAchievements =
-        menuButton(screen, "menu04_achivement", "inbox_achievement", vx::Anchor::Top, {56, -18}, {88, 88});
+        menuButton(layer, "menu04_achivement", "inbox_achievement", vx::Anchor::Top, {56, -18}, {88, 88});
 
     auto& messages = title.screen->addComponent<Messages>();
     messages.alramImageOut = &badge(openMessages.transform(), "Messages Badge", "message_alram_02@sprite", {6, 6});
-    const Popup m = popup(screen, "Messages Popup", "MESSAGES", "button_back");
+    const Popup m = popup(screen, "Messages Popup", inLanguage("MESSAGES", "MESAJLAR", "メッセージ"), "button_back");
     messages.alramImageIn = &badge(*m.card, "Messages Count", "count_02@sprite", {-24, -22});
     messages.Popup = m.popup;
     messages.onoffPaner = backdrop;
@@ -156,28 +179,34 @@ void buildInboxPanels(const TitleScreen& title) {
     vx::Transform& first = row(welcome, "Message 1", 0);
     std::tie(messages.heartNormal, messages.heartDim) = entryIcon(first, "heart_normal", "heart_dim", "inbox_heart");
     std::tie(messages.list01Normal, messages.list01Dim) =
-        entryText(first, "Message 1 Text", "Welcome, coach! Lead your team from the groups to the trophy.");
+        entryText(first, "Message 1 Text",
+                  inLanguage("Welcome, coach! Lead your team from the groups to the trophy.",
+                             "Hoş geldin hocam! Takımını gruplardan kupaya taşı.",
+                             "ようこそ、監督！チームをグループリーグから優勝へ導こう。"));
     vx::Transform& second = row(welcome, "Message 2", -150);
     std::tie(messages.coinsNormal, messages.conisDim) = entryIcon(second, "conis_normal", "conis_dim", "inbox_coins");
     std::tie(messages.list02Normal, messages.list02Dim) =
-        entryText(second, "Message 2 Text", "Tip: keep your finger moving after the kick to bend the ball.");
+        entryText(second, "Message 2 Text",
+                  inLanguage("Tip: keep your finger moving after the kick to bend the ball.",
+                             "İpucu: Vuruştan sonra parmağını kaydırmaya devam et, top falso alsın.",
+                             "ヒント：キックの後も指を動かし続けると、ボールが曲がります。"));
 
     auto& achievements = title.screen->addComponent<Achivement>();
     achievements.alramImageOut =
         &badge(openAchievements.transform(), "Achievements Badge", "achivement_alram_02@sprite", {6, 6});
-    const Popup a = popup(screen, "Achievements Popup", "ACHIEVEMENTS", "Btn_back");
+    const Popup a = popup(screen, "Achievements Popup", inLanguage("ACHIEVEMENTS", "BAŞARILAR", "実績"), "Btn_back");
     achievements.Popup = a.popup;
     achievements.onoffPaner = backdrop;
     achievements.scrollBox = a.list;
     vx::Transform& goal = row(*a.list, "Achievement 1", 0);
     std::tie(achievements.heartNormal, achievements.heartDim) =
         entryIcon(goal, "heart_btn", "heart_btn_dim", "inbox_heart");
-    entryText(goal, "Achievement 1 Text", "First duel played");
+    entryText(goal, "Achievement 1 Text", inLanguage("First duel played", "İlk düello oynandı", "初めての対戦"), true);
     std::tie(achievements.progress_02, achievements.progress_02_dim) = entryBar(goal, "progress_02", 1.0f);
     vx::Transform& champion = row(*a.list, "Achievement 2", -150);
     std::tie(achievements.coinsNormal, achievements.conisDim) =
         entryIcon(champion, "coins_btn", "coins_btn_dim", "inbox_coins");
-    entryText(champion, "Achievement 2 Text", "Reach the final");
+    entryText(champion, "Achievement 2 Text", inLanguage("Reach the final", "Finale yüksel", "決勝に進出"), true);
     std::tie(achievements.progress_03, achievements.progress_03_dim) = entryBar(champion, "progress_03", 0.4f);
 }
 

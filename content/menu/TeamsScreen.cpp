@@ -33,10 +33,11 @@ TeamsScreen buildTeamsScreen(vx::Transform& canvas) {
         const int wide = i % 8, wideRow = i / 8, tall = i % 4, tallRow = i / 4;
         placeByOrientation(
             card, {vx::Anchor::Center, {(wide - 3.5f) * 148.0f, -46.0f - (wideRow - 1) * 148.0f}, {140, 138}},
-            {vx::Anchor::Center, {(tall - 1.5f) * 168.0f, -40.0f - (tallRow - 2.5f) * 170.0f}, {160, 160}});
-        // The card's art has 8 pixels of shadow round its face (124 x 122 wide, 144 x 144 upright).
+            {vx::Anchor::Center, {(tall - 1.5f) * 168.0f, -40.0f - (tallRow - 2.5f) * 180.0f}, {160, 172}});
+        // The card's art has 8 pixels of shadow round its face (124 x 122 wide, 144 x 156 upright).
         // The flag sits at the top of the face; under it the name takes one line or, when long,
-        // two ("Czech / Republic"), clear of the face's edges.
+        // two ("Czech / Republic"), clear of the face's edges. Upright, where the cards have room,
+        // the names are larger: a phone shows them at half their reference size in dp.
         vx::Button& flag = menuButton(card.transform(), "Team" + std::to_string(i + 1), vx::art::flagSpriteName(i),
                                       vx::Anchor::Top, {0, -14}, {102, 68});
         placeByOrientation(*flag.widget(), {vx::Anchor::Top, {0, -14}, {102, 68}},
@@ -44,11 +45,12 @@ TeamsScreen buildTeamsScreen(vx::Transform& canvas) {
         // The whole face takes the finger, not only the flag.
         vx::Widget& face = vx::UiFactory::container(flag.transform(), "Team Face" + std::to_string(i + 1));
         face.setRaycastTarget(true);
-        placeByOrientation(face, {vx::Anchor::Top, {0, 6}, {124, 122}}, {vx::Anchor::Top, {0, 8}, {144, 144}});
+        placeByOrientation(face, {vx::Anchor::Top, {0, 6}, {124, 122}}, {vx::Anchor::Top, {0, 8}, {144, 156}});
         vx::Label& name = menuText(card.transform(), "Caption" + std::to_string(i + 1),
                                    Constants::teamName(i, language), 18, kMenuInk, vx::Anchor::Bottom, {0, 14}, {112, 40});
         name.setWrap(true);
-        placeByOrientation(name, {vx::Anchor::Bottom, {0, 14}, {112, 40}}, {vx::Anchor::Bottom, {0, 12}, {128, 46}});
+        placeByOrientation(name, {vx::Anchor::Bottom, {0, 14}, {112, 40}, 18.0f},
+                           {vx::Anchor::Bottom, {0, 12}, {132, 60}, 21.0f});
         parts.flags[i] = &flag;
     }
     return parts;

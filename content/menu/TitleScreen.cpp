@@ -40,6 +40,9 @@ TitleScreen buildTitleScreen(vx::Transform& canvas) {
     parts.share = &menuButton(t, "btn_share", "btn_round_share", vx::Anchor::BottomLeft, {136, 24}, {100, 100});
     parts.more = &menuButton(t, "btn_more", "btn_round_more", vx::Anchor::BottomLeft, {248, 24}, {100, 100});
 
+    parts.inboxLayer = &vx::UiFactory::container(t, "Inbox Buttons").transform();
+    parts.inboxLayer->gameObject().getComponent<vx::Widget>()->stretch();
+
     // The settings panel, over a shade that keeps the title's buttons from being pressed behind it.
     vx::Widget& settings = vx::UiFactory::container(t, "Settings");
     vx::Sprite& shade = vx::UiFactory::sprite(settings.transform(), "Settings Shade", "ui_white");

@@ -21,6 +21,9 @@ struct TitleScreen {
     vx::Button* score = nullptr;
     vx::Button* share = nullptr;
     vx::Button* more = nullptr;
+    // A full-screen layer for the inbox buttons, under the settings panel's shade, so that they
+    // are dimmed and cannot be pressed while the panel is open.
+    vx::Transform* inboxLayer = nullptr;
     // Each switch: its track (a button) and its knob, a child of the track.
     vx::Button* musicTrack = nullptr;
     vx::GameObject* musicKnob = nullptr;

@@ -6,6 +6,7 @@
 #include "content/menu/MenuSprites.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "platform/render/ArtCache.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/AlphaController.h"
 #include "platform/ui/Canvas.h"
@@ -26,10 +27,12 @@ namespace {
 constexpr const char* kEmblem = "logo_emblem";
 constexpr const char* kBackdrop = "logo_backdrop";
 
+vx::Image emblem() { return vx::art::makeLogoEmblem(); }
+
 void registerLogoArt() {
     vx::SpriteAtlas& atlas = vx::Runtime::current().system<vx::SpriteAtlas>();
-    if (!atlas.contains(kEmblem)) atlas.add(kEmblem, vx::art::makeLogoEmblem());
-    if (!atlas.contains(kBackdrop)) atlas.add(kBackdrop, vx::art::makeLogoBackdrop());
+    if (!atlas.contains(kEmblem)) addSprite(atlas, kEmblem, vx::ArtCache::take(kEmblem, emblem));
+    if (!atlas.contains(kBackdrop)) addSprite(atlas, kBackdrop, vx::ArtCache::take(kBackdrop, vx::art::makeLogoBackdrop));
 }
 
 vx::Transform& screen(const char* canvasName) {
@@ -86,6 +89,11 @@ void logoStates(vx::UiAnimator& animator, vx::AlphaController& alpha) {
 }
 
 }  // namespace
+
+void prefetchLogoArt() {
+    vx::ArtCache::prefetch(kEmblem, emblem);
+    vx::ArtCache::prefetch(kBackdrop, vx::art::makeLogoBackdrop);
+}
 
 void buildLogoScene() {
     vx::Transform& root = screen("Logo Canvas");

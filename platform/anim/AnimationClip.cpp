@@ -57,29 +57,36 @@ V slopeAt(std::size_t i, std::size_t n, bool loop, float length, TimeOf time, Va
 
 Vec4 asVec(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
 
-Vec3 samplePositions(const std::vector<PositionKey>& keys, float t, bool loop, float length) {
+// The slope of every key of a track, once its keys are known: sampling then only joins them.
+void refreshSlopes(std::vector<PositionKey>& keys, bool loop, float length) {
+    auto time = [&keys](std::size_t k) { return keys[k].time; };
+    auto get = [&keys](std::size_t k) { return keys[k].position; };
+    for (std::size_t i = 0; i < keys.size(); ++i) keys[i].slope = slopeAt<Vec3>(i, keys.size(), loop, length, time, get);
+}
+
+void refreshSlopes(std::vector<RotationKey>& keys, bool loop, float length) {
+    auto time = [&keys](std::size_t k) { return keys[k].time; };
+    auto get = [&keys](std::size_t k) { return asVec(keys[k].rotation); };
+    for (std::size_t i = 0; i < keys.size(); ++i) keys[i].slope = slopeAt<Vec4>(i, keys.size(), loop, length, time, get);
+}
+
+Vec3 samplePositions(const std::vector<PositionKey>& keys, float t) {
     if (keys.size() == 1 || t <= keys.front().time) return keys.front().position;
     if (t >= keys.back().time) return keys.back().position;
     float u = 0.0f;
     const std::size_t i = segmentOf(keys, t, u);
-    auto time = [&keys](std::size_t k) { return keys[k].time; };
-    auto get = [&keys](std::size_t k) { return keys[k].position; };
-    const Vec3 ma = slopeAt<Vec3>(i, keys.size(), loop, length, time, get);
-    const Vec3 mb = slopeAt<Vec3>(i + 1, keys.size(), loop, length, time, get);
-    return hermite(keys[i].position, keys[i + 1].position, ma, mb, keys[i + 1].time - keys[i].time, u);
+    return hermite(keys[i].position, keys[i + 1].position, keys[i].slope, keys[i + 1].slope,
+                   keys[i + 1].time - keys[i].time, u);
 }
 
-Quat sampleRotations(const std::vector<RotationKey>& keys, float t, bool loop, float length) {
+Quat sampleRotations(const std::vector<RotationKey>& keys, float t) {
     if (keys.size() == 1 || t <= keys.front().time) return keys.front().rotation;
     if (t >= keys.back().time) return keys.back().rotation;
     float u = 0.0f;
     const std::size_t i = segmentOf(keys, t, u);
     // Keys are stored sign-aligned with their predecessor, so the 4-vectors can be splined directly.
-    auto time = [&keys](std::size_t k) { return keys[k].time; };
-    auto get = [&keys](std::size_t k) { return asVec(keys[k].rotation); };
-    const Vec4 ma = slopeAt<Vec4>(i, keys.size(), loop, length, time, get);
-    const Vec4 mb = slopeAt<Vec4>(i + 1, keys.size(), loop, length, time, get);
-    const Vec4 v = hermite(get(i), get(i + 1), ma, mb, keys[i + 1].time - keys[i].time, u);
+    const Vec4 v = hermite(asVec(keys[i].rotation), asVec(keys[i + 1].rotation), keys[i].slope, keys[i + 1].slope,
+                           keys[i + 1].time - keys[i].time, u);
     const float len = glm::length(v);
     return len > 1e-8f ? Quat(v.w / len, v.x / len, v.y / len, v.z / len) : keys[i].rotation;
 }
@@ -95,6 +102,7 @@ void AnimationClip::addRotationKey(HumanBone bone, float time, const Quat& rotat
     // Keep each key on the same side as the one before it, so splines take the short way round.
     for (std::size_t i = 1; i < keys.size(); ++i)
         if (glm::dot(keys[i - 1].rotation, keys[i].rotation) < 0.0f) keys[i].rotation = -keys[i].rotation;
+    refreshSlopes(keys, _loop, _length);
 }
 
 void AnimationClip::addPoseKey(float time, const Pose& pose) {
@@ -102,11 +110,18 @@ void AnimationClip::addPoseKey(float time, const Pose& pose) {
     addHipsKey(time, pose.hipsPosition);
 }
 
-void AnimationClip::addHipsKey(float time, const Vec3& position) { insertKey(_hips, PositionKey{time, position}); }
+void AnimationClip::addHipsKey(float time, const Vec3& position) {
+    insertKey(_hips, PositionKey{time, position});
+    refreshSlopes(_hips, _loop, _length);
+}
 
+// Root tracks are read within one pass (rootDelta adds the whole passes), so they never join
+// across the loop's seam.
 void AnimationClip::addRootKey(float time, const Vec3& position, float yawDegrees) {
     insertKey(_rootPosition, PositionKey{time, position});
     insertKey(_rootYaw, PositionKey{time, Vec3(yawDegrees, 0.0f, 0.0f)});
+    refreshSlopes(_rootPosition, false, _length);
+    refreshSlopes(_rootYaw, false, _length);
 }
 
 void AnimationClip::addEvent(float time, std::string functionName) {
@@ -125,15 +140,15 @@ float AnimationClip::wrapTime(float time) const {
 void AnimationClip::sample(float time, Pose& pose) const {
     const float t = wrapTime(time);
     for (std::size_t i = 0; i < kHumanBoneCount; ++i)
-        if (!_rotations[i].empty()) pose.rotations[i] = sampleRotations(_rotations[i], t, _loop, _length);
-    if (!_hips.empty()) pose.hipsPosition = samplePositions(_hips, t, _loop, _length);
+        if (!_rotations[i].empty()) pose.rotations[i] = sampleRotations(_rotations[i], t);
+    if (!_hips.empty()) pose.hipsPosition = samplePositions(_hips, t);
 }
 
 RootMotion AnimationClip::rootAt(float time) const {
     RootMotion r;
     if (_rootPosition.empty()) return r;
-    r.position = samplePositions(_rootPosition, time, false, _length);
-    r.yaw = samplePositions(_rootYaw, time, false, _length).x;
+    r.position = samplePositions(_rootPosition, time);
+    r.yaw = samplePositions(_rootYaw, time).x;
     return r;
 }
 
@@ -163,14 +178,16 @@ AnimationClip AnimationClip::mirrored(std::string name) const {
         auto& target = m._rotations[index(mirrorBone(humanBone(i)))];
         target = _rotations[i];
         for (RotationKey& k : target) k.rotation = mirrorRotation(k.rotation);
+        refreshSlopes(target, _loop, _length);
     }
-    auto flipX = [](std::vector<PositionKey> keys) {
+    auto flipX = [](std::vector<PositionKey> keys, bool loop, float length) {
         for (PositionKey& k : keys) k.position.x = -k.position.x;
+        refreshSlopes(keys, loop, length);
         return keys;
     };
-    m._hips = flipX(_hips);
-    m._rootPosition = flipX(_rootPosition);
-    m._rootYaw = flipX(_rootYaw);  // a turn to one side becomes the same turn to the other
+    m._hips = flipX(_hips, _loop, _length);
+    m._rootPosition = flipX(_rootPosition, false, _length);
+    m._rootYaw = flipX(_rootYaw, false, _length);  // a turn to one side becomes the same turn to the other
     m._events = _events;
     return m;
 }

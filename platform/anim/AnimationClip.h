@@ -14,11 +14,13 @@ namespace vx {
 struct RotationKey {
     float time = 0.0f;  // seconds into the clip
     Quat rotation{1, 0, 0, 0};
+    Vec4 slope{0.0f};  // of (x, y, z, w) per second at this key, worked out as keys are added
 };
 
 struct PositionKey {
     float time = 0.0f;
     Vec3 position{0.0f};  // metres
+    Vec3 slope{0.0f};     // metres per second at this key
 };
 
 // A named call made when the clip's playing time passes `time` (seconds into the clip).

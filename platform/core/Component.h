@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -42,14 +43,16 @@ public:
     void stopRoutine(RoutineId id);
     void stopAllRoutines();
 
-    // Engine hooks.
+    // Engine hooks. The empty per-frame and physics-step hooks here tell the runtime that a class
+    // has none of its own, so it stops calling them on that component: an override must not call
+    // them.
     virtual void awake() {}     // once, when created (after the scene's designer values are set)
     virtual void onEnable() {}
     virtual void onDisable() {}
     virtual void start() {}     // once, before the first frame the component takes part in
-    virtual void update() {}
-    virtual void lateUpdate() {}
-    virtual void fixedUpdate() {}
+    virtual void update() { _hooks &= ~kUpdateHook; }
+    virtual void lateUpdate() { _hooks &= ~kLateUpdateHook; }
+    virtual void fixedUpdate() { _hooks &= ~kFixedUpdateHook; }
     virtual void onCollisionEnter(const Collision&) {}
     virtual void onAnimatorIK(int /*layer*/) {}
     virtual void onAnimatorMove() {}
@@ -60,7 +63,9 @@ public:
 private:
     friend class GameObject;
     friend class Runtime;
+    static constexpr std::uint8_t kUpdateHook = 1, kLateUpdateHook = 2, kFixedUpdateHook = 4;
     GameObject* _gameObject = nullptr;
+    std::uint8_t _hooks = kUpdateHook | kLateUpdateHook | kFixedUpdateHook;  // hooks of its own, as far as known
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;

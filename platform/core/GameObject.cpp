@@ -39,11 +39,9 @@ bool GameObject::survivesLoad() const {
     return t->gameObject()._dontDestroyOnLoad;
 }
 
-bool GameObject::activeInHierarchy() const {
-    if (_activeVersion != s_hierarchyVersion) {
-        _activeCached = _activeSelf && (!_transform.parent() || _transform.parent()->gameObject().activeInHierarchy());
-        _activeVersion = s_hierarchyVersion;
-    }
+bool GameObject::refreshActive() const {
+    _activeCached = _activeSelf && (!_transform.parent() || _transform.parent()->gameObject().activeInHierarchy());
+    _activeVersion = s_hierarchyVersion;
     return _activeCached;
 }
 
@@ -60,6 +58,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c._gameObject = this;
     _components.push_back(std::move(component));
+    forgetLookups();
     Runtime::current().registerComponent(c);
 }
 

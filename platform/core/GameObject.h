@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -39,7 +40,7 @@ public:
     bool compareTag(std::string_view tag) const { return _tag == tag; }
 
     bool activeSelf() const { return _activeSelf; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return _activeVersion == s_hierarchyVersion ? _activeCached : refreshActive(); }
     void setActive(bool active);
     bool isDestroyed() const { return _destroyed; }
     bool survivesLoad() const;
@@ -57,12 +58,20 @@ public:
         return ref;
     }
 
+    // The first live component of that class (or one derived from it), or null. The last few
+    // classes asked for are remembered until the object's components change.
     template <class T>
     T* getComponent() const {
+        const void* type = &kTypeKey<std::remove_cv_t<T>>;
+        for (const Lookup& l : _lookups)
+            if (l.type == type) return static_cast<T*>(l.found);
+        T* found = nullptr;
         for (auto& c : _components)
             if (!c->_destroyed)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+                if ((found = dynamic_cast<T*>(c.get()))) break;
+        _lookups[_nextLookup] = {type, const_cast<void*>(static_cast<const void*>(found))};
+        _nextLookup = (_nextLookup + 1) % _lookups.size();
+        return found;
     }
     template <class T>
     std::vector<T*> getComponents() const {
@@ -103,6 +112,16 @@ private:
     GameObject(std::string name, int scene);
 
     void attach(std::unique_ptr<Component> component);
+    bool refreshActive() const;
+    void forgetLookups() { _lookups = {}; }
+
+    // One address per class, to name it in the lookups.
+    template <class T>
+    static inline const char kTypeKey = 0;
+    struct Lookup {
+        const void* type = nullptr;  // a kTypeKey, or null for an empty entry
+        void* found = nullptr;       // the T* found (null: none)
+    };
     void onParentChanged();
     template <class T>
     void collect(std::vector<T*>& out, bool includeHidden) {
@@ -126,6 +145,8 @@ private:
     int _scene = 0;
     Transform _transform{*this};
     std::vector<std::unique_ptr<Component>> _components;
+    mutable std::array<Lookup, 4> _lookups{};
+    mutable std::uint8_t _nextLookup = 0;
 };
 
 // Finds the first component of a class among the shown objects of the loaded scenes.

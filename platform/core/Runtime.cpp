@@ -45,6 +45,9 @@ GameObject& Runtime::createObject(std::string name, Transform* parent) {
 
 void Runtime::registerComponent(Component& c) {
     _components.push_back(&c);
+    _updaters.push_back(&c);
+    _lateUpdaters.push_back(&c);
+    _fixedUpdaters.push_back(&c);
     if (_buildDepth > 0)
         _pendingAwake.push_back(&c);
     else
@@ -102,6 +105,7 @@ void Runtime::dropScheduled(Component& c) {
 void Runtime::destroyObject(GameObject& go) {
     if (go._destroyed) return;
     go._destroyed = true;
+    go.forgetLookups();
     for (auto& c : go._components) {
         if (c->_destroyed) continue;
         c->_destroyed = true;
@@ -114,6 +118,7 @@ void Runtime::destroyObject(GameObject& go) {
 void Runtime::destroyComponent(Component& c) {
     if (c._destroyed) return;
     c._destroyed = true;
+    c._gameObject->forgetLookups();
     dropScheduled(c);
     _componentDestroyQueue.push_back(&c);
 }
@@ -153,6 +158,9 @@ void Runtime::flushDestroyed() {
         }
         auto isDead = [](Component* c) { return c->_destroyed; };
         std::erase_if(_components, isDead);
+        std::erase_if(_updaters, isDead);
+        std::erase_if(_lateUpdaters, isDead);
+        std::erase_if(_fixedUpdaters, isDead);
         std::erase_if(_pendingStart, isDead);
         std::erase_if(_pendingAwake, isDead);
         for (Component* c : comps) {
@@ -177,18 +185,12 @@ void Runtime::tick(float realSeconds) {
 
     runStarts();
     runFixedSteps();
-    for (std::size_t i = 0; i < _components.size(); ++i) {
-        Component* c = _components[i];
-        if (c->_started && c->isActiveAndEnabled()) c->update();
-    }
+    runHook(_updaters, Component::kUpdateHook, [](Component& c) { c.update(); });
     _scheduler.runDueCalls();
     _scheduler.resumeRoutines(false);
     for (auto& s : _systems)
         if (s) s->animate(t.deltaTime);
-    for (std::size_t i = 0; i < _components.size(); ++i) {
-        Component* c = _components[i];
-        if (c->_started && c->isActiveAndEnabled()) c->lateUpdate();
-    }
+    runHook(_lateUpdaters, Component::kLateUpdateHook, [](Component& c) { c.lateUpdate(); });
     for (auto& s : _systems)
         if (s) s->render();
     _scheduler.resumeRoutines(true);
@@ -196,6 +198,23 @@ void Runtime::tick(float realSeconds) {
     flushDestroyed();
     _scheduler.sweepRoutines();
     _inTick = false;
+}
+
+template <class Call>
+void Runtime::runHook(std::vector<Component*>& list, std::uint8_t hook, Call call) {
+    bool dropped = false;
+    // By index: a hook may create components, which join the end of the list (unstarted, so not
+    // called this time).
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (!c->_started || !c->_enabled || c->_destroyed || !c->_gameObject->activeInHierarchy()) continue;
+        call(*c);
+        if (!(c->_hooks & hook)) {
+            list[i] = nullptr;
+            dropped = true;
+        }
+    }
+    if (dropped) std::erase(list, nullptr);
 }
 
 void Runtime::runStarts() {
@@ -221,10 +240,7 @@ void Runtime::runFixedSteps() {
         t.fixedAccumulator -= t.fixedDeltaTime;
         t.fixedTime += t.fixedDeltaTime;
         t.inFixedStep = true;
-        for (std::size_t i = 0; i < _components.size(); ++i) {
-            Component* c = _components[i];
-            if (c->_started && c->isActiveAndEnabled()) c->fixedUpdate();
-        }
+        runHook(_fixedUpdaters, Component::kFixedUpdateHook, [](Component& c) { c.fixedUpdate(); });
         for (auto& s : _systems)
             if (s) s->fixedStep(t.fixedDeltaTime);
         t.inFixedStep = false;

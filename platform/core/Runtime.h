@@ -157,6 +157,10 @@ private:
 
     void runStarts();
     void runFixedSteps();
+    // Calls one per-frame or physics-step hook on every started, shown and enabled component of the
+    // list, in creation order, and drops those found to have no hook of their own.
+    template <class Call>
+    void runHook(std::vector<Component*>& list, std::uint8_t hook, Call call);
     void applySceneLoads();
     void doLoad(const std::string& name);
     void flushDestroyed();
@@ -174,6 +178,8 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Component*> _components;  // every live component, in creation order
+    // The components that may have an update, lateUpdate or fixedUpdate of their own, in creation order.
+    std::vector<Component*> _updaters, _lateUpdaters, _fixedUpdaters;
     std::vector<Component*> _pendingStart;
     std::vector<Component*> _pendingAwake;
     std::vector<GameObject*> _destroyQueue;

@@ -17,27 +17,57 @@ Mat4 trs(const Vec3& t, const Quat& r, const Vec3& s) {
 }
 }  // namespace
 
-Mat4 Transform::localToWorldMatrix() const {
-    const Mat4 local = trs(_localPosition, _localRotation, _localScale);
-    return _parent ? _parent->localToWorldMatrix() * local : local;
+void Transform::forgetWorld() {
+    _known = 0;
+    for (Transform* c : _children)
+        if (c->_known) c->forgetWorld();
 }
 
-Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Mat4 Transform::localToWorldMatrix() const {
+    if (!(_known & kMatrix)) {
+        const Mat4 local = trs(_localPosition, _localRotation, _localScale);
+        _world = _parent ? _parent->localToWorldMatrix() * local : local;
+        _known |= kMatrix;
+    }
+    return _world;
+}
+
+Mat4 Transform::worldToLocalMatrix() const {
+    if (!(_known & kInverse)) {
+        _worldInverse = glm::inverse(localToWorldMatrix());
+        _known |= kInverse;
+    }
+    return _worldInverse;
+}
 
 Vec3 Transform::position() const {
     return _parent ? _parent->transformPoint(_localPosition) : _localPosition;
 }
 
-Quat Transform::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
+Quat Transform::rotation() const {
+    if (!(_known & kRotation)) {
+        _worldRotation = _parent ? _parent->rotation() * _localRotation : _localRotation;
+        _known |= kRotation;
+    }
+    return _worldRotation;
+}
 
-Vec3 Transform::lossyScale() const { return _parent ? _parent->lossyScale() * _localScale : _localScale; }
+Vec3 Transform::lossyScale() const {
+    if (!(_known & kScale)) {
+        _worldScale = _parent ? _parent->lossyScale() * _localScale : _localScale;
+        _known |= kScale;
+    }
+    return _worldScale;
+}
 
 void Transform::setPosition(const Vec3& world) {
     _localPosition = _parent ? _parent->inverseTransformPoint(world) : world;
+    changed();
 }
 
 void Transform::setRotation(const Quat& world) {
     _localRotation = glm::normalize(_parent ? glm::inverse(_parent->rotation()) * world : world);
+    changed();
 }
 
 Vec3 Transform::transformPoint(const Vec3& local) const { return Vec3(localToWorldMatrix() * Vec4(local, 1.0f)); }
@@ -62,11 +92,13 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
     if (_parent) std::erase(_parent->_children, this);
     _parent = parent;
     if (_parent) _parent->_children.push_back(this);
+    forgetWorld();
     if (keepWorld) {
         setPosition(p);
         setRotation(r);
         const Vec3 ps = _parent ? _parent->lossyScale() : Vec3(1.0f);
         _localScale = Vec3(ps.x != 0 ? s.x / ps.x : s.x, ps.y != 0 ? s.y / ps.y : s.y, ps.z != 0 ? s.z / ps.z : s.z);
+        changed();
     }
     _owner.onParentChanged();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -10,7 +11,8 @@ namespace vx {
 class GameObject;
 
 // Placement of a scene object: local position, rotation and scale under its parent. World values
-// are derived by walking up the parents, so a moved parent carries its children at once.
+// are derived from the parents, so a moved parent carries its children at once; they are kept once
+// worked out until this transform or one above it changes.
 class Transform {
 public:
     explicit Transform(GameObject& owner) : _owner(owner) {}
@@ -23,10 +25,22 @@ public:
     Quat localRotation() const { return _localRotation; }
     Vec3 localScale() const { return _localScale; }
     Vec3 localEulerAngles() const { return eulerFromQuat(_localRotation); }
-    void setLocalPosition(const Vec3& p) { _localPosition = p; }
-    void setLocalRotation(const Quat& q) { _localRotation = glm::normalize(q); }
-    void setLocalScale(const Vec3& s) { _localScale = s; }
-    void setLocalEulerAngles(const Vec3& degrees) { _localRotation = quatFromEuler(degrees); }
+    void setLocalPosition(const Vec3& p) {
+        _localPosition = p;
+        changed();
+    }
+    void setLocalRotation(const Quat& q) {
+        _localRotation = glm::normalize(q);
+        changed();
+    }
+    void setLocalScale(const Vec3& s) {
+        _localScale = s;
+        changed();
+    }
+    void setLocalEulerAngles(const Vec3& degrees) {
+        _localRotation = quatFromEuler(degrees);
+        changed();
+    }
 
     Vec3 position() const;
     Quat rotation() const;
@@ -70,12 +84,25 @@ public:
 private:
     friend class GameObject;
     friend class Runtime;
+    // World values worked out and kept (bits of _known). One is only ever kept while the parent keeps
+    // its own, so a transform that keeps none has children that keep none either.
+    static constexpr std::uint8_t kMatrix = 1, kInverse = 2, kRotation = 4, kScale = 8;
+    void changed() {
+        if (_known) forgetWorld();
+    }
+    void forgetWorld();  // here and below
+
     GameObject& _owner;
     Vec3 _localPosition{0.0f};
     Quat _localRotation{1, 0, 0, 0};
     Vec3 _localScale{1.0f};
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+    mutable std::uint8_t _known = 0;
+    mutable Mat4 _world{1.0f};
+    mutable Mat4 _worldInverse{1.0f};
+    mutable Quat _worldRotation{1, 0, 0, 0};
+    mutable Vec3 _worldScale{1.0f};
 };
 
 }  // namespace vx

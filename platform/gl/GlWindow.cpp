@@ -101,6 +101,12 @@ float GlWindow::pixelsPerPoint() const {
 
 void GlWindow::swap() { SDL_GL_SwapWindow(_window); }
 
+void GlWindow::showColor(float r, float g, float b) {
+    glClearColor(r, g, b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    swap();
+}
+
 bool GlWindow::fullscreen() const { return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 
 void GlWindow::setFullscreen(bool on) { SDL_SetWindowFullscreen(_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }

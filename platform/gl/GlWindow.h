@@ -37,6 +37,9 @@ public:
     const std::string& description() const { return _description; }  // "OpenGL ES 3.2 Mesa ..."
 
     void swap();
+    // Fills the window with one colour (0..1) and shows it: something to look at while the first
+    // frame is being made.
+    void showColor(float r, float g, float b);
     bool fullscreen() const;
     void setFullscreen(bool on);
 

@@ -2,30 +2,56 @@
 
 #include <stb/stb_truetype.h>
 
+#include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
 
 namespace vx {
 
 Font::Font() = default;
 Font::~Font() = default;
 
+namespace {
+
+using FileBytes = std::shared_ptr<const std::vector<unsigned char>>;
+
+// The bytes of a file, shared while any font holds them; a file changed since (size or time) is
+// read again. Fonts load on worker threads too (artwork drawn ahead), hence the lock.
+FileBytes readShared(const std::string& path) {
+    static std::mutex mutex;
+    static std::map<std::string, std::pair<std::string, std::weak_ptr<const std::vector<unsigned char>>>> files;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || size == 0) return nullptr;
+    const auto time = std::filesystem::last_write_time(path, ec);
+    if (ec) return nullptr;
+    const std::string stamp = std::to_string(size) + " " + std::to_string(time.time_since_epoch().count());
+    std::lock_guard lock(mutex);
+    auto& [kept, bytes] = files[path];
+    if (kept == stamp)
+        if (FileBytes live = bytes.lock()) return live;
+    std::ifstream in(path, std::ios::binary);
+    auto data = std::make_shared<std::vector<unsigned char>>(static_cast<std::size_t>(size));
+    if (!in || !in.read(reinterpret_cast<char*>(data->data()), static_cast<std::streamsize>(size))) return nullptr;
+    kept = stamp;
+    bytes = data;
+    return data;
+}
+
+}  // namespace
+
 bool Font::load(const std::string& path) {
     _info.reset();
+    _data.reset();
     _path = path;
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return false;
-    const std::streamoff size = in.tellg();
-    if (size <= 0) return false;
-    _data.resize(static_cast<std::size_t>(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(_data.data()), size)) return false;
+    FileBytes data = readShared(path);
+    if (!data || data->size() < 12) return false;
     auto info = std::make_unique<stbtt_fontinfo>();
-    const int offset = stbtt_GetFontOffsetForIndex(_data.data(), 0);
-    if (_data.size() < 12 || offset < 0 || !stbtt_InitFont(info.get(), _data.data(), offset)) {
-        _data.clear();
-        return false;
-    }
+    const int offset = stbtt_GetFontOffsetForIndex(data->data(), 0);
+    if (offset < 0 || !stbtt_InitFont(info.get(), data->data(), offset)) return false;
     stbtt_GetFontVMetrics(info.get(), &_ascent, &_descent, &_lineGap);
+    _data = std::move(data);
     _info = std::move(info);
     return true;
 }

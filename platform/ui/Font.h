@@ -9,7 +9,8 @@ struct stbtt_fontinfo;
 
 namespace vx {
 
-// One TrueType file in memory. Metrics are in font units; scaleFor() turns them into pixels for a
+// One TrueType file in memory, read once a process however many fonts load it (the widgets and the
+// artwork's lettering use the same files). Metrics are in font units; scaleFor() turns them into pixels for a
 // font size given as the em height in pixels, so two fonts of one size line up.
 class Font {
 public:
@@ -41,7 +42,7 @@ public:
 
 private:
     std::string _path;
-    std::vector<unsigned char> _data;
+    std::shared_ptr<const std::vector<unsigned char>> _data;  // shared by every Font of the same file
     std::unique_ptr<stbtt_fontinfo> _info;
     int _ascent = 0, _descent = 0, _lineGap = 0;
 };

@@ -49,6 +49,12 @@ TEST_F(ShellPanelsTest, SettingsPanelSpringsOpen) {
     GameObject* panel = GameObject::find("settings_bg");
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->transform().localScale(), Vec3(1.0f));
+    for (const char* inbox : {"menu03_message", "menu04_achivement"}) {  // under the panel's shade
+        tap(inbox);
+        frames(60);
+        EXPECT_EQ(GameObject::find("Messages Popup"), nullptr) << inbox;
+        EXPECT_EQ(GameObject::find("Achievements Popup"), nullptr) << inbox;
+    }
     tap("btn_close");
     EXPECT_EQ(GameObject::find("Settings"), nullptr);
 }

@@ -282,3 +282,28 @@ TEST_F(RuntimeTest, ComponentAndObjectDestroyedTogetherHearOnDestroyOnce) {
     EXPECT_EQ(g_calls, (std::vector<std::string>{"r.destroy"}));
 }
 }  // namespace
+
+namespace {
+struct Quiet : Component {};  // no hooks of its own: the runtime stops calling it
+struct Loud : StepCounter {};
+
+TEST_F(RuntimeTest, ComponentLookupsFollowAddsAndDestroys) {
+    GameObject& go = GameObject::create("A");
+    EXPECT_EQ(go.getComponent<StepCounter>(), nullptr);
+    go.addComponent<Quiet>();
+    auto& loud = go.addComponent<Loud>();
+    EXPECT_EQ(go.getComponent<StepCounter>(), &loud) << "a remembered miss gives way to a later add";
+    EXPECT_EQ(go.getComponent<Loud>(), &loud);
+    auto& plain = go.addComponent<StepCounter>();
+    EXPECT_EQ(go.getComponent<StepCounter>(), &loud) << "still the first one";
+    rt.tick(0.0f);
+    rt.tick(0.02f);
+    EXPECT_GT(plain.fixed, 0) << "one without hooks beside it does not stop the others";
+    GameObject::destroy(loud);
+    EXPECT_EQ(go.getComponent<StepCounter>(), &plain) << "a destroyed one is not found, even before it is freed";
+    EXPECT_EQ(go.getComponent<Loud>(), nullptr);
+    rt.tick(0.02f);
+    EXPECT_EQ(go.getComponent<StepCounter>(), &plain);
+    EXPECT_NE(go.getComponent<Quiet>(), nullptr);
+}
+}  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+// Seconds since this process was started by the system, so start-up can be read from the log:
+// the kernel's start time of the process (10 ms steps) against the boot clock. Counts the time the
+// loader spends on the shared libraries, which a clock read in main() would miss.
+double secondsSinceProcessStart();
+
+// Logs, once per scene, when that scene's first frame was on the screen: "First frame of Logo
+// 0.412 s after start". Called after each swap.
+class FirstFrameLog {
+public:
+    void afterSwap(const std::string& scene);
+
+private:
+    bool _anyFrame = false;
+    std::string _scene;
+};
