@@ -46,7 +46,9 @@ void InputState::beginFrame() {
             case Kind::KeyDown:
                 if (_keys.insert(e.key).second) _keysPressed.insert(e.key);
                 break;
-            case Kind::KeyUp: _keys.erase(e.key); break;
+            case Kind::KeyUp:
+                _keys.erase(e.key);
+                break;
         }
     }
 }
