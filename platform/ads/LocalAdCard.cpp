@@ -35,23 +35,35 @@ LocalAdCard& LocalAdCard::open(const std::string& network, const HouseAd& ad, st
     backdrop.setColor(kBackdrop);
     backdrop.setRaycastTarget(true);
 
+    // The card fills the screen less a margin; upright, the margin is narrower at the sides and
+    // deeper at the top and bottom. Its texts span the card's width less their own margins.
+    const bool upright = Screen::isPortrait();
     Button& body = UiFactory::button(root, "Card", "", 28.0f);
-    body.widget()->stretch(160.0f, 110.0f, 160.0f, 130.0f);
+    body.widget()->stretch(upright ? 40.0f : 160.0f, upright ? 260.0f : 110.0f, upright ? 40.0f : 160.0f,
+                           upright ? 280.0f : 130.0f);
     body.widget()->setColor(UiFactory::kPanelColor);
+    const auto acrossCard = [](Widget& w, float margin) {
+        w.setAnchors({0.0f, w.anchorMin().y}, {1.0f, w.anchorMax().y});
+        w.setSize({-2.0f * margin, w.size().y});
+    };
 
     Label& caption =
         UiFactory::label(body.transform(), "Label - Network", ad.label + " \xC2\xB7 " + displayName(network), 24.0f);
-    caption.place(Anchor::TopLeft, {24.0f, -16.0f}, {600.0f, 34.0f});
+    caption.place(Anchor::TopLeft, {24.0f, -16.0f}, {0.0f, 34.0f});
+    acrossCard(caption, 24.0f);
     caption.setAlignment(Label::HAlign::Left);
     caption.setColor(UiFactory::kAccentColor);
+    caption.setShrinkToFit(true);
 
     Label& heading = UiFactory::label(body.transform(), "Label - Heading", ad.heading, 64.0f);
-    heading.place(Anchor::Top, {0.0f, -70.0f}, {860.0f, 90.0f});
+    heading.place(Anchor::Top, {0.0f, -70.0f}, {0.0f, 90.0f});
+    acrossCard(heading, 40.0f);
     heading.setStyle(FontStyle::Bold);
     heading.setShrinkToFit(true);
 
     Label& text = UiFactory::label(body.transform(), "Label - Text", ad.text, 34.0f);
-    text.place(Anchor::Center, {0.0f, -40.0f}, {820.0f, 220.0f});
+    text.place(Anchor::Center, {0.0f, -40.0f}, {0.0f, 220.0f});
+    acrossCard(text, 60.0f);
     text.setWrap(true);
     text.setShrinkToFit(true);
 
@@ -59,7 +71,8 @@ LocalAdCard& LocalAdCard::open(const std::string& network, const HouseAd& ad, st
         Sprite& picture = UiFactory::sprite(body.transform(), "Picture", ad.picture);
         picture.place(Anchor::Bottom, {0.0f, 24.0f}, {170.0f, 170.0f});
         picture.setPreserveAspect(true);
-        text.place(Anchor::Center, {0.0f, 10.0f}, {820.0f, 160.0f});
+        text.place(Anchor::Center, {0.0f, 10.0f}, {0.0f, 160.0f});
+        acrossCard(text, 60.0f);
     }
 
     Button& close = UiFactory::button(root, "btn_close", ad.close, 26.0f);

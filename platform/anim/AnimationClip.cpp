@@ -70,25 +70,50 @@ void refreshSlopes(std::vector<RotationKey>& keys, bool loop, float length) {
     for (std::size_t i = 0; i < keys.size(); ++i) keys[i].slope = slopeAt<Vec4>(i, keys.size(), loop, length, time, get);
 }
 
-Vec3 samplePositions(const std::vector<PositionKey>& keys, float t) {
-    if (keys.size() == 1 || t <= keys.front().time) return keys.front().position;
-    if (t >= keys.back().time) return keys.back().position;
+// Where a time falls among a track's keys: on the first key, on the last, or between keys i and
+// i + 1, a fraction u along.
+struct Segment {
+    enum { First, Last, Between } at = First;
+    std::size_t i = 0;
     float u = 0.0f;
-    const std::size_t i = segmentOf(keys, t, u);
-    return hermite(keys[i].position, keys[i + 1].position, keys[i].slope, keys[i + 1].slope,
-                   keys[i + 1].time - keys[i].time, u);
+};
+
+template <class Key>
+Segment findSegment(const std::vector<Key>& keys, float t) {
+    Segment s;
+    if (keys.size() == 1 || t <= keys.front().time) return s;
+    s.at = Segment::Last;
+    if (t >= keys.back().time) return s;
+    s.at = Segment::Between;
+    s.i = segmentOf(keys, t, s.u);
+    return s;
 }
 
-Quat sampleRotations(const std::vector<RotationKey>& keys, float t) {
-    if (keys.size() == 1 || t <= keys.front().time) return keys.front().rotation;
-    if (t >= keys.back().time) return keys.back().rotation;
-    float u = 0.0f;
-    const std::size_t i = segmentOf(keys, t, u);
+Vec3 samplePositions(const std::vector<PositionKey>& keys, const Segment& s) {
+    if (s.at == Segment::First) return keys.front().position;
+    if (s.at == Segment::Last) return keys.back().position;
+    const std::size_t i = s.i;
+    return hermite(keys[i].position, keys[i + 1].position, keys[i].slope, keys[i + 1].slope,
+                   keys[i + 1].time - keys[i].time, s.u);
+}
+
+Vec3 samplePositions(const std::vector<PositionKey>& keys, float t) { return samplePositions(keys, findSegment(keys, t)); }
+
+Quat sampleRotations(const std::vector<RotationKey>& keys, const Segment& s) {
+    if (s.at == Segment::First) return keys.front().rotation;
+    if (s.at == Segment::Last) return keys.back().rotation;
+    const std::size_t i = s.i;
     // Keys are stored sign-aligned with their predecessor, so the 4-vectors can be splined directly.
     const Vec4 v = hermite(asVec(keys[i].rotation), asVec(keys[i + 1].rotation), keys[i].slope, keys[i + 1].slope,
-                           keys[i + 1].time - keys[i].time, u);
+                           keys[i + 1].time - keys[i].time, s.u);
     const float len = glm::length(v);
     return len > 1e-8f ? Quat(v.w / len, v.x / len, v.y / len, v.z / len) : keys[i].rotation;
+}
+
+template <class A, class B>
+bool sameTimes(const std::vector<A>& a, const std::vector<B>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const A& x, const B& y) { return x.time == y.time; });
 }
 
 }  // namespace
@@ -103,6 +128,7 @@ void AnimationClip::addRotationKey(HumanBone bone, float time, const Quat& rotat
     for (std::size_t i = 1; i < keys.size(); ++i)
         if (glm::dot(keys[i - 1].rotation, keys[i].rotation) < 0.0f) keys[i].rotation = -keys[i].rotation;
     refreshSlopes(keys, _loop, _length);
+    refreshSharedTimes();
 }
 
 void AnimationClip::addPoseKey(float time, const Pose& pose) {
@@ -113,6 +139,7 @@ void AnimationClip::addPoseKey(float time, const Pose& pose) {
 void AnimationClip::addHipsKey(float time, const Vec3& position) {
     insertKey(_hips, PositionKey{time, position});
     refreshSlopes(_hips, _loop, _length);
+    refreshSharedTimes();
 }
 
 // Root tracks are read within one pass (rootDelta adds the whole passes), so they never join
@@ -137,11 +164,32 @@ float AnimationClip::wrapTime(float time) const {
     return t;
 }
 
+void AnimationClip::refreshSharedTimes() {
+    _sharedTimes = true;
+    const std::vector<RotationKey>* first = nullptr;
+    for (const auto& track : _rotations) {
+        if (track.empty()) continue;
+        if (!first) first = &track;
+        _sharedTimes = _sharedTimes && sameTimes(*first, track);
+    }
+    if (first && !_hips.empty()) _sharedTimes = _sharedTimes && sameTimes(*first, _hips);
+}
+
 void AnimationClip::sample(float time, Pose& pose) const {
     const float t = wrapTime(time);
-    for (std::size_t i = 0; i < kHumanBoneCount; ++i)
-        if (!_rotations[i].empty()) pose.rotations[i] = sampleRotations(_rotations[i], t);
-    if (!_hips.empty()) pose.hipsPosition = samplePositions(_hips, t);
+    // Tracks keyed at the same times (whole poses) are all in the same segment: found once.
+    Segment shared;
+    bool found = false;
+    for (std::size_t i = 0; i < kHumanBoneCount; ++i) {
+        const std::vector<RotationKey>& track = _rotations[i];
+        if (track.empty()) continue;
+        if (!_sharedTimes || !found) {
+            shared = findSegment(track, t);
+            found = true;
+        }
+        pose.rotations[i] = sampleRotations(track, shared);
+    }
+    if (!_hips.empty()) pose.hipsPosition = samplePositions(_hips, _sharedTimes && found ? shared : findSegment(_hips, t));
 }
 
 RootMotion AnimationClip::rootAt(float time) const {
@@ -189,6 +237,7 @@ AnimationClip AnimationClip::mirrored(std::string name) const {
     m._rootPosition = flipX(_rootPosition, false, _length);
     m._rootYaw = flipX(_rootYaw, false, _length);  // a turn to one side becomes the same turn to the other
     m._events = _events;
+    m.refreshSharedTimes();
     return m;
 }
 

@@ -74,6 +74,7 @@ public:
 
 private:
     float wrapTime(float time) const;
+    void refreshSharedTimes();
     RootMotion rootAt(float time) const;  // time within [0, length]
 
     std::string _name;
@@ -84,6 +85,7 @@ private:
     std::vector<PositionKey> _rootPosition;
     std::vector<PositionKey> _rootYaw;  // x holds the yaw in degrees
     std::vector<AnimationEvent> _events;
+    bool _sharedTimes = true;  // every bone track and the hips are keyed at the same times
 };
 
 }  // namespace vx

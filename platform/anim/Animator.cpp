@@ -67,6 +67,7 @@ void Animator::setController(std::shared_ptr<const AnimatorController> controlle
 }
 
 void Animator::resetPlayState() {
+    ++_parametersVersion;
     _layers.clear();
     _ik = {};
     if (!_controller) {
@@ -89,9 +90,30 @@ const AnimatorState* Animator::stateOf(int layer, int state) const {
     return static_cast<std::size_t>(state) < states.size() ? &states[static_cast<std::size_t>(state)] : nullptr;
 }
 
+const Animator::ClipSet& Animator::clipsOf(const Motion& motion) const {
+    for (const ClipSet& set : _clipSets)
+        if (set.motion == &motion && set.version == _parametersVersion) return set;
+    ClipSet& set = _clipSets[_nextClipSet];
+    _nextClipSet = (_nextClipSet + 1) % _clipSets.size();
+    set.motion = &motion;
+    set.version = _parametersVersion;
+    set.clips.clear();
+    motion.collectClips(_parameters, 1.0f, set.clips);
+    // As Motion::length works it out.
+    float total = 0.0f;
+    float weights = 0.0f;
+    for (const WeightedClip& c : set.clips) {
+        total += c.clip->length() * c.weight;
+        weights += c.weight;
+    }
+    set.length = weights > 0.0f ? total / weights : 0.0f;
+    set.loops = motion.isLooping();
+    return set;
+}
+
 float Animator::motionLength(const AnimatorState& state) const {
     if (!state.motion) return 0.0f;
-    return state.motion->length(_parameters, _lengthClips);
+    return clipsOf(*state.motion).length;
 }
 
 float Animator::stateSpeed(const AnimatorState& state) const {
@@ -149,7 +171,7 @@ AnimatorStateInfo Animator::infoOf(int layer, int state, float normalizedTime) c
     info.length = stateLength(*s);
     info.normalizedTime = normalizedTime;
     info.speed = stateSpeed(*s);
-    info.loop = s->motion && s->motion->isLooping();
+    info.loop = s->motion && clipsOf(*s->motion).loops;
     return info;
 }
 
@@ -197,6 +219,7 @@ AnimatorParameter* Animator::writable(std::string_view name, AnimatorParameterTy
                      typeName(p->type) + ", not a " + typeName(type));
         return nullptr;
     }
+    ++_parametersVersion;  // every caller writes it
     return p;
 }
 
@@ -267,19 +290,20 @@ bool Animator::transitionReady(const AnimatorTransition& t, const LayerPlay& pla
 void Animator::consumeTriggers(const AnimatorTransition& t) {
     for (const AnimatorCondition& c : t.conditions)
         if (AnimatorParameter* p = _parameters.find(c.parameter))
-            if (p->type == AnimatorParameterType::Trigger) p->boolValue = false;
+            if (p->type == AnimatorParameterType::Trigger && p->boolValue) {
+                p->boolValue = false;
+                ++_parametersVersion;
+            }
 }
 
 // ---- one step ----
 
 void Animator::collectEvents(const AnimatorState& state, float from, float to, bool fresh) {
     if (!state.motion) return;
-    _clips.clear();
-    state.motion->collectClips(_parameters, 1.0f, _clips);
     // Events come from the clip with the most weight, so a blend does not fire one event twice.
     const AnimationClip* heaviest = nullptr;
     float best = -1.0f;
-    for (const WeightedClip& c : _clips)
+    for (const WeightedClip& c : clipsOf(*state.motion).clips)
         if (c.weight > best) {
             best = c.weight;
             heaviest = c.clip;
@@ -298,9 +322,15 @@ void Animator::collectEvents(const AnimatorState& state, float from, float to, b
 
 void Animator::addRootMotion(const AnimatorState& state, float from, float to, float weight) {
     if (!state.motion || weight <= 0.0f) return;
-    _clips.clear();
-    state.motion->collectClips(_parameters, weight, _clips);
-    for (const WeightedClip& c : _clips) {
+    // At a weight below 1 the weights multiply down the tree as collectClips does it.
+    const std::vector<WeightedClip>* clips = &_clips;
+    if (weight == 1.0f) {
+        clips = &clipsOf(*state.motion).clips;
+    } else {
+        _clips.clear();
+        state.motion->collectClips(_parameters, weight, _clips);
+    }
+    for (const WeightedClip& c : *clips) {
         const float len = c.clip->length();
         const RootMotion d = c.clip->rootDelta(from * len, to * len);
         _rootLocal += d.position * c.weight;
@@ -339,7 +369,7 @@ void Animator::advance(int layer, float dt) {
     }
     if (layer == 0) addRootMotion(*s, p.prevTime, p.time, 1.0f);
 
-    const bool loops = s->motion && s->motion->isLooping();
+    const bool loops = s->motion && clipsOf(*s->motion).loops;
     for (const AnimatorTransition& t : _controller->layer(layer).transitions) {
         if (t.from != AnimatorTransition::kAnyState && t.from != p.state) continue;
         if (t.from == AnimatorTransition::kAnyState && t.to == p.state && !t.canTransitionToSelf) continue;
@@ -353,13 +383,12 @@ void Animator::advance(int layer, float dt) {
 void Animator::samplePose(const AnimatorState& state, float normalizedTime, Pose& out) const {
     out = _rest;
     if (!state.motion) return;
-    _clips.clear();
-    state.motion->collectClips(_parameters, 1.0f, _clips);
-    if (_clips.empty()) return;
+    const std::vector<WeightedClip>& clips = clipsOf(*state.motion).clips;
+    if (clips.empty()) return;
     Pose sum;
     sum.clearForBlend();
     float total = 0.0f;
-    for (const WeightedClip& c : _clips) {
+    for (const WeightedClip& c : clips) {
         Pose p = _rest;
         c.clip->sample(normalizedTime * c.clip->length(), p);
         sum.addWeighted(p, c.weight);

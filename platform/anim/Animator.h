@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -187,8 +188,22 @@ private:
 
     std::vector<EventHandler> _eventHandlers;
     std::vector<const std::string*> _pendingEvents;
-    mutable std::vector<WeightedClip> _clips;        // scratch for sampling, events and root motion
-    mutable std::vector<WeightedClip> _lengthClips;  // scratch for state lengths
+    // The clips a motion plays at weight 1 for the parameter values of one version, and its length:
+    // a blend tree's weights are worked out once however often a step asks, and kept while no
+    // parameter changes.
+    struct ClipSet {
+        const Motion* motion = nullptr;
+        std::uint64_t version = 0;
+        std::vector<WeightedClip> clips;
+        float length = 0.0f;  // seconds of one pass at speed 1
+        bool loops = false;
+    };
+    const ClipSet& clipsOf(const Motion& motion) const;
+
+    std::uint64_t _parametersVersion = 1;  // counts every change of a parameter's value
+    mutable std::array<ClipSet, 4> _clipSets;
+    mutable std::size_t _nextClipSet = 0;
+    std::vector<WeightedClip> _clips;  // scratch for the root motion of a blend
 
     AnimatorRecorder _recorder;
     bool _playback = false;

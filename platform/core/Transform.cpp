@@ -93,6 +93,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
     _parent = parent;
     if (_parent) _parent->_children.push_back(this);
     forgetWorld();
+    _writtenAt = ++s_writes;
     if (keepWorld) {
         setPosition(p);
         setRotation(r);

@@ -81,6 +81,16 @@ public:
     bool isChildOf(const Transform& other) const;
     Transform& root();
 
+    // Every write to a transform's position, rotation, scale or parent takes the next stamp; a
+    // transform has moved since a stamp if it or a parent was written after it (the physics syncs
+    // only bodies that moved this way).
+    static std::uint64_t writeStamp() { return s_writes; }
+    bool movedSince(std::uint64_t stamp) const {
+        for (const Transform* t = this; t; t = t->_parent)
+            if (t->_writtenAt > stamp) return true;
+        return false;
+    }
+
 private:
     friend class GameObject;
     friend class Runtime;
@@ -88,6 +98,7 @@ private:
     // its own, so a transform that keeps none has children that keep none either.
     static constexpr std::uint8_t kMatrix = 1, kInverse = 2, kRotation = 4, kScale = 8;
     void changed() {
+        _writtenAt = ++s_writes;
         if (_known) forgetWorld();
     }
     void forgetWorld();  // here and below
@@ -98,6 +109,8 @@ private:
     Vec3 _localScale{1.0f};
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+    std::uint64_t _writtenAt = 0;
+    static inline std::uint64_t s_writes = 0;
     mutable std::uint8_t _known = 0;
     mutable Mat4 _world{1.0f};
     mutable Mat4 _worldInverse{1.0f};

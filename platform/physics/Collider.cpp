@@ -34,6 +34,7 @@ void Collider::onDisable() {
 }
 
 void Collider::changed() {
+    _shapeStamp = ++s_shapeStamps;
     if (_body) _body->dirty = true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/physics/PhysicMaterial.h"
@@ -47,6 +49,10 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    static inline std::uint64_t s_shapeStamps = 0;
+    // Taken anew by every collider made and every value changed: a body rebuilt from colliders
+    // with the stamps it was made from can keep its shapes.
+    std::uint64_t _shapeStamp = ++s_shapeStamps;
     Vec3 _center{0.0f};  // offset of the shape from the object's origin, object space
     PhysicMaterial _material;
     bool _ignoreRaycast = false;

@@ -121,8 +121,15 @@ struct PhysicsWorld::Impl {
     btSequentialImpulseConstraintSolver solver;
     DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
 
+    using ByObject = std::unordered_map<const GameObject*, PhysicsBody*>;
+    static constexpr std::size_t kSpares = 16;  // bodies kept for reuse, at most
+
     std::vector<std::unique_ptr<PhysicsBody>> bodies;  // in creation order, which is Bullet's order too
-    std::unordered_map<const GameObject*, PhysicsBody*> byObject;
+    ByObject byObject;
+    // Bodies that lost every component, out of the world, and map entries let go, kept so that
+    // objects hidden and shown again (the wall between kicks) allocate nothing.
+    std::vector<std::unique_ptr<PhysicsBody>> spares;
+    std::vector<ByObject::node_type> spareEntries;
     std::uint32_t nextId = 1;
     bool dispatching = false;
 
@@ -143,6 +150,8 @@ struct PhysicsWorld::Impl {
         // Push overlapping bodies apart without adding speed, however shallow the overlap: Bullet's
         // default turns overlaps of up to 4 cm into speed, a small bounce of their own.
         world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0.0f;
+        spares.reserve(kSpares);
+        spareEntries.reserve(kSpares);
         found.reserve(64);
         touching.reserve(64);
         nextTouching.reserve(64);
@@ -163,20 +172,51 @@ struct PhysicsWorld::Impl {
     }
 
     // The object's body; a new one if its last one lost every component, so that a body left for
-    // freeing (or a new object at a freed one's address) does not inherit old touches.
+    // freeing (or a new object at a freed one's address) does not inherit old touches. A new body
+    // is a spare if there is one, best the object's own last one.
     PhysicsBody& bodyFor(GameObject& go) {
         auto it = byObject.find(&go);
         if (it != byObject.end() && (!it->second->colliders.empty() || it->second->rigidbody)) return *it->second;
-        auto b = std::make_unique<PhysicsBody>();
+        std::unique_ptr<PhysicsBody> b = takeSpare(go);
         b->id = nextId++;
         b->object = &go;
         b->world = &world;
         PhysicsBody& ref = *b;
         bodies.push_back(std::move(b));
-        byObject[&go] = &ref;
+        if (it != byObject.end()) {
+            it->second = &ref;
+        } else if (!spareEntries.empty()) {
+            ByObject::node_type entry = std::move(spareEntries.back());
+            spareEntries.pop_back();
+            entry.key() = &go;
+            entry.mapped() = &ref;
+            byObject.insert(std::move(entry));
+        } else {
+            byObject.emplace(&go, &ref);
+        }
         return ref;
     }
 
+    std::unique_ptr<PhysicsBody> takeSpare(const GameObject& go) {
+        if (spares.empty()) return std::make_unique<PhysicsBody>();
+        auto pick = std::find_if(spares.begin(), spares.end(), [&](const auto& s) { return s->object == &go; });
+        if (pick == spares.end()) pick = spares.end() - 1;
+        std::unique_ptr<PhysicsBody> b = std::move(*pick);
+        spares.erase(pick);
+        // As new, but for what a rebuild may take back.
+        b->rigidbody = nullptr;
+        b->dirty = true;
+        b->material = PhysicMaterial{};
+        b->dynamic = false;
+        b->kinematic = false;
+        b->syncedPosition = Vec3(0.0f);
+        b->syncedRotation = Quat(1, 0, 0, 0);
+        b->syncedStamp = 0;
+        b->boundsKept = false;
+        return b;
+    }
+
+    // Out of the world; the shapes and the Bullet body's storage stay for a rebuild.
     void unbuild(PhysicsBody& b) {
         if (!b.body) return;
         if (b.dynamic && b.rigidbody) {
@@ -184,9 +224,48 @@ struct PhysicsWorld::Impl {
             b.rigidbody->_angularVelocity = toVx(b.body->getAngularVelocity());
         }
         world.removeRigidBody(b.body.get());
-        b.body.reset();
+        b.bodyStore = std::move(b.body);
+    }
+
+    // Whether the kept shapes are what the colliders would make now.
+    static bool madeAlike(const PhysicsBody& b, const Vec3& scale) {
+        if (b.madeFrom.size() != b.colliders.size() || b.madeScale != scale || b.madeDynamic != b.dynamic ||
+            !b.bodyShape)
+            return false;
+        for (std::size_t i = 0; i < b.colliders.size(); ++i)
+            if (b.madeFrom[i].collider != b.colliders[i] || b.madeFrom[i].stamp != b.colliders[i]->_shapeStamp)
+                return false;
+        return true;
+    }
+
+    void makeShapes(PhysicsBody& b, const Vec3& scale) {
         b.shapes.clear();
         b.shapeColliders.clear();
+        b.madeFrom.clear();
+        for (Collider* c : b.colliders) {
+            b.madeFrom.push_back({c, c->_shapeStamp});
+            if (b.dynamic && !c->canBeDynamic()) continue;
+            if (btCollisionShape* s = c->createShape(scale)) {
+                b.shapes.emplace_back(s);
+                b.shapeColliders.push_back(c);
+            }
+        }
+        b.madeScale = scale;
+        b.madeDynamic = b.dynamic;
+        if (b.shapes.empty()) {
+            b.shapes.push_back(std::make_unique<btEmptyShape>());
+            b.bodyShape = b.shapes.back().get();
+        } else if (b.shapes.size() == 1 && b.shapeColliders[0]->center() == Vec3(0.0f)) {
+            b.bodyShape = b.shapes[0].get();  // a lone centred shape, so continuous collision can sweep it
+        } else {
+            auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.shapes.size()));
+            for (std::size_t i = 0; i < b.shapeColliders.size(); ++i)
+                compound->addChildShape(
+                    btTransform(btQuaternion::getIdentity(), toBullet(b.shapeColliders[i]->center() * scale)),
+                    b.shapes[i].get());
+            b.bodyShape = compound.get();
+            b.shapes.push_back(std::move(compound));
+        }
     }
 
     void build(PhysicsBody& b) {
@@ -203,32 +282,12 @@ struct PhysicsWorld::Impl {
         Quat rotation;
         PhysicsBody::worldPose(t, position, rotation);
 
-        for (Collider* c : b.colliders) {
-            if (b.dynamic && !c->canBeDynamic()) {
+        for (const Collider* c : b.colliders)
+            if (b.dynamic && !c->canBeDynamic())
                 Log::error("Collider on '" + b.object->name() +
                            "' left out: a triangle mesh cannot move with a dynamic rigid body");
-                continue;
-            }
-            if (btCollisionShape* s = c->createShape(scale)) {
-                b.shapes.emplace_back(s);
-                b.shapeColliders.push_back(c);
-            }
-        }
-        btCollisionShape* shape = nullptr;
-        if (b.shapes.empty()) {
-            b.shapes.push_back(std::make_unique<btEmptyShape>());
-            shape = b.shapes.back().get();
-        } else if (b.shapes.size() == 1 && b.shapeColliders[0]->center() == Vec3(0.0f)) {
-            shape = b.shapes[0].get();  // a lone centred shape, so continuous collision can sweep it
-        } else {
-            auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.shapes.size()));
-            for (std::size_t i = 0; i < b.shapeColliders.size(); ++i)
-                compound->addChildShape(
-                    btTransform(btQuaternion::getIdentity(), toBullet(b.shapeColliders[i]->center() * scale)),
-                    b.shapes[i].get());
-            shape = compound.get();
-            b.shapes.push_back(std::move(compound));
-        }
+        if (!madeAlike(b, scale)) makeShapes(b, scale);
+        btCollisionShape* shape = b.bodyShape;
         b.material = b.shapeColliders.empty() ? PhysicMaterial{} : b.shapeColliders[0]->material();
 
         const btScalar mass = b.dynamic ? rb->_mass : 0.0f;
@@ -240,7 +299,14 @@ struct PhysicsWorld::Impl {
         info.m_restitution = b.material.bounciness;
         info.m_linearSleepingThreshold = kSleepLinear;
         info.m_angularSleepingThreshold = kSleepAngular;
-        b.body = std::make_unique<btRigidBody>(info);
+        if (b.bodyStore) {
+            // A Bullet body constructed afresh in the last one's storage.
+            btRigidBody* storage = b.bodyStore.release();
+            storage->~btRigidBody();
+            b.body.reset(new (storage) btRigidBody(info));
+        } else {
+            b.body = std::make_unique<btRigidBody>(info);
+        }
         btRigidBody& body = *b.body;
         body.setUserPointer(&b);
         // Bullet's own threshold for this shape: points further apart are kept for the contact
@@ -262,6 +328,7 @@ struct PhysicsWorld::Impl {
         }
         b.syncedPosition = position;
         b.syncedRotation = rotation;
+        b.syncedStamp = Transform::writeStamp();
         b.boundsKept = false;
     }
 
@@ -275,11 +342,27 @@ struct PhysicsWorld::Impl {
             build(*b);
             if (!b->body) {
                 auto it = byObject.find(b->object);  // the object may be gone: its address is only a key
-                if (it != byObject.end() && it->second == b.get()) byObject.erase(it);
+                if (it != byObject.end() && it->second == b.get()) {
+                    if (spareEntries.size() < kSpares)
+                        spareEntries.push_back(byObject.extract(it));
+                    else
+                        byObject.erase(it);
+                }
                 emptied = true;
             }
         }
-        if (emptied) std::erase_if(bodies, [](const std::unique_ptr<PhysicsBody>& b) { return !b->body; });
+        if (!emptied) return;
+        // The bodies left keep their order; the emptied ones become spares or are freed.
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            if (bodies[i]->body) {
+                if (kept != i) bodies[kept] = std::move(bodies[i]);
+                ++kept;
+            } else if (spares.size() < kSpares) {
+                spares.push_back(std::move(bodies[i]));
+            }
+        }
+        bodies.resize(kept);
     }
 
     void pushTransforms(bool refreshBounds) {

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <map>
+#include <mutex>
 
 namespace vx {
 
@@ -40,6 +42,19 @@ FileBytes readShared(const std::string& path) {
 }
 
 }  // namespace
+
+std::shared_ptr<const Font> Font::shared(const std::string& path) {
+    static std::mutex guard;
+    static std::map<std::string, std::shared_ptr<const Font>> loaded;
+    const std::lock_guard<std::mutex> lock(guard);
+    std::shared_ptr<const Font>& font = loaded[path];
+    if (!font) {
+        auto made = std::make_shared<Font>();
+        made->load(path);
+        font = std::move(made);
+    }
+    return font;
+}
 
 bool Font::load(const std::string& path) {
     _info.reset();

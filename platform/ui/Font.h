@@ -21,6 +21,9 @@ public:
 
     // False when the file is missing or not a font; the font then stays empty.
     bool load(const std::string& path);
+    // The file loaded once for the whole process (empty when it could not be), for readers that
+    // only look things up in it.
+    static std::shared_ptr<const Font> shared(const std::string& path);
     bool loaded() const { return _info != nullptr; }
     const std::string& path() const { return _path; }
 

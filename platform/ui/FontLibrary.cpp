@@ -28,7 +28,8 @@ void FontLibrary::ensureLoaded() {
     _loaded = true;
     bool any = false;
     for (int i = 0; i < 3; ++i) {
-        if (_fonts[i].load(_files[i])) {
+        _fonts[i] = Font::shared(_files[i]);
+        if (_fonts[i]->loaded()) {
             any = true;
         } else {
             Log::warning("Font file missing or unreadable: " + _files[i] + "; its letters come from the other fonts");
@@ -40,8 +41,8 @@ void FontLibrary::ensureLoaded() {
         Face& f = _lineFaces[static_cast<int>(style)];
         f = {};
         for (int slot : chain(style))
-            if (_fonts[slot].loaded()) {
-                f = {&_fonts[slot], slot, 0};
+            if (_fonts[slot]->loaded()) {
+                f = {_fonts[slot].get(), slot, 0};
                 break;
             }
     }
@@ -56,8 +57,8 @@ const FontLibrary::Face* FontLibrary::lineFont(FontStyle style) {
 FontLibrary::Face FontLibrary::face(FontStyle style, char32_t codepoint) {
     ensureLoaded();
     for (int slot : chain(style)) {
-        if (!_fonts[slot].loaded()) continue;
-        if (int g = _fonts[slot].glyphIndex(codepoint)) return {&_fonts[slot], slot, g};
+        if (!_fonts[slot]->loaded()) continue;
+        if (int g = _fonts[slot]->glyphIndex(codepoint)) return {_fonts[slot].get(), slot, g};
     }
     return _lineFaces[static_cast<int>(style)];
 }

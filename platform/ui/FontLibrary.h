@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "platform/core/Runtime.h"
@@ -48,7 +49,7 @@ private:
     std::array<int, 3> chain(FontStyle style) const;
 
     std::array<std::string, 3> _files;
-    std::array<Font, 3> _fonts;
+    std::array<std::shared_ptr<const Font>, 3> _fonts;  // shared by every runtime of the process
     std::array<Face, 2> _lineFaces;
     bool _loaded = false;
     GlyphAtlas _atlas;

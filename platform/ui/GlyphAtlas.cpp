@@ -23,8 +23,15 @@ GlyphAtlas::GlyphAtlas(int width, int initialHeight, int maxHeight)
     _texture->name = "ui_glyphs";
     _texture->repeat = false;
     _texture->smooth = true;
-    _texture->image = Image(width, initialHeight);
-    fillTransparentWhite(_texture->image);
+    // The pixels wait for the first glyph baked: a run that lays out text but never draws it
+    // (headless) only needs the metrics.
+    _texture->image.width = width;
+    _texture->image.height = initialHeight;
+    _texture->make = [width, initialHeight] {
+        Image image(width, initialHeight);
+        fillTransparentWhite(image);
+        return image;
+    };
 }
 
 Vec2 GlyphAtlas::texelSize() const {
@@ -36,6 +43,7 @@ void GlyphAtlas::beginFrame() {
     const bool overflowed = _overflowed;
     _overflowed = false;
     if ((overflowed || _nextY * 4 > img.height * 3) && img.height * 2 <= _maxHeight) {
+        _texture->pixels();
         Image grown(img.width, img.height * 2);
         fillTransparentWhite(grown);
         std::memcpy(grown.rgba.data(), img.rgba.data(), img.rgba.size());
@@ -50,6 +58,7 @@ void GlyphAtlas::clear() {
     _glyphs.clear();
     _shelves.clear();
     _nextY = 0;
+    _texture->pixels();
     fillTransparentWhite(_texture->image);
     ++_texture->version;
     ++_resets;
@@ -94,6 +103,7 @@ const GlyphAtlas::Glyph* GlyphAtlas::glyph(const Font& font, int fontSlot, int g
         }
         g.x = x + kPad;
         g.y = y + kPad;
+        _texture->pixels();
         Image& img = _texture->image;
         for (int row = 0; row < bitmap.height; ++row)
             for (int col = 0; col < bitmap.width; ++col)

@@ -9,15 +9,16 @@ SpriteAtlas::SpriteAtlas(Runtime&) {
     Image white(4, 4);
     for (auto& b : white.rgba) b = 255;
     _white = add("ui_white", std::move(white)).texture;
-    add("ui_panel", uiRoundedRect(64, 64, 16.0f), Vec4(20.0f));
-    add("ui_button", uiButton(64, 64, 18.0f), Vec4(22.0f));
-    add("ui_pill", uiRoundedRect(64, 64, 31.5f), Vec4(32.0f));
-    add("ui_circle", uiCircle(128));
-    add("ui_ring", uiRing(128, 12.0f));
-    add("ui_arrow_left", uiArrow(64, -1));
-    add("ui_arrow_right", uiArrow(64, 1));
-    add("ui_arrow_down", uiArrow(64, 0));
-    add("ui_check", uiCheck(64));
+    // Made when first drawn: a headless run never pays for them.
+    add("ui_panel", 64, 64, [] { return uiRoundedRect(64, 64, 16.0f); }, Vec4(20.0f));
+    add("ui_button", 64, 64, [] { return uiButton(64, 64, 18.0f); }, Vec4(22.0f));
+    add("ui_pill", 64, 64, [] { return uiRoundedRect(64, 64, 31.5f); }, Vec4(32.0f));
+    add("ui_circle", 128, 128, [] { return uiCircle(128); });
+    add("ui_ring", 128, 128, [] { return uiRing(128, 12.0f); });
+    add("ui_arrow_left", 64, 64, [] { return uiArrow(64, -1); });
+    add("ui_arrow_right", 64, 64, [] { return uiArrow(64, 1); });
+    add("ui_arrow_down", 64, 64, [] { return uiArrow(64, 0); });
+    add("ui_check", 64, 64, [] { return uiCheck(64); });
 }
 
 const SpriteInfo& SpriteAtlas::add(const std::string& name, Image image, Vec4 border) {

@@ -27,6 +27,12 @@ Vec4 intersectClip(const Vec4& clip, const Rect& r) {
     return {c.min.x, c.min.y, c.max.x, c.max.y};
 }
 
+// Exactly (1, 0, 0, 0), zeros without sign: its x axis is (1, 0, 0) and its angle +0.
+bool isIdentity(const Quat& q) {
+    return q.w == 1.0f && q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && !std::signbit(q.x) && !std::signbit(q.y) &&
+           !std::signbit(q.z);
+}
+
 bool takesPointer(const Widget& w) {
     if (w.effectiveAlpha() <= 0.0f) return false;  // what cannot be seen is not clicked
     if (w.raycastTarget()) return true;
@@ -114,9 +120,14 @@ void UiSystem::visit(Transform& t, const Frame& parent, std::size_t layer, bool 
         const Vec2 a0 = base.rect.min + anchorMin * span, a1 = base.rect.min + anchorMax * span;
         const Vec2 size = (a1 - a0) + extra;
         const Vec3 p = t.localPosition(), s = t.localScale();
-        const Vec3 xAxis = t.localRotation() * Vec3(1.0f, 0.0f, 0.0f);
-        const float angle = std::atan2(xAxis.y, xAxis.x);
-        const float cs = std::cos(angle), sn = std::sin(angle);
+        const Quat q = t.localRotation();
+        float cs = 1.0f, sn = 0.0f;  // what the angle below gives for a widget that is not turned
+        if (!isIdentity(q)) {
+            const Vec3 xAxis = q * Vec3(1.0f, 0.0f, 0.0f);
+            const float angle = std::atan2(xAxis.y, xAxis.x);
+            cs = std::cos(angle);
+            sn = std::sin(angle);
+        }
         const Vec2 at = a0 + (a1 - a0) * pivot + Vec2(p.x, p.y);
         f.toScreen = base.toScreen * glm::mat3(cs * s.x, sn * s.x, 0.0f, -sn * s.y, cs * s.y, 0.0f, at.x, at.y, 1.0f);
         f.rect = {-pivot * size, (Vec2(1.0f) - pivot) * size};

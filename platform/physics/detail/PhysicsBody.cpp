@@ -43,9 +43,12 @@ void PhysicsBody::worldPose(const Transform& t, Vec3& position, Quat& rotation, 
 }
 
 void PhysicsBody::pushTransform(bool refreshBounds, PoseCache* cache) {
+    const Transform& t = object->transform();
+    if (!t.movedSince(syncedStamp)) return;
+    syncedStamp = Transform::writeStamp();
     Vec3 p;
     Quat q;
-    worldPose(object->transform(), p, q, cache);
+    worldPose(t, p, q, cache);
     if (p == syncedPosition && q == syncedRotation) return;
     const btTransform pose(toBullet(q), toBullet(p));  // Bullet normalises as it turns q into a matrix
     body->setWorldTransform(pose);
@@ -66,6 +69,7 @@ void PhysicsBody::pullTransform() {
     t.setRotation(toVx(pose.getRotation()));
     // Read back what the transform now says, so an untouched transform is not taken for a move.
     worldPose(t, syncedPosition, syncedRotation);
+    syncedStamp = Transform::writeStamp();
 }
 
 void PhysicsBody::teleport(const Vec3& position, const Quat& rotation) {
@@ -79,6 +83,7 @@ void PhysicsBody::teleport(const Vec3& position, const Quat& rotation) {
     if (dynamic) body->activate(true);
     world->updateSingleAabb(body.get());
     worldPose(t, syncedPosition, syncedRotation);
+    syncedStamp = Transform::writeStamp();
 }
 
 Collider* PhysicsBody::colliderOfChild(int childIndex) const {

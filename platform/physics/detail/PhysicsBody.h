@@ -44,6 +44,14 @@ struct PhysicsBody {
         void clear() { entries.fill({}); }
     };
 
+    // Room for a body of a few colliders from the start, so building it (again) allocates nothing.
+    PhysicsBody() {
+        colliders.reserve(2);
+        shapes.reserve(3);
+        shapeColliders.reserve(2);
+        madeFrom.reserve(2);
+    }
+
     std::uint32_t id = 0;  // creation order: contact pairs are ordered by it, the same way every run
     GameObject* object = nullptr;
     btDiscreteDynamicsWorld* world = nullptr;
@@ -52,14 +60,28 @@ struct PhysicsBody {
     bool dirty = true;
 
     // Built state.
-    std::unique_ptr<btRigidBody> body;
+    std::unique_ptr<btRigidBody> body;  // in the world while set
     std::vector<std::unique_ptr<btCollisionShape>> shapes;  // the compound, if any, last
     std::vector<Collider*> shapeColliders;                  // the collider of each compound child
+    btCollisionShape* bodyShape = nullptr;                  // the one of shapes the body has
+
+    // Kept after the body leaves the world, so that a body built again from the same colliders (a
+    // wall player shown for the next kick) takes its shapes and Bullet body back instead of new
+    // ones: what the shapes were made from, and the storage of the last Bullet body.
+    struct Making {
+        const Collider* collider;  // compared only: it may be gone
+        std::uint64_t stamp;
+    };
+    std::vector<Making> madeFrom;
+    Vec3 madeScale{0.0f};
+    bool madeDynamic = false;
+    std::unique_ptr<btRigidBody> bodyStore;
     PhysicMaterial material;                                // of the first collider: Bullet keeps one per body
     bool dynamic = false;
     bool kinematic = false;
     Vec3 syncedPosition{0.0f};  // world pose last exchanged with Bullet
     Quat syncedRotation{1, 0, 0, 0};
+    std::uint64_t syncedStamp = 0;  // Transform::writeStamp() then: a transform not moved since has that pose
     // Broadphase bounds Bullet last gave a static or kinematic body, valid until the body is placed
     // again: they depend on nothing but its pose and shape.
     bool boundsKept = false;

@@ -270,6 +270,42 @@ TEST_F(AnimatorTest, AnimationEventsCallTheHandlersRegisteredUnderTheirName) {
     EXPECT_TRUE(log.contains("animation event 'onAnimEnd_Idle' has no handler"));
 }
 
+// A clip that holds the spine at `degrees` about x.
+std::shared_ptr<AnimationClip> holdClip(const std::string& name, float degrees) {
+    auto clip = std::make_shared<AnimationClip>(name, 1.0f, true);
+    clip->addRotationKey(HumanBone::Spine, 0.0f, quatFromEuler({degrees, 0, 0}));
+    clip->addRotationKey(HumanBone::Spine, 1.0f, quatFromEuler({degrees, 0, 0}));
+    return clip;
+}
+
+// The blend's weights are kept between steps while its parameter stands still; every change must
+// show at the next pose, also one made by an event handler within the step that draws that pose.
+TEST_F(AnimatorTest, ABlendFollowsEveryChangeOfItsParameter) {
+    auto tree = BlendTree::simple1D("lean");
+    auto upright = holdClip("upright", 0.0f);
+    upright->addEvent(0.5f, "lean");
+    tree->addChild(upright, 0.0f).addChild(holdClip("bent", 60.0f), 1.0f);
+    auto controller = std::make_shared<AnimatorController>("blend");
+    controller->addFloat("lean");
+    controller->addState("stand", tree);
+    Character k = makeCharacter(controller);
+    GameObject& listener = GameObject::create("Listener");
+    k.animator->addEventHandler("lean", listener.addComponent<HandReacher>(), [&k] { k.animator->setFloat("lean", 0.75f); });
+    struct Step {
+        float lean;     // set before the frame; negative: left alone
+        float degrees;  // spine bend shown after it
+    } steps[] = {{0.0f, 0.0f}, {-1.0f, 0.0f}, {1.0f, 60.0f}, {-1.0f, 60.0f}, {0.0f, 0.0f}};
+    for (const Step& s : steps) {
+        if (s.lean >= 0.0f) k.animator->setFloat("lean", s.lean);
+        rt.tick(kFrame);
+        EXPECT_NEAR(spineAngle(*k.animator), s.degrees, 0.05f) << "lean " << s.lean;
+    }
+    run(rt, 0.5f - 6 * kFrame);
+    EXPECT_NEAR(spineAngle(*k.animator), 0.0f, 0.05f);
+    rt.tick(kFrame);  // the event at 0.5 s leans it in the step that poses the bones
+    EXPECT_NEAR(spineAngle(*k.animator), 45.0f, 0.5f);
+}
+
 // Keeps the pose shown at the end of every frame.
 struct PoseLog : Component {
     std::vector<Pose> poses;

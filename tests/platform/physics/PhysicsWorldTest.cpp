@@ -355,4 +355,49 @@ TEST(PhysicsWorldTest, StepAllocatesNothingOnceTheSceneIsBuilt) {
     EXPECT_EQ(g_allocations, 0u);
 }
 
+// A wall player hidden and shown again somewhere else for the next kick, as the wall is set up
+// every turn: it stands where it was shown, takes a value changed while it was hidden, and once
+// a few turns have left spares behind the set-up allocates nothing.
+TEST(PhysicsWorldTest, FigureShownAgainElsewhereStandsThereWithItsValuesAndAllocatesNothing) {
+    PhysicsScene s;
+    GameObject& wall = GameObject::create("Wall");
+    GameObject& figure = GameObject::create("Figure", &wall.transform());
+    auto& body = figure.addComponent<CapsuleCollider>();
+    body.setRadius(0.2f);
+    body.setHeight(1.8f);
+    body.setCenter({0, 0.9f, 0});
+    auto showAt = [&](float x) {
+        figure.setActive(false);
+        figure.transform().setPosition({x, 0, 5});
+        figure.setActive(true);
+        s.world().fixedStep(kStep);
+    };
+    RaycastHit hit;
+    auto hitAt = [&](float x) { return Physics::raycast(Vec3(x, 1, 0), Vec3(0, 0, 1), 10.0f, hit); };
+    for (const float x : {-1.0f, 1.0f, 0.0f}) showAt(x);
+
+    struct Row {
+        float x;
+        float radius;  // set while hidden
+        bool counted;  // a set-up like the turn's: nothing allocated
+    };
+    for (const Row& row : {Row{2.0f, 0.2f, true}, Row{-2.0f, 0.2f, true}, Row{-2.0f, 0.5f, false}}) {
+        SCOPED_TRACE(row.x);
+        if (row.radius != body.radius()) {
+            figure.setActive(false);
+            body.setRadius(row.radius);
+        }
+        g_allocations = 0;
+        g_countAllocations = row.counted;
+        showAt(row.x);
+        g_countAllocations = false;
+        EXPECT_EQ(g_allocations, 0u);
+        EXPECT_EQ(s.world().bodyCount(), 1);
+        EXPECT_TRUE(hitAt(row.x));
+        EXPECT_NEAR(hit.point.z, 5.0f - row.radius, 5e-3f);
+        EXPECT_EQ(hitAt(row.x + 0.3f), row.radius > 0.3f) << "the radius it was shown with";
+        EXPECT_FALSE(hitAt(0.0f)) << "nothing left where it stood before";
+    }
+}
+
 }  // namespace
