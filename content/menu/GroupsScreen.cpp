@@ -5,6 +5,7 @@
 #include "content/art/Flags.h"
 #include "content/menu/MatchRow.h"
 #include "content/menu/MenuWidgets.h"
+#include "content/menu/OneTextSize.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -68,10 +69,11 @@ GroupsScreen buildGroupsScreen(vx::Transform& canvas) {
     }
 
     menuText(c, "Label - Next", "NEXT MATCHES", 28, kMenuBlue, vx::Anchor::TopLeft, {40, -350}, {kCardW - 80, 40});
-    buildMatchRow(c, 1, {vx::Anchor::Top, {0, -400}, {kCardW - 48, 58}},
-                  {vx::Anchor::Top, {0, -400}, {kCardW - 48, 58}});
-    buildMatchRow(c, 2, {vx::Anchor::Top, {0, -466}, {kCardW - 48, 58}},
-                  {vx::Anchor::Top, {0, -466}, {kCardW - 48, 58}});
+    auto& rows = card.gameObject().addComponent<OneTextSize>();
+    rows.labels = {&buildMatchRow(c, 1, {vx::Anchor::Top, {0, -400}, {kCardW - 48, 58}},
+                                  {vx::Anchor::Top, {0, -400}, {kCardW - 48, 58}}),
+                   &buildMatchRow(c, 2, {vx::Anchor::Top, {0, -466}, {kCardW - 48, 58}},
+                                  {vx::Anchor::Top, {0, -466}, {kCardW - 48, 58}})};
 
     parts.play = &menuButton(t, "btn_play", "btn_round_play", vx::Anchor::Right, {-60, -70}, {170, 170});
     placeByOrientation(*parts.play->widget(), {vx::Anchor::Right, {-60, -70}, {170, 170}},

@@ -10,8 +10,8 @@
 
 namespace content {
 
-void buildMatchRow(vx::Transform& parent, int n, const Placement& landscape, const Placement& portrait,
-                   float fontSize) {
+vx::Label& buildMatchRow(vx::Transform& parent, int n, const Placement& landscape, const Placement& portrait,
+                         float fontSize) {
     const std::string id = std::to_string(n);
     vx::Sprite& row = vx::UiFactory::sprite(parent, "Row" + id, "ui_pill");
     row.setColor(vx::rgba8(236, 241, 250));
@@ -27,6 +27,7 @@ void buildMatchRow(vx::Transform& parent, int n, const Placement& landscape, con
     // The label spans the strip between the flags.
     label.setAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
     label.setSize({-2.0f * (flag.x + 30.0f), h * 1.2f});
+    return label;
 }
 
 }  // namespace content

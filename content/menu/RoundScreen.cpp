@@ -2,6 +2,7 @@
 
 #include "content/menu/MatchRow.h"
 #include "content/menu/MenuWidgets.h"
+#include "content/menu/OneTextSize.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -31,13 +32,16 @@ RoundScreen buildRoundScreen(vx::Transform& canvas, const std::string& name, con
     vx::Sprite& band = menuCardHeader(c, name + " Header", header);
     parts.caption = &menuText(band.transform(), "Label - Group", caption, 40, kMenuWhite, vx::Anchor::Center, {0, 0}, {tallW - 80, 56});
 
+    auto& rows = card.gameObject().addComponent<OneTextSize>();
+    rows.fontSize = matches == 1 ? 32.0f : 26.0f;
     for (int n = 1; n <= matches; ++n) {
         const int column = halves ? (n - 1) / perColumn : 0, row = halves ? (n - 1) % perColumn : n - 1;
         const float rowW = halves ? (wideW - 3 * margin) / 2 : wideW - 2 * margin;
         const float x = halves ? (column == 0 ? -1.0f : 1.0f) * (rowW + margin) * 0.5f : 0.0f;
-        buildMatchRow(c, n, {vx::Anchor::Top, {x, -(top + row * wideStep)}, {rowW, wideStep - 14}},
-                      {vx::Anchor::Top, {0, -(top + (n - 1) * tallStep)}, {tallW - 2 * margin, tallStep - 14}},
-                      matches == 1 ? 32.0f : 26.0f);
+        rows.labels.push_back(
+            &buildMatchRow(c, n, {vx::Anchor::Top, {x, -(top + row * wideStep)}, {rowW, wideStep - 14}},
+                           {vx::Anchor::Top, {0, -(top + (n - 1) * tallStep)}, {tallW - 2 * margin, tallStep - 14}},
+                           rows.fontSize));
     }
     if (matches == 1) {
         // The cup the final is played for, standing on the card.
