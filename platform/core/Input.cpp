@@ -17,18 +17,26 @@ void InputState::keyUp(Key k) { queue({Kind::KeyUp, {}, k}); }
 void InputState::beginFrame() {
     _pressed = _released = false;
     _keysPressed.clear();
-    std::size_t taken = 0;
-    for (; taken < _queue.size(); ++taken) {
-        const Pending e = _queue[taken];
-        if ((e.kind == Kind::Down && (_pressed || _released)) || (e.kind == Kind::Up && (_pressed || _released)))
-            break;  // the next edge waits for the next frame
+    bool dragged = false;  // the held pointer moved this frame
+    while (!_queue.empty()) {
+        const Pending e = _queue.front();
+        // The next edge waits for the next frame. So do the moves after a press and the release
+        // after a move: a flick that goes down, moves and lifts within one slow frame is seen
+        // pressed where it began, then moved, then released, and is not lost.
+        const bool edge = e.kind == Kind::Down || e.kind == Kind::Up;
+        if (edge && (_pressed || _released)) break;
+        if ((e.kind == Kind::Move && _pressed) || (e.kind == Kind::Up && dragged)) break;
+        _queue.pop_front();
         switch (e.kind) {
             case Kind::Down:
                 if (_held) break;
                 _pressed = _held = true;
                 _position = e.position;
                 break;
-            case Kind::Move: _position = e.position; break;
+            case Kind::Move:
+                _position = e.position;
+                dragged = dragged || _held;
+                break;
             case Kind::Up:
                 if (!_held) break;
                 _held = false;
@@ -38,10 +46,11 @@ void InputState::beginFrame() {
             case Kind::KeyDown:
                 if (_keys.insert(e.key).second) _keysPressed.insert(e.key);
                 break;
-            case Kind::KeyUp: _keys.erase(e.key); break;
+            case Kind::KeyUp:
+                _keys.erase(e.key);
+                break;
         }
     }
-    _queue.erase(_queue.begin(), _queue.begin() + static_cast<std::ptrdiff_t>(taken));
 }
 
 int InputState::touchCount() const {
