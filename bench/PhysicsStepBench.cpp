@@ -1,8 +1,10 @@
 // The cost of one physics step of a match-like world through the game's physics layer, against a
 // bare Bullet world holding the same bodies, set up the same way and stepped directly.
 // The world: ball, pitch, goal frame, net, six wall figures and a goalkeeper of 13 kinematic
-// parts. Every step the keeper sways and swings its arms and the wall jumps; every 150 steps
-// (1.2 s) the ball is kicked again at 30 m/s toward a new point of the goal.
+// parts. As in a match, the keeper's pose moves on once a 60 Hz frame (about every other step:
+// the animation runs per frame, the physics every 0.008 s) and the wall stands still between
+// kicks; every 150 steps (1.2 s) the wall is set up again a little aside, as for a new turn (its
+// figures hidden, moved and shown), and the ball is kicked at 30 m/s toward a new point of the goal.
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
@@ -63,7 +65,10 @@ const std::array<Part, 13> kKeeper = {{
     {Shape::Capsule, {0.06f, 0.42f, 0}, 11, {0, -0.42f, 0}},     // 12 shin R
 }};
 
-// The animation both worlds play: the keeper's root sways, its arms swing, the wall jumps.
+// The animation both worlds play, sampled at the step that starts each 60 Hz frame: the keeper's
+// root sways and its arms swing.
+int frameOf(int step) { return static_cast<int>(step * double{kStep} * 60.0); }
+bool newFrame(int step) { return step == 0 || frameOf(step) != frameOf(step - 1); }
 Vec3 keeperRoot(int step) { return {1.2f * std::sin(step * 0.02f), 0, 0.3f}; }
 Quat partRotation(int part, int step) {
     const float swing = 60.0f * std::sin(step * 0.05f);
@@ -71,9 +76,9 @@ Quat partRotation(int part, int step) {
     if (part == 6) return vx::angleAxis(-swing, {0, 0, 1});
     return Quat(1, 0, 0, 0);
 }
-Vec3 wallFigure(int i, int step) {
-    const float jump = std::max(0.0f, 0.4f * std::sin(step * 0.03f));
-    return {-1.25f + 0.5f * static_cast<float>(i), 0.9f + jump, kSpot.z + 9.15f};
+// The wall of kick n: six figures in a line, a little aside each kick.
+Vec3 wallFigure(int i, int kick) {
+    return {-1.25f + 0.5f * static_cast<float>(i) + 0.3f * static_cast<float>(kick % 3 - 1), 0.9f, kSpot.z + 9.15f};
 }
 // Kick n aims at one of a few points of the goal mouth, posts and keeper included.
 Vec3 kickVelocity(int kick) {
@@ -137,7 +142,6 @@ struct GlueWorld {
             auto& c = f.addComponent<vx::CapsuleCollider>();
             c.setRadius(0.22f);
             c.setHeight(1.8f);
-            f.addComponent<vx::Rigidbody>().setKinematic(true);
             wall.push_back(&f);
         }
 
@@ -204,15 +208,21 @@ struct GlueWorld {
 
     void advance() {
         if (step % kStepsPerKick == 0) {
+            const int kick = step / kStepsPerKick;
+            for (std::size_t i = 0; i < wall.size(); ++i) {
+                wall[i]->setActive(false);
+                wall[i]->transform().setPosition(wallFigure(static_cast<int>(i), kick));
+                wall[i]->setActive(true);
+            }
             ball->setPosition(kSpot);
             ball->setAngularVelocity(Vec3(0.0f));
-            ball->setVelocity(kickVelocity(step / kStepsPerKick));
+            ball->setVelocity(kickVelocity(kick));
         }
-        keeper->transform().setPosition(keeperRoot(step));
-        for (std::size_t i = 0; i < keeperParts.size(); ++i)
-            keeperParts[i]->transform().setLocalRotation(partRotation(static_cast<int>(i), step));
-        for (std::size_t i = 0; i < wall.size(); ++i)
-            wall[i]->transform().setPosition(wallFigure(static_cast<int>(i), step));
+        if (newFrame(step)) {
+            keeper->transform().setPosition(keeperRoot(step));
+            for (std::size_t i = 0; i < keeperParts.size(); ++i)
+                keeperParts[i]->transform().setLocalRotation(partRotation(static_cast<int>(i), step));
+        }
         rt.system<vx::PhysicsWorld>().fixedStep(kStep);
         ++step;
     }
@@ -273,7 +283,7 @@ struct BareWorld {
         add(new btBvhTriangleMeshShape(netArray.get(), true), {0, 0, 0}, 0, kSurface, kSurface);
 
         for (int i = 0; i < 6; ++i)
-            wall.push_back(kinematic(new btCapsuleShape(0.22f, 1.8f - 0.44f), wallFigure(i, 0)));
+            wall.push_back(add(new btCapsuleShape(0.22f, 1.8f - 0.44f), wallFigure(i, 0), 0, kSurface, kSurface));
         for (const Part& p : kKeeper) keeperParts.push_back(kinematic(shapeOf(p), Vec3(0.0f)));
         placeKeeper();
 
@@ -342,6 +352,13 @@ struct BareWorld {
 
     void advance() {
         if (step % kStepsPerKick == 0) {
+            const int kick = step / kStepsPerKick;
+            for (btRigidBody* f : wall) world.removeRigidBody(f);
+            for (std::size_t i = 0; i < wall.size(); ++i) {
+                wall[i]->setWorldTransform(
+                    btTransform(btQuaternion::getIdentity(), bt(wallFigure(static_cast<int>(i), kick))));
+                world.addRigidBody(wall[i]);
+            }
             const btTransform spot(btQuaternion::getIdentity(), bt(kSpot));
             ball->setWorldTransform(spot);
             ball->setInterpolationWorldTransform(spot);
@@ -349,10 +366,7 @@ struct BareWorld {
             ball->setLinearVelocity(bt(kickVelocity(step / kStepsPerKick)));
             ball->activate(true);
         }
-        placeKeeper();
-        for (std::size_t i = 0; i < wall.size(); ++i)
-            wall[i]->setWorldTransform(
-                btTransform(btQuaternion::getIdentity(), bt(wallFigure(static_cast<int>(i), step))));
+        if (newFrame(step)) placeKeeper();
         world.stepSimulation(kStep, 0);
         ++step;
     }

@@ -68,8 +68,9 @@ void registerResources() {
     if (vx::Runtime::exists()) installMenuSprites();
 }
 
-void prefetchStartAssets(const std::string& language) {
-    prefetchLogoArt();
+void prefetchLogoAssets() { prefetchLogoArt(); }
+
+void prefetchMenuAssets(const std::string& language) {
     prefetchMenuSprites(language);
     prefetchShellSprites();
     // The menu's music, and what its first screens play.

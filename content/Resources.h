@@ -10,9 +10,10 @@ namespace content {
 // scene; calling it again changes nothing.
 void registerResources();
 
-// Starts making what the first screens show and play (the logo, the title screen in this language
-// and its panels, the menu's music) on worker threads, so a window's first frames find them made.
-// Only a window calls it: a headless run draws nothing and plays nothing.
-void prefetchStartAssets(const std::string& language);
+// Start making what the first screens show and play on worker threads, so a window's first frames
+// find it made: the logo's pictures, and the menu's (the title screen in this language, its panels,
+// its music). Only a window calls them: a headless run draws nothing and plays nothing.
+void prefetchLogoAssets();
+void prefetchMenuAssets(const std::string& language);
 
 }  // namespace content

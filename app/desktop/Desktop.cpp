@@ -127,9 +127,13 @@ int runDesktop(const Options& given, const Paths& paths) {
     // The first screens' art is drawn on worker threads, or read from the cache, while this thread
     // waits for the window and the GL driver.
     const ArtCacheSession artCache(paths);
+    // The logo's own first: the menu's can wait for the logo's first frame, three seconds before
+    // the menu loads, and does not hold up that frame meanwhile.
     const std::string scene = options.scene.empty() ? content::firstScene() : options.scene;
-    if (scene == "Logo" || scene == "Loading" || scene == "Menu")
-        content::prefetchStartAssets(options.language.empty() ? systemLanguage() : options.language);
+    const std::string language = options.language.empty() ? systemLanguage() : options.language;
+    bool menuArtAsked = scene != "Logo";
+    if (scene == "Logo" || scene == "Loading") content::prefetchLogoAssets();
+    if (scene == "Loading" || scene == "Menu") content::prefetchMenuAssets(language);
     ScriptedRun scripted;
     // F9 may start a recording at any time; it holds the run from its first frame.
     scripted.keepInput();
@@ -234,6 +238,10 @@ int runDesktop(const Options& given, const Paths& paths) {
         }
         window->swap();
         if (draw.framesDrawn() > 0) firstFrames.afterSwap(runtime.activeSceneName());
+        if (!menuArtAsked && draw.framesDrawn() > 0) {
+            content::prefetchMenuAssets(language);
+            menuArtAsked = true;
+        }
     }
     const long frames = static_cast<long>(draw.framesDrawn());
     const double seconds =

@@ -1,5 +1,6 @@
 #include "platform/render/ArtCache.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -104,6 +105,14 @@ struct CacheState {
                 queue.pop_front();
             }
             task();
+            // The drawing's scratch memory sits in this thread's own heap; hand it back once the
+            // queue is done, or every worker keeps its largest picture's worth for the whole run.
+            bool drained;
+            {
+                std::lock_guard lock(mutex);
+                drained = queue.empty();
+            }
+            if (drained) ::malloc_trim(0);
         }
     }
 };
