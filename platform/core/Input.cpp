@@ -17,10 +17,15 @@ void InputState::keyUp(Key k) { queue({Kind::KeyUp, {}, k}); }
 void InputState::beginFrame() {
     _pressed = _released = false;
     _keysPressed.clear();
+    bool dragged = false;  // the held pointer moved this frame
     while (!_queue.empty()) {
         const Pending e = _queue.front();
-        if ((e.kind == Kind::Down && (_pressed || _released)) || (e.kind == Kind::Up && (_pressed || _released)))
-            break;  // the next edge waits for the next frame
+        // The next edge waits for the next frame. So do the moves after a press and the release
+        // after a move: a flick that goes down, moves and lifts within one slow frame is seen
+        // pressed where it began, then moved, then released, and is not lost.
+        const bool edge = e.kind == Kind::Down || e.kind == Kind::Up;
+        if (edge && (_pressed || _released)) break;
+        if ((e.kind == Kind::Move && _pressed) || (e.kind == Kind::Up && dragged)) break;
         _queue.pop_front();
         switch (e.kind) {
             case Kind::Down:
@@ -28,7 +33,10 @@ void InputState::beginFrame() {
                 _pressed = _held = true;
                 _position = e.position;
                 break;
-            case Kind::Move: _position = e.position; break;
+            case Kind::Move:
+                _position = e.position;
+                dragged = dragged || _held;
+                break;
             case Kind::Up:
                 if (!_held) break;
                 _held = false;
@@ -38,7 +46,9 @@ void InputState::beginFrame() {
             case Kind::KeyDown:
                 if (_keys.insert(e.key).second) _keysPressed.insert(e.key);
                 break;
-            case Kind::KeyUp: _keys.erase(e.key); break;
+            case Kind::KeyUp:
+                _keys.erase(e.key);
+                break;
         }
     }
 }

@@ -15,7 +15,8 @@ enum class Key { Left, Right, Up, Down, A, D, W, S, Space, Enter, Escape, Tab, B
 
 // The primary pointer (the first finger or the left mouse button) and the keyboard, as the game sees
 // them during one frame. The device layer or a script queues events; each frame applies them, one
-// press or release per frame so a quick tap still shows as pressed in one frame and released in the next.
+// press or release per frame so a quick tap still shows as pressed in one frame and released in the next,
+// and a press, the moves after it and the release after a move each in a frame of their own.
 class InputState {
 public:
     enum class Kind { Down, Move, Up, KeyDown, KeyUp };
