@@ -48,8 +48,8 @@ GroupsScreen buildGroupsScreen(vx::Transform& canvas) {
                        {vx::Anchor::Top, {0, -130}, {kCardW, kCardH}});  // under the floodlights
     vx::Transform& c = card.transform();
     vx::Sprite& header = menuCardHeader(c, "Group Header", kHeader);
-    parts.caption = &menuText(header.transform(), "Label - Group", "GROUP A", 40, kMenuWhite, vx::Anchor::Center, {0, 0},
-             {kCardW - 80, 56});
+    parts.caption = &menuText(header.transform(), "Label - Group", "GROUP A", 40, kMenuWhite, vx::Anchor::Center,
+                              {0, 0}, {kCardW - 80, 56});
 
     for (const Column& col : kColumns)
         cell(c, std::string("Label - ") + col.stem, col.caption, col.x, 88, 56, 22, kMenuBlue);
