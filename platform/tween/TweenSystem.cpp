@@ -4,19 +4,10 @@
 
 namespace vx {
 
-namespace {
-constexpr std::size_t kSpareTweens = 24;  // more than a turn of the duel runs at once
-}
-
 TweenSystem::TweenSystem(Runtime& runtime) : _runtime(runtime) {
-    _tweens.reserve(kSpareTweens);
-    _spare.reserve(kSpareTweens);
-    for (std::size_t i = 0; i < kSpareTweens; ++i) {
-        auto t = std::make_shared<TweenState>();
-        t->linkedObjects.reserve(2);
-        t->linkedComponents.reserve(2);
-        _spare.push_back(std::move(t));
-    }
+    constexpr std::size_t kRoom = 32;  // more tweens than a turn of the duel runs at once
+    _tweens.reserve(kRoom);
+    _spare.reserve(kRoom);
 }
 
 TweenSystem::~TweenSystem() {

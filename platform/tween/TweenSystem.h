@@ -32,7 +32,7 @@ private:
     Runtime& _runtime;
     std::vector<std::shared_ptr<TweenState>> _tweens;  // in start order; finished ones pruned each frame
     // Finished tweens no handle holds any more, kept to be started again: a turn's tweens take no
-    // new memory once the first turns have run.
+    // new memory once the first turns have run (the system itself is made at the first tween).
     std::vector<std::shared_ptr<TweenState>> _spare;
 };
 
