@@ -36,7 +36,7 @@ MaterialPtr Material::create(const std::string& shaderName, TexturePtr texture, 
     return m;
 }
 
-void Material::setShader(const std::string& shaderName) {
+void Material::setShader(std::string_view shaderName) {
     _shaderName = shaderName;
     for (const ShaderInfo& s : kShaders) {
         if (shaderName == s.name) {
@@ -50,7 +50,8 @@ void Material::setShader(const std::string& shaderName) {
     static std::mutex mutex;
     static std::set<std::string> told;
     const std::lock_guard lock(mutex);
-    if (told.insert(shaderName).second) Log::warning("No shader named \"" + shaderName + "\"; drawing it as Diffuse");
+    if (told.insert(std::string(shaderName)).second)
+        Log::warning("No shader named \"" + std::string(shaderName) + "\"; drawing it as Diffuse");
 }
 
 int Material::renderQueue() const {

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Math.h"
 #include "platform/render/Texture.h"
@@ -30,7 +31,7 @@ public:
                               Vec4 color = Vec4(1.0f));
 
     const std::string& shaderName() const { return _shaderName; }
-    void setShader(const std::string& shaderName);
+    void setShader(std::string_view shaderName);  // the name's memory is kept when it changes
     bool lit() const { return _lit; }
     BlendMode blend() const { return _blend; }
     bool transparent() const { return _blend == BlendMode::Alpha || _blend == BlendMode::Additive; }
