@@ -1,14 +1,17 @@
 // A whole duel played headless by the player bot: the stand-alone "Game" scene from its build to
 // the result popup, physics, keeper, wall, sounds into the null device and all. Reported as game
-// seconds played per wall-clock second (the budget: at least 1000).
+// seconds played per wall-clock second (the budget: at least 1000), with the heap allocations per
+// frame from the first kick on (the budget: none).
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "app/MatchLaunch.h"
+#include "bench/AllocationCounter.h"
 #include "content/Resources.h"
 #include "content/Scenes.h"
 #include "platform/core/Random.h"
@@ -19,10 +22,18 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;  // the headless runner's default frame, s
 constexpr double kLongest = 600.0;      // game seconds a duel may take before the run gives up
+constexpr double kFirstKick = 1.0;      // game s: the first kick of every seed is behind us by then
+
+// Heap allocations in the frames from the first kick on.
+struct Allocations {
+    long made = 0;
+    long frames = 0;
+    long allocatingFrames = 0;
+};
 
 // Plays one duel; returns the game seconds it lasted. With state, the scene's build is left out of
 // the timing.
-double playDuel(std::uint64_t seed, benchmark::State* state = nullptr) {
+double playDuel(std::uint64_t seed, Allocations& allocations, benchmark::State* state = nullptr) {
     if (state) state->PauseTiming();
     vx::Runtime rt;
     rt.setSettings(std::make_unique<vx::SettingsStore>());
@@ -37,18 +48,33 @@ double playDuel(std::uint64_t seed, benchmark::State* state = nullptr) {
     AutoPlayer bot(seed);
     if (state) state->ResumeTiming();
     while (!bot.finished() && rt.time().time < kLongest) {
+        const bool counted = rt.time().time >= kFirstKick;
+        const long before = g_allocations.load(std::memory_order_relaxed);
         bot.beforeTick(rt, rt.time().time + kFrame, true);
         rt.tick(kFrame);
+        if (!counted) continue;
+        const long made = g_allocations.load(std::memory_order_relaxed) - before;
+        allocations.made += made;
+        allocations.allocatingFrames += made > 0 ? 1 : 0;
+        ++allocations.frames;
     }
     return rt.time().time;
+}
+
+void countAllocations(benchmark::State& state, const Allocations& a) {
+    state.counters["allocs/frame"] = static_cast<double>(a.made) / static_cast<double>(std::max(a.frames, 1L));
+    state.counters["allocating_frames_%"] =
+        100.0 * static_cast<double>(a.allocatingFrames) / static_cast<double>(std::max(a.frames, 1L));
 }
 
 void BM_AutoplayedDuel(benchmark::State& state) {
     double gameSeconds = 0.0;
     std::uint64_t seed = 1;
-    for (auto _ : state) gameSeconds += playDuel(seed++);
+    Allocations allocations;
+    for (auto _ : state) gameSeconds += playDuel(seed++, allocations);
     state.counters["game_s_per_wall_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
     state.counters["game_s_per_duel"] = benchmark::Counter(gameSeconds, benchmark::Counter::kAvgIterations);
+    countAllocations(state, allocations);
 }
 BENCHMARK(BM_AutoplayedDuel)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
@@ -57,8 +83,10 @@ BENCHMARK(BM_AutoplayedDuel)->Unit(benchmark::kMillisecond)->UseRealTime()->Iter
 void BM_AutoplayedDuelPlayOnly(benchmark::State& state) {
     double gameSeconds = 0.0;
     std::uint64_t seed = 1;
-    for (auto _ : state) gameSeconds += playDuel(seed++, &state);
+    Allocations allocations;
+    for (auto _ : state) gameSeconds += playDuel(seed++, allocations, &state);
     state.counters["game_s_per_wall_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+    countAllocations(state, allocations);
 }
 BENCHMARK(BM_AutoplayedDuelPlayOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 

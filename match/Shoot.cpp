@@ -199,7 +199,8 @@ void Shoot::reset() {
 }
 
 void Shoot::reset(float x, float z) {
-    vx::Log::info("<color=#c3ff55>Reset Ball Pos, x = " + numberText(x) + ", z = " + numberText(z) + "</color>");
+    if (vx::Log::wanted(vx::LogLevel::Info))
+        vx::Log::info("<color=#c3ff55>Reset Ball Pos, x = " + numberText(x) + ", z = " + numberText(z) + "</color>");
     // The trail stays off for a moment so it never draws a streak from the old spot to the new one.
     _effect->setTime(0.0f);
     invoke("enableEffect", 0.1f, [this] { enableEffect(); });

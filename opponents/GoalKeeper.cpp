@@ -89,7 +89,7 @@ void GoalKeeper::placeGK() {
     const vx::Vec3 right = GoalDetermine::share->_poleRight->transform().position();
     const vx::Vec3 at = bisectorPlacement(ball, left, right, _goalKeeperZ);
     _cachedTrans->setPosition(at);
-    vx::Log::info("<color=#c3ff44>Place GK Pos = " + placementLine(at) + "</color>");
+    if (vx::Log::wanted(vx::LogLevel::Info)) vx::Log::info("<color=#c3ff44>Place GK Pos = " + placementLine(at) + "</color>");
 }
 
 void GoalKeeper::eventShootBegin() {

@@ -67,7 +67,7 @@ void ShootAI::placeMarkers() {
     }
 }
 
-std::vector<Vec3> ShootAI::createPath(SDirection direction, float curveLevel, float difficulty, const Vec3& b) {
+const std::vector<Vec3>& ShootAI::createPath(SDirection direction, float curveLevel, float difficulty, const Vec3& b) {
     const float d = glm::length(vx::Vec2(std::fabs(b.x), std::fabs(b.z)));
     if (direction == SDirection::Both)
         direction = vx::Random::range(0, 2) == 1 ? SDirection::Right : SDirection::Left;
@@ -103,9 +103,8 @@ std::vector<Vec3> ShootAI::createPath(SDirection direction, float curveLevel, fl
     const ShootAIPath::Points points = {Vec3(xEnd, yEnd, 0.0f), Vec3((b.x + xEnd) / 2.0f + offset, yMid, zMid), b};
     const Vec3 q = ShootAIPath::findPointInPathAtZ(easeType, points, ShootAIPath::kSlices, ShootAIPath::kHandOverZ);
     ShootAIPath::sample(easeType, points, ShootAIPath::kSlices, _debugPath);
-    std::vector<Vec3> path;
-    ShootAIPath::trim(_debugPath, q, _ballControlLimit, path);
-    return path;
+    ShootAIPath::trim(_debugPath, q, _ballControlLimit, _createdPath);
+    return _createdPath;
 }
 
 void ShootAI::update() {

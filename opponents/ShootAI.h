@@ -42,6 +42,7 @@ public:
     float _maxRight = 0.0f;
     SDirection _shootDirection = SDirection::Both;
     std::vector<vx::Vec3> _debugPath;  // every sample of the last curve
+    std::vector<vx::Vec3> _createdPath;  // what createPath gave last
 
     void awake() override;
     void start() override;
@@ -54,8 +55,9 @@ public:
     void shoot();
     void shoot(SDirection shootDirection, float curveLevel, float difficulty);
     // The guidance path for a ball at ballPostion; sets _maxLeft, _maxRight and _debugPath.
-    std::vector<vx::Vec3> createPath(SDirection direction, float curveLevel, float difficulty,
-                                     const vx::Vec3& ballPostion);
+    // The path is kept until the next call (its memory reused turn after turn).
+    const std::vector<vx::Vec3>& createPath(SDirection direction, float curveLevel, float difficulty,
+                                            const vx::Vec3& ballPostion);
 
 private:
     // The shipped bend narrowing: little room beside a post from close in, more from far out.

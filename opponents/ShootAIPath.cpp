@@ -29,24 +29,31 @@ std::vector<ShootAIPath::DataShootAI> ShootAIPath::defaultTable() {
     };
 }
 
+namespace {
+// Sample k of last + 1 along the eased curve.
+Vec3 samplePoint(vx::Ease ease, const ShootAIPath::Points& p, int k, int last) {
+    const float u = vx::evaluate(ease, static_cast<float>(k) / static_cast<float>(last));
+    const float v = 1.0f - u;
+    return v * v * p[0] + 2.0f * u * v * p[1] + u * u * p[2];
+}
+}  // namespace
+
 void ShootAIPath::sample(vx::Ease ease, const Points& p, int slices, std::vector<Vec3>& out) {
     out.clear();
     const int last = slices + 1;
-    for (int k = 0; k <= last; ++k) {
-        const float u = vx::evaluate(ease, static_cast<float>(k) / static_cast<float>(last));
-        const float v = 1.0f - u;
-        out.push_back(v * v * p[0] + 2.0f * u * v * p[1] + u * u * p[2]);
-    }
+    for (int k = 0; k <= last; ++k) out.push_back(samplePoint(ease, p, k, last));
 }
 
 Vec3 ShootAIPath::findPointInPathAtZ(vx::Ease ease, const Points& points, int slide, float z) {
-    std::vector<Vec3> samples;
-    sample(ease, points, slide, samples);
-    for (std::size_t k = 0; k < samples.size(); ++k) {
-        if (samples[k].z >= z) continue;
-        if (k == 0) return samples[0];
-        const Vec3& a = samples[k - 1];
-        const Vec3& b = samples[k];
+    const int last = slide + 1;
+    Vec3 a(0.0f);
+    for (int k = 0; k <= last; ++k) {
+        const Vec3 b = samplePoint(ease, points, k, last);
+        if (b.z >= z) {
+            a = b;
+            continue;
+        }
+        if (k == 0) return b;
         // b.z < z: the denominator is zero only if a lies below z as well, then a is the crossing.
         const float t = a.z != b.z ? (z - a.z) / (b.z - a.z) : 0.0f;
         return vx::lerp(a, b, t);

@@ -36,6 +36,7 @@ void Wall::IsWall(bool value) {
 
 void Wall::awake() {
     share = this;
+    _kitPath.reserve(64);  // room for any kit's path, so the turns' set-ups take no memory for it
     _bodies.clear();
     _isWall = false;
     SetActiveWall(false);
@@ -97,8 +98,11 @@ void Wall::setWall(const Vec3& b) {
 }
 
 void Wall::SetUniform(const std::string& uniform) {
-    const std::string path = uniform.find('/') == std::string::npos ? kKitPrefix + uniform : uniform;
-    for (vx::Renderer* renderer : _renderers) setTexture(*renderer, kitMaterial(*renderer), path);
+    if (uniform.find('/') == std::string::npos)
+        _kitPath.assign(kKitPrefix).append(uniform);
+    else
+        _kitPath.assign(uniform);
+    for (vx::Renderer* renderer : _renderers) setTexture(*renderer, kitMaterial(*renderer), _kitPath);
 }
 
 void Wall::setWallUniform(Country country) {

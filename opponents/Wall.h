@@ -28,6 +28,7 @@ public:
     vx::Transform* _poleLeft = nullptr;          // the left post as seen from the ball (negative x)
     vx::Transform* _poleRight = nullptr;
     std::vector<vx::Renderer*> _renderers;  // the figures' shirts: materials 0 and 1 numbers, 2 the kit
+    std::string _kitPath;                   // the path SetUniform last looked up, kept to reuse its memory
 
     // Run-time state.
     std::vector<vx::GameObject*> _bodies;  // the figures standing in the wall, in line order

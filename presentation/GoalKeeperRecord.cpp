@@ -57,13 +57,13 @@ void GoalKeeperRecord::OnShoot() {
     boneRightRecord.clear();
     _deltaTimeRecord.clear();
     _animatorGK->startRecording(0);
-    vx::Log::info("Start Record time : " + numberText(_animatorGK->recorderStartTime()));
+    if (vx::Log::wanted(vx::LogLevel::Info)) vx::Log::info("Start Record time : " + numberText(_animatorGK->recorderStartTime()));
 }
 
 void GoalKeeperRecord::OnPreparedNextTurn() {
     shouldCapture = false;
     _animatorGK->stopRecording();
-    vx::Log::info("End Record time : " + numberText(_animatorGK->recorderStopTime()));
+    if (vx::Log::wanted(vx::LogLevel::Info)) vx::Log::info("End Record time : " + numberText(_animatorGK->recorderStopTime()));
     StopReplay();
 }
 

@@ -95,7 +95,7 @@ vx::GameObject* SoundManager::playSoundBackGround(SOUND_NAME type) {
 }
 
 vx::AudioClipPtr SoundManager::getSound(SOUND_NAME type) {
-    const std::string path = soundPath(type);
+    const std::string_view path = soundPath(type);
     if (path.empty()) return nullptr;
     return vx::Resources::load<vx::AudioClip>(path);
 }

@@ -45,8 +45,8 @@ void buildPausePopup(vx::Button& pauseButton) {
     blocker.setRaycastTarget(true);  // no swipe starts behind the popup
     vx::Sprite& panel = vx::UiFactory::panel(popup.transform(), "Pause Panel");
     panel.place(vx::Anchor::Center, {0, 0}, {460, 300});
-    vx::Label& title = vx::UiFactory::label(panel.transform(), "Label - Paused",
-                                            inLanguage("PAUSED", "DURAKLATILDI", "一時停止"), 64);
+    vx::Label& title =
+        vx::UiFactory::label(panel.transform(), "Label - Paused", inLanguage("PAUSED", "DURAKLATILDI", "一時停止"), 64);
     title.place(vx::Anchor::Top, {0, -30}, {400, 90});
     title.setShrinkToFit(true);
     title.setStyle(vx::FontStyle::Bold);

@@ -20,14 +20,17 @@ constexpr float kCardW = 680.0f, kCardH = 540.0f;
 constexpr float kHeader = 72.0f;
 constexpr float kFirstRow = 128.0f, kRowStep = 54.0f;  // from the card's top, reference pixels
 
-// The statistics columns: object name stem, caption, centre x from the card's left edge.
+// The statistics columns: object name stem, caption (English, and as Turkish tables head them),
+// centre x from the card's left edge.
 struct Column {
     const char* stem;
     const char* caption;
+    const char* turkish;
     float x;
 };
 constexpr Column kColumns[] = {
-    {"Win", "W", 392}, {"Draw", "D", 446}, {"Lose", "L", 500}, {"Adv", "GD", 558}, {"Point", "PTS", 624},
+    {"Win", "W", "G", 392},   {"Draw", "D", "B", 446},    {"Lose", "L", "M", 500},
+    {"Adv", "GD", "AV", 558}, {"Point", "PTS", "P", 624},
 };
 
 vx::Label& cell(vx::Transform& card, const std::string& name, const std::string& text, float x, float y, float w,
@@ -48,11 +51,12 @@ GroupsScreen buildGroupsScreen(vx::Transform& canvas) {
                        {vx::Anchor::Top, {0, -130}, {kCardW, kCardH}});  // under the floodlights
     vx::Transform& c = card.transform();
     vx::Sprite& header = menuCardHeader(c, "Group Header", kHeader);
-    parts.caption = &menuText(header.transform(), "Label - Group", "GROUP A", 40, kMenuWhite, vx::Anchor::Center, {0, 0},
-             {kCardW - 80, 56});
+    parts.caption = &menuText(header.transform(), "Label - Group", "GROUP A", 40, kMenuWhite, vx::Anchor::Center,
+                              {0, 0}, {kCardW - 80, 56});
 
     for (const Column& col : kColumns)
-        cell(c, std::string("Label - ") + col.stem, col.caption, col.x, 88, 56, 22, kMenuBlue);
+        cell(c, std::string("Label - ") + col.stem, inLanguage(col.caption, col.turkish, col.caption), col.x, 88, 56,
+             22, kMenuBlue);
     for (int r = 1; r <= 4; ++r) {
         const float y = kFirstRow + (r - 1) * kRowStep;
         const std::string id = std::to_string(r);

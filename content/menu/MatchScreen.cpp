@@ -18,8 +18,8 @@ vx::GameObject& buildMatchScreen(vx::Transform& canvas, const StageCaptions& sta
     vx::Transform& c = card.transform();
     // The band carries the stage being played, as the group and round cards do.
     vx::Sprite& header = menuCardHeader(c, "Match Header", 64);
-    vx::Label& stage = menuText(header.transform(), "Label - Stage", "", 38, kMenuWhite, vx::Anchor::Center, {0, 0},
-                                {600, 52});
+    vx::Label& stage =
+        menuText(header.transform(), "Label - Stage", "", 38, kMenuWhite, vx::Anchor::Center, {0, 0}, {600, 52});
     stage.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     stage.setSize({-60.0f, -10.0f});
     auto& caption = stage.gameObject().addComponent<StageCaption>();

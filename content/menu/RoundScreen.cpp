@@ -30,7 +30,8 @@ RoundScreen buildRoundScreen(vx::Transform& canvas, const std::string& name, con
                               : Placement{vx::Anchor::Center, {0, matches == 1 ? 60.0f : 150.0f}, {tallW, tallH}});
     vx::Transform& c = card.transform();
     vx::Sprite& band = menuCardHeader(c, name + " Header", header);
-    parts.caption = &menuText(band.transform(), "Label - Group", caption, 40, kMenuWhite, vx::Anchor::Center, {0, 0}, {tallW - 80, 56});
+    parts.caption = &menuText(band.transform(), "Label - Group", caption, 40, kMenuWhite, vx::Anchor::Center, {0, 0},
+                              {tallW - 80, 56});
 
     auto& rows = card.gameObject().addComponent<OneTextSize>();
     rows.fontSize = matches == 1 ? 32.0f : 26.0f;
@@ -38,10 +39,9 @@ RoundScreen buildRoundScreen(vx::Transform& canvas, const std::string& name, con
         const int column = halves ? (n - 1) / perColumn : 0, row = halves ? (n - 1) % perColumn : n - 1;
         const float rowW = halves ? (wideW - 3 * margin) / 2 : wideW - 2 * margin;
         const float x = halves ? (column == 0 ? -1.0f : 1.0f) * (rowW + margin) * 0.5f : 0.0f;
-        rows.labels.push_back(
-            &buildMatchRow(c, n, {vx::Anchor::Top, {x, -(top + row * wideStep)}, {rowW, wideStep - 14}},
-                           {vx::Anchor::Top, {0, -(top + (n - 1) * tallStep)}, {tallW - 2 * margin, tallStep - 14}},
-                           rows.fontSize));
+        rows.labels.push_back(&buildMatchRow(
+            c, n, {vx::Anchor::Top, {x, -(top + row * wideStep)}, {rowW, wideStep - 14}},
+            {vx::Anchor::Top, {0, -(top + (n - 1) * tallStep)}, {tallW - 2 * margin, tallStep - 14}}, rows.fontSize));
     }
     if (matches == 1) {
         // The cup the final is played for, standing on the card.

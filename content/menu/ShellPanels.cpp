@@ -97,8 +97,8 @@ std::pair<vx::GameObject*, vx::GameObject*> entryText(vx::Transform& row, const 
     vx::Label& normal = menuText(row, name, text, 26, kMenuInk, vx::Anchor::Left, {124, 0}, box);
     normal.setAlignment(vx::Label::HAlign::Left);
     normal.setWrap(true);
-    vx::Label& dim = menuText(row, std::string(name) + " read", text, 26, vx::rgba8(170, 174, 182), vx::Anchor::Left,
-                              {124, 0}, box);
+    vx::Label& dim =
+        menuText(row, std::string(name) + " read", text, 26, vx::rgba8(170, 174, 182), vx::Anchor::Left, {124, 0}, box);
     dim.setAlignment(vx::Label::HAlign::Left);
     dim.setWrap(true);
     dim.gameObject().setActive(false);

@@ -46,8 +46,9 @@ TeamsScreen buildTeamsScreen(vx::Transform& canvas) {
         vx::Widget& face = vx::UiFactory::container(flag.transform(), "Team Face" + std::to_string(i + 1));
         face.setRaycastTarget(true);
         placeByOrientation(face, {vx::Anchor::Top, {0, 6}, {124, 122}}, {vx::Anchor::Top, {0, 8}, {144, 156}});
-        vx::Label& name = menuText(card.transform(), "Caption" + std::to_string(i + 1),
-                                   Constants::teamName(i, language), 18, kMenuInk, vx::Anchor::Bottom, {0, 14}, {112, 40});
+        vx::Label& name =
+            menuText(card.transform(), "Caption" + std::to_string(i + 1), Constants::teamName(i, language), 18,
+                     kMenuInk, vx::Anchor::Bottom, {0, 14}, {112, 40});
         name.setWrap(true);
         placeByOrientation(name, {vx::Anchor::Bottom, {0, 14}, {112, 40}, 18.0f},
                            {vx::Anchor::Bottom, {0, 12}, {132, 60}, 21.0f});

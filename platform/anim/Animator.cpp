@@ -40,6 +40,7 @@ const char* typeName(AnimatorParameterType t) {
 // ---- set-up ----
 
 void Animator::awake() {
+    for (ClipSet& set : _clipSets) set.clips.reserve(8);  // a blend tree's clips, without memory taken while playing
     Runtime::current().system<AnimationSystem>().add(*this);
     rebind();
 }

@@ -9,7 +9,9 @@
 
 namespace vx {
 
-AudioSystem::AudioSystem(Runtime& runtime) : _runtime(runtime), _device(std::make_unique<NullAudioDevice>()) {}
+AudioSystem::AudioSystem(Runtime& runtime) : _runtime(runtime), _device(std::make_unique<NullAudioDevice>()) {
+    _sources.reserve(64);  // a scene's sources, so the first plays of its sounds take no memory for the list
+}
 
 void AudioSystem::setDevice(std::unique_ptr<AudioDevice> device) {
     for (AudioSource* s : _sources) s->stop();

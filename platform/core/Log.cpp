@@ -46,6 +46,12 @@ void Log::info(std::string_view text) { write(LogLevel::Info, text); }
 void Log::warning(std::string_view text) { write(LogLevel::Warning, text); }
 void Log::error(std::string_view text) { write(LogLevel::Error, text); }
 
+bool Log::wanted(LogLevel level) {
+    LogState& s = state();
+    std::lock_guard lock(s.mutex);
+    return s.file.is_open() || !s.sinks.empty() || (!s.quiet && (s.verbose || level != LogLevel::Info));
+}
+
 void Log::write(LogLevel level, std::string_view text) {
     LogState& s = state();
     std::vector<Sink> sinks;
@@ -59,6 +65,7 @@ void Log::write(LogLevel level, std::string_view text) {
             std::cerr << prefix(level) << forTerminal(text, s.colour) << '\n';
         for (auto& [id, sink] : s.sinks) sinks.push_back(sink);
     }
+    if (sinks.empty()) return;
     const std::string line(text);
     for (auto& sink : sinks) sink(level, line);
 }

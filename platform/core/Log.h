@@ -20,6 +20,9 @@ public:
     static void warning(std::string_view text);
     static void error(std::string_view text);
     static void write(LogLevel level, std::string_view text);
+    // Whether a line at that level goes anywhere (a file, a sink, the terminal): callers that build
+    // their text for the log alone can skip it, and its memory, when not.
+    static bool wanted(LogLevel level);
 
     // The log file keeps every text as written; the terminal shows "<color=#rrggbb>…</color>" as
     // that colour when it can, and without the markup when it cannot.

@@ -168,6 +168,11 @@ void Runtime::flushDestroyed() {
             std::erase_if(list, [c](const std::unique_ptr<Component>& u) { return u.get() == c; });
         }
         std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return o->_destroyed; });
+        // The queues get their memory back, so the next destructions take none.
+        comps.clear();
+        objs.clear();
+        if (_componentDestroyQueue.empty()) _componentDestroyQueue.swap(comps);
+        if (_destroyQueue.empty()) _destroyQueue.swap(objs);
     }
 }
 

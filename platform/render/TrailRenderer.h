@@ -34,7 +34,10 @@ public:
     Bounds bounds() const override;
     void collect(RenderList& list) const override;
     void lateUpdate() override;
-    void onEnable() override { clear(); }
+    void onEnable() override {
+        clear();
+        _points.reserve(128);  // a second or two of points, so a flight takes no memory
+    }
 
 private:
     struct Point {

@@ -24,8 +24,9 @@ public:
                   [p = std::move(provider)](std::string_view rest) { return std::static_pointer_cast<void>(p(rest)); });
     }
 
+    // A cached resource is found without copying its path.
     template <class T>
-    static std::shared_ptr<T> load(const std::string& path) {
+    static std::shared_ptr<T> load(std::string_view path) {
         return std::static_pointer_cast<T>(loadErased(typeid(T), path));
     }
 
@@ -35,7 +36,7 @@ public:
 private:
     using ErasedProvider = std::function<std::shared_ptr<void>(std::string_view)>;
     static void addErased(std::type_index type, std::string prefix, ErasedProvider provider);
-    static std::shared_ptr<void> loadErased(std::type_index type, const std::string& path);
+    static std::shared_ptr<void> loadErased(std::type_index type, std::string_view path);
 };
 
 }  // namespace vx

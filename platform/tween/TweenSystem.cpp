@@ -4,6 +4,12 @@
 
 namespace vx {
 
+TweenSystem::TweenSystem(Runtime& runtime) : _runtime(runtime) {
+    constexpr std::size_t kRoom = 32;  // more tweens than a turn of the duel runs at once
+    _tweens.reserve(kRoom);
+    _spare.reserve(kRoom);
+}
+
 TweenSystem::~TweenSystem() {
     // Handles may outlive the runtime; they must find their tween over.
     for (auto& t : _tweens) t->alive = false;
@@ -11,7 +17,24 @@ TweenSystem::~TweenSystem() {
 
 Tween TweenSystem::start(TweenState state) {
     state.createdFrame = _runtime.time().frameCount;
-    _tweens.push_back(std::make_shared<TweenState>(std::move(state)));
+    if (_spare.empty()) {
+        _tweens.push_back(std::make_shared<TweenState>(std::move(state)));
+    } else {
+        std::shared_ptr<TweenState> t = std::move(_spare.back());
+        _spare.pop_back();
+        // The lists keep their memory: the new state's own (empty at a start, as a rule) go into it.
+        std::vector<Vec3> points = std::move(t->pathPoints);
+        std::vector<GameObject*> objects = std::move(t->linkedObjects);
+        std::vector<Component*> components = std::move(t->linkedComponents);
+        points.assign(state.pathPoints.begin(), state.pathPoints.end());
+        objects.assign(state.linkedObjects.begin(), state.linkedObjects.end());
+        components.assign(state.linkedComponents.begin(), state.linkedComponents.end());
+        *t = std::move(state);
+        t->pathPoints = std::move(points);
+        t->linkedObjects = std::move(objects);
+        t->linkedComponents = std::move(components);
+        _tweens.push_back(std::move(t));
+    }
     return Tween(_tweens.back());
 }
 
@@ -33,6 +56,8 @@ void TweenSystem::animate(float dt) {
         }
         t->advance(t->ignoreTimeScale ? time.unscaledDeltaTime : dt);
     }
+    for (const auto& t : _tweens)
+        if (!t->alive && t.use_count() == 1) _spare.push_back(t);
     std::erase_if(_tweens, [](const auto& t) { return !t->alive; });
 }
 

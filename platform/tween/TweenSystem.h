@@ -17,7 +17,7 @@ class TweenSystem : public RuntimeSystem {
 public:
     static constexpr SystemOrder kOrder = SystemOrder::Tweens;
 
-    explicit TweenSystem(Runtime& runtime) : _runtime(runtime) {}
+    explicit TweenSystem(Runtime& runtime);
     ~TweenSystem() override;
 
     // Takes the tween over; it is first stepped in the frame after this one.
@@ -31,6 +31,9 @@ public:
 private:
     Runtime& _runtime;
     std::vector<std::shared_ptr<TweenState>> _tweens;  // in start order; finished ones pruned each frame
+    // Finished tweens no handle holds any more, kept to be started again: a turn's tweens take no
+    // new memory once the first turns have run (the system itself is made at the first tween).
+    std::vector<std::shared_ptr<TweenState>> _spare;
 };
 
 }  // namespace vx

@@ -16,10 +16,10 @@ TweenState timed(float duration, Ease ease) {
     return s;
 }
 
+// A tween of a transform ends with its object: start() links it.
 TweenState on(Transform& transform, float duration, Ease ease) {
     TweenState s = timed(duration, ease);
     s.transform = &transform;
-    s.linkedObjects.push_back(&transform.gameObject());
     return s;
 }
 
@@ -31,7 +31,13 @@ TweenState pathState(Transform& transform, std::vector<Vec3> points, float durat
     return s;
 }
 
-Tween start(TweenState s) { return Runtime::current().system<TweenSystem>().start(std::move(s)); }
+// Linked on the started tween rather than on s, so the link goes into the memory of a reused one.
+Tween start(TweenState s) {
+    Transform* transform = s.transform;
+    Tween tween = Runtime::current().system<TweenSystem>().start(std::move(s));
+    if (transform) tween.linkTo(transform->gameObject());
+    return tween;
+}
 }  // namespace
 
 Tween Tweens::move(Transform& transform, const Vec3& worldTo, float duration) {

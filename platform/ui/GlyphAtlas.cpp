@@ -88,7 +88,7 @@ const GlyphAtlas::Glyph* GlyphAtlas::glyph(const Font& font, int fontSlot, int g
                               (static_cast<std::uint64_t>(pixelSize) << 32) | static_cast<std::uint32_t>(glyphIndex);
     if (auto it = _glyphs.find(key); it != _glyphs.end()) return &it->second;
 
-    Font::Bitmap bitmap;
+    Font::Bitmap& bitmap = _bitmap;
     font.rasterize(glyphIndex, font.scaleFor(static_cast<float>(pixelSize)), bitmap);
     Glyph g;
     g.x0 = bitmap.x0;

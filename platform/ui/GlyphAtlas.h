@@ -6,10 +6,10 @@
 
 #include "platform/core/Math.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/Font.h"
 
 namespace vx {
 
-class Font;
 
 // Glyph bitmaps baked on demand into one texture (white, coverage in alpha). Rows of equal height
 // (shelves) fill the texture top to bottom. The texture's size only changes between frames, so the
@@ -50,6 +50,7 @@ private:
     bool _overflowed = false;  // a glyph did not fit this frame
     int _resets = 0;
     std::unordered_map<std::uint64_t, Glyph> _glyphs;
+    Font::Bitmap _bitmap;  // the glyph being baked, its memory reused
 };
 
 }  // namespace vx

@@ -42,7 +42,11 @@ bool takesPointer(const Widget& w) {
 
 }  // namespace
 
-UiSystem::UiSystem(Runtime& runtime) : _runtime(runtime) {}
+// Room for a screen's widgets, so a popup shown for the first time takes no memory for the layout.
+UiSystem::UiSystem(Runtime& runtime) : _runtime(runtime) {
+    _laidOut.reserve(256);
+    _drawOrder.reserve(256);
+}
 
 void UiSystem::addCanvas(Canvas& canvas) { _canvases.push_back(&canvas); }
 
@@ -62,7 +66,7 @@ void UiSystem::componentDestroyed(Component& c) {
 }
 
 std::size_t UiSystem::newLayer(int order) {
-    if (_layerCount == _layers.size()) _layers.emplace_back();
+    if (_layerCount == _layers.size()) _layers.emplace_back().widgets.reserve(64);
     Layer& l = _layers[_layerCount];
     l.order = order;
     l.widgets.clear();

@@ -65,8 +65,10 @@ TEST_F(FingertipTest, EveryButtonTakesAFingertip) {
                 vx::Canvas* canvas = b->gameObject().getComponentInParent<vx::Canvas>();
                 ASSERT_NE(canvas, nullptr);
                 const Vec2 size = pressArea(*b).size() / canvas->scaleFor(Vec2(w, h));
-                EXPECT_GE(size.x, vx::kFingertip - 0.5f) << scene << " " << b->gameObject().name() << " " << w << "x" << h;
-                EXPECT_GE(size.y, vx::kFingertip - 0.5f) << scene << " " << b->gameObject().name() << " " << w << "x" << h;
+                EXPECT_GE(size.x, vx::kFingertip - 0.5f)
+                    << scene << " " << b->gameObject().name() << " " << w << "x" << h;
+                EXPECT_GE(size.y, vx::kFingertip - 0.5f)
+                    << scene << " " << b->gameObject().name() << " " << w << "x" << h;
             }
             EXPECT_GT(measured, 0) << scene;
         }

@@ -14,8 +14,9 @@ namespace {
 TEST(LocalAdCardTest, TextsStayOnTheCardOnBothOrientations) {
     HouseAd ad;
     ad.heading = "KUPA SENİ BEKLİYOR";
-    ad.text = "24 ülkeden birini seç; gruplardan, eleme turlarından ve finalden geçir. Her maç bir serbest vuruş "
-              "düellosu.";
+    ad.text =
+        "24 ülkeden birini seç; gruplardan, eleme turlarından ve finalden geçir. Her maç bir serbest vuruş "
+        "düellosu.";
     for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
         test::UiTestScene s(w, h);
         LocalAdCard::open("AdMob", ad, nullptr, nullptr);
