@@ -7,6 +7,7 @@
 #include "app/GameStart.h"
 #include "app/Paths.h"
 #include "app/ScriptedRun.h"
+#include "content/Resources.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 
@@ -19,6 +20,8 @@ int runHeadless(const Options& options, const Paths& paths) {
     }
     vx::Runtime runtime;
     runtime.setScreenSize(options.width, options.height);
+    // No sound device: the clips' lengths are all the null device needs.
+    content::hearNoSound();
     if (!startGame(runtime, options, paths, options.seed)) return 2;
 
     const std::int64_t frames = headlessFrames(options);

@@ -38,6 +38,7 @@ double playDuel(std::uint64_t seed, Allocations& allocations, benchmark::State* 
     vx::Runtime rt;
     rt.setSettings(std::make_unique<vx::SettingsStore>());
     vx::Random::seed(seed);
+    content::hearNoSound();  // as the headless runner: no device, so no samples
     content::registerResources();
     content::registerScenes();
     Options options;

@@ -1,11 +1,14 @@
 #include "content/Resources.h"
 
+#include <atomic>
 #include <charconv>
 #include <future>
 #include <map>
-#include <mutex>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/art/Kits.h"
 #include "content/art/ShirtNumbers.h"
@@ -36,6 +39,9 @@ bool parseNumber(std::string_view text, int& n) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
     return error == std::errc() && end == text.data() + text.size();
 }
+// Set for a run with no device that could play a clip: clips come with their length only.
+std::atomic<bool> soundUnheard{false};
+
 // Clips the start began making on threads of their own, until their first load takes them.
 std::mutex aheadMutex;
 std::map<std::string, std::future<vx::AudioClipPtr>, std::less<>> aheadSounds;
@@ -62,13 +68,40 @@ void registerResources() {
     });
     vx::Resources::addProvider<vx::AudioClip>("Sound/", [](std::string_view name) {
         if (auto ahead = takeAhead(name); ahead.valid()) return ahead.get();
-        return vx::sound::makeSound(name);
+        return soundUnheard ? vx::sound::makeUnheardSound(name) : vx::sound::makeSound(name);
     });
     // The title and loading artwork are drawn by the logo and loading scenes too.
     if (vx::Runtime::exists()) installMenuSprites();
 }
 
+void hearNoSound() { soundUnheard = true; }
+
 void prefetchLogoAssets() { prefetchLogoArt(); }
+
+void prefetchDuelAssets() {
+    // One worker makes them one after another, the crowd's bed first (the duel starts it at once
+    // and it is the longest to make), so the menu's frames keep the other cores. A duel that loads
+    // before its clip is done waits for that clip in takeAhead()'s future, never plays half of one.
+    static constexpr const char* kDuelSounds[] = {
+        "crowd",        "startWistle",          "shoot",
+        "whistle",      "goalkeeper_catch",     "ball_hit_net",
+        "ball_hit_bar", "ball_hit_player_wall", "crowd_out",
+        "crowd_goal",   "ball_hit_goal_signal", "ball_hit_goal_extra_signal",
+    };
+    static std::future<void> worker;  // waited for at exit, so no clip is made while the program ends
+    std::lock_guard lock(aheadMutex);
+    if (worker.valid()) return;
+    std::vector<std::pair<std::string, std::promise<vx::AudioClipPtr>>> made;
+    for (const char* name : kDuelSounds) {
+        if (aheadSounds.count(name)) continue;
+        std::promise<vx::AudioClipPtr> promise;
+        aheadSounds.emplace(name, promise.get_future());
+        made.emplace_back(name, std::move(promise));
+    }
+    worker = std::async(std::launch::async, [made = std::move(made)]() mutable {
+        for (auto& [name, promise] : made) promise.set_value(vx::sound::makeSound(name));
+    });
+}
 
 void prefetchMenuAssets(const std::string& language) {
     prefetchMenuSprites(language);
@@ -77,7 +110,8 @@ void prefetchMenuAssets(const std::string& language) {
     std::lock_guard lock(aheadMutex);
     for (const char* name : {"BG_Football_Menu", "gameIsFinishedWistle"})
         if (!aheadSounds.count(name))
-            aheadSounds.emplace(name, std::async(std::launch::async, [n = std::string(name)] { return vx::sound::makeSound(n); }));
+            aheadSounds.emplace(
+                name, std::async(std::launch::async, [n = std::string(name)] { return vx::sound::makeSound(n); }));
 }
 
 }  // namespace content

@@ -10,10 +10,18 @@ namespace content {
 // scene; calling it again changes nothing.
 void registerResources();
 
+// For a run with no device that could play a sound (headless): from now on the sound clips are
+// served with their name and length but no samples, so nothing is spent making what nobody hears.
+// Every play, voice and length stays as it was. Called before the first clip is loaded.
+void hearNoSound();
+
 // Start making what the first screens show and play on worker threads, so a window's first frames
 // find it made: the logo's pictures, and the menu's (the title screen in this language, its panels,
 // its music). Only a window calls them: a headless run draws nothing and plays nothing.
 void prefetchLogoAssets();
 void prefetchMenuAssets(const std::string& language);
+// The duel's sounds, on one worker thread: a window asks once the menu is on the screen, so the
+// duel's first frames do not stop while its crowd is made. Asking again changes nothing.
+void prefetchDuelAssets();
 
 }  // namespace content

@@ -134,6 +134,9 @@ int runDesktop(const Options& given, const Paths& paths) {
     bool menuArtAsked = scene != "Logo";
     if (scene == "Logo" || scene == "Loading") content::prefetchLogoAssets();
     if (scene == "Loading" || scene == "Menu") content::prefetchMenuAssets(language);
+    // A run that starts in the duel makes its sounds while the window opens.
+    bool duelSoundsAsked = scene == "Game";
+    if (duelSoundsAsked) content::prefetchDuelAssets();
     ScriptedRun scripted;
     // F9 may start a recording at any time; it holds the run from its first frame.
     scripted.keepInput();
@@ -241,6 +244,11 @@ int runDesktop(const Options& given, const Paths& paths) {
         if (!menuArtAsked && draw.framesDrawn() > 0) {
             content::prefetchMenuAssets(language);
             menuArtAsked = true;
+        }
+        // The duel's sounds once the menu is on the screen (it stays there seconds before a duel).
+        if (!duelSoundsAsked && draw.framesDrawn() > 0 && runtime.activeSceneName() == "Menu") {
+            content::prefetchDuelAssets();
+            duelSoundsAsked = true;
         }
     }
     const long frames = static_cast<long>(draw.framesDrawn());

@@ -40,10 +40,24 @@ double secondsSinceProcessStart() {
 }
 
 void FirstFrameLog::afterSwap(const std::string& scene) {
-    if (_anyFrame && scene == _scene) return;
+    const double now = secondsSinceProcessStart();
+    const double lastFrame = _lastFrame;
+    _lastFrame = now;
+    char line[200];
+    if (_anyFrame && scene == _scene) {
+        if (now - lastFrame >= kSlowFrame) {
+            std::snprintf(line, sizeof line, "A frame of %s took %.3f s, %.3f s after start", scene.c_str(),
+                          now - lastFrame, now);
+            vx::Log::info(line);
+        }
+        return;
+    }
+    if (_anyFrame)
+        std::snprintf(line, sizeof line, "First frame of %s %.3f s after start, %.3f s after the last frame of %s",
+                      scene.c_str(), now, now - lastFrame, _scene.c_str());
+    else
+        std::snprintf(line, sizeof line, "First frame of %s %.3f s after start", scene.c_str(), now);
     _anyFrame = true;
     _scene = scene;
-    char line[160];
-    std::snprintf(line, sizeof line, "First frame of %s %.3f s after start", scene.c_str(), secondsSinceProcessStart());
     vx::Log::info(line);
 }

@@ -16,6 +16,10 @@ inline constexpr float kMaxClipPeak = 0.5f;
 // cache keeps one of each.
 AudioClipPtr makeSound(std::string_view name);
 
+// The same clip's name, rate, channels and length, without its samples: for a run with no device
+// that could play it. Null for a name with no clip.
+AudioClipPtr makeUnheardSound(std::string_view name);
+
 // The clip's level in the mix, LUFS over its loudest 400 ms; 0 for a name with no clip.
 float mixLoudness(std::string_view name);
 

@@ -7,7 +7,11 @@
 namespace vx {
 
 AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector<float> samples)
-    : _name(std::move(name)), _sampleRate(sampleRate), _channels(channels), _samples(std::move(samples)) {
+    : _name(std::move(name)),
+      _sampleRate(sampleRate),
+      _channels(channels),
+      _samples(std::move(samples)),
+      _frames(_samples.size() / static_cast<std::size_t>(std::max(channels, 1))) {
     assert(sampleRate > 0 && (channels == 1 || channels == 2));
     assert(_samples.size() % static_cast<std::size_t>(channels) == 0 && "samples must hold whole frames");
 }
@@ -16,6 +20,12 @@ AudioClip AudioClip::fromPcm16(std::string name, int sampleRate, int channels, c
     std::vector<float> samples(pcm.size());
     std::transform(pcm.begin(), pcm.end(), samples.begin(), [](std::int16_t s) { return s / 32768.0f; });
     return AudioClip(std::move(name), sampleRate, channels, std::move(samples));
+}
+
+AudioClip AudioClip::unheard(std::string name, int sampleRate, int channels, std::size_t frames) {
+    AudioClip clip(std::move(name), sampleRate, channels, {});
+    clip._frames = frames;
+    return clip;
 }
 
 float AudioClip::peak() const {

@@ -5,6 +5,7 @@
 #include "content/Resources.h"
 #include "content/art/Kits.h"
 #include "content/art/ShirtNumbers.h"
+#include "content/sound/SoundLibrary.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
 #include "platform/render/Texture.h"
@@ -49,6 +50,17 @@ TEST_F(ContentResourcesTest, EveryTeamsWallKitAndEveryWallNumberResolves) {
         EXPECT_NE(Resources::load<Texture>("Uniform/UniformFootball_" + kit), nullptr) << kit;
     for (int n = 2; n <= 21; ++n)
         EXPECT_NE(Resources::load<Texture>("Numbers/number" + std::to_string(n)), nullptr) << n;
+}
+
+TEST_F(ContentResourcesTest, DuelSoundsMadeAheadAreWholeAndTheSame) {
+    // Loaded at once, before the worker is likely to be done: each load waits for its clip.
+    content::prefetchDuelAssets();
+    content::prefetchDuelAssets();  // asking again starts nothing more
+    for (const char* name : {"crowd", "startWistle", "ball_hit_goal_extra_signal"}) {
+        const AudioClipPtr ahead = Resources::load<AudioClip>(std::string("Sound/") + name);
+        ASSERT_NE(ahead, nullptr) << name;
+        EXPECT_EQ(ahead->samples(), sound::makeSound(name)->samples()) << name;
+    }
 }
 
 TEST_F(ContentResourcesTest, PathsWithNothingBehindThemGiveNone) {

@@ -108,6 +108,20 @@ TEST(SoundLibraryTest, TheLibraryHoldsExactlyTheGamesClips) {
     EXPECT_EQ(sound::makeSound(""), nullptr);
 }
 
+TEST(SoundLibraryTest, AnUnheardClipLastsExactlyAsLongAsTheMadeOne) {
+    for (const std::string& name : sound::soundNames()) {
+        SCOPED_TRACE(name);
+        const AudioClipPtr made = sound::makeSound(name), unheard = sound::makeUnheardSound(name);
+        ASSERT_NE(unheard, nullptr);
+        EXPECT_EQ(unheard->name(), made->name());
+        EXPECT_EQ(unheard->sampleRate(), made->sampleRate());
+        EXPECT_EQ(unheard->channels(), made->channels());
+        EXPECT_EQ(unheard->frames(), made->frames());
+        EXPECT_TRUE(unheard->samples().empty());
+    }
+    EXPECT_EQ(sound::makeUnheardSound("None"), nullptr);
+}
+
 // Samples of the clips started together, each on both speakers, summed as the mixer does.
 std::vector<float> mixed(const std::vector<const char*>& names) {
     std::vector<float> out;
