@@ -116,6 +116,12 @@ struct ArtCacheSession {
     ArtCacheSession& operator=(const ArtCacheSession&) = delete;
 };
 
+// Holds the frame back while the game's clock is ahead of real time.
+void waitForRealTime(Uint64 start, Uint64 frequency, double gameSeconds) {
+    const double real = static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(frequency);
+    if (gameSeconds > real) SDL_Delay(static_cast<Uint32>((gameSeconds - real) * 1000.0));
+}
+
 }  // namespace
 
 int runDesktop(const Options& given, const Paths& paths) {
@@ -206,6 +212,11 @@ int runDesktop(const Options& given, const Paths& paths) {
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const Uint64 start = SDL_GetPerformanceCounter();
     Uint64 last = start;
+    // A run being recorded or replayed steps by the recording's frame step, kept to real time, so
+    // that its events fall in the same frames again: with the display's own frame times a replay
+    // played out differently from its recording.
+    const bool fixedStep = !options.record.empty() || !options.replay.empty();
+    double steppedSeconds = 0.0;
     int exitStatus = 0;
     bool running = true;
     while (running) {
@@ -228,12 +239,17 @@ int runDesktop(const Options& given, const Paths& paths) {
         }
         if (!running) break;
 
+        if (fixedStep) waitForRealTime(start, frequency, steppedSeconds);
         const Uint64 now = SDL_GetPerformanceCounter();
         const float realSeconds = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(frequency));
-        scripted.beforeTick(runtime, realSeconds);
-        runtime.tick(realSeconds);
+        const float step = fixedStep ? options.dt : realSeconds;
+        scripted.beforeTick(runtime, step);
+        runtime.tick(step);
+        steppedSeconds += step;
         last = now;
         if (photographer.finished) running = false;
+        // A replay ends where its recording did, as it does headless.
+        if (!options.replay.empty() && scripted.over()) running = false;
         if (!scripted.healthy(error)) {
             std::cerr << "valdorix: " << error << "\n";
             exitStatus = 1;
