@@ -9,20 +9,15 @@
 #include <memory>
 
 #include "app/AutoPlayer.h"
-#include "app/CommandLine.h"
-#include "app/MatchLaunch.h"
 #include "bench/AllocationCounter.h"
-#include "content/Resources.h"
-#include "content/Scenes.h"
-#include "platform/core/Random.h"
+#include "bench/BenchDuel.h"
 #include "platform/core/Runtime.h"
-#include "platform/core/Settings.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;  // the headless runner's default frame, s
-constexpr double kLongest = 600.0;      // game seconds a duel may take before the run gives up
-constexpr double kFirstKick = 1.0;      // game s: the first kick of every seed is behind us by then
+using bench::kFirstKick;
+using bench::kFrame;
+using bench::kLongest;
 
 // Heap allocations in the frames from the first kick on.
 struct Allocations {
@@ -36,15 +31,7 @@ struct Allocations {
 double playDuel(std::uint64_t seed, Allocations& allocations, benchmark::State* state = nullptr) {
     if (state) state->PauseTiming();
     vx::Runtime rt;
-    rt.setSettings(std::make_unique<vx::SettingsStore>());
-    vx::Random::seed(seed);
-    content::hearNoSound();  // as the headless runner: no device, so no samples
-    content::registerResources();
-    content::registerScenes();
-    Options options;
-    options.autoplay = true;
-    launchMatch(rt, options, seed);
-    rt.loadScene("Game");
+    bench::startDuel(rt, seed);
     AutoPlayer bot(seed);
     if (state) state->ResumeTiming();
     while (!bot.finished() && rt.time().time < kLongest) {

@@ -9,24 +9,19 @@
 #include <memory>
 
 #include "app/AutoPlayer.h"
-#include "app/CommandLine.h"
-#include "app/MatchLaunch.h"
 #include "bench/AllocationCounter.h"
-#include "content/Resources.h"
-#include "content/Scenes.h"
+#include "bench/BenchDuel.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
-#include "platform/core/Settings.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderList.h"
 #include "platform/ui/UiSystem.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;  // s
-constexpr double kFirstKick = 1.0;      // game s: the first kick of every seed is behind us by then
-constexpr double kLongest = 600.0;      // game s a duel may take before the run gives up
+using bench::kFirstKick;
+using bench::kFrame;
+using bench::kLongest;
 
 // A duel of one seed, built and played up to its first kick.
 struct Duel {
@@ -37,14 +32,7 @@ struct Duel {
     explicit Duel(std::uint64_t seed) {
         vx::Log::setQuiet(true);
         rt.setScreenSize(1280, 720);
-        rt.setSettings(std::make_unique<vx::SettingsStore>());
-        vx::Random::seed(seed);
-        content::registerResources();
-        content::registerScenes();
-        Options options;
-        options.autoplay = true;
-        launchMatch(rt, options, seed);
-        rt.loadScene("Game");
+        bench::startDuel(rt, seed);
         bot = std::make_unique<AutoPlayer>(seed);
         while (rt.time().time < kFirstKick) frame();
     }
