@@ -40,7 +40,10 @@ btScalar combined(const btCollisionObject* a, const btCollisionObject* b) {
 // they say where the body may arrive, not that it touches.
 class DynamicsWorld : public btDiscreteDynamicsWorld {
 public:
-    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    DynamicsWorld(btDispatcher* dispatcher, btDbvtBroadphase* broadphase, btConstraintSolver* solver,
+                  btCollisionConfiguration* config)
+        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), _tree(broadphase) {}
+
     bool isPredictive(const btPersistentManifold* m) const {
         for (int i = 0; i < m_predictiveManifolds.size(); ++i)
             if (m_predictiveManifolds[i] == m) return true;
@@ -58,7 +61,7 @@ public:
             auto* b = static_cast<PhysicsBody*>(o->getUserPointer());
             btBroadphaseProxy* proxy = o->getBroadphaseHandle();
             if (b && b->boundsKept) {
-                m_broadphasePairCache->setAabb(proxy, b->boundsMin, b->boundsMax, m_dispatcher1);
+                setAabb(proxy, b->boundsMin, b->boundsMax);
                 continue;
             }
             updateSingleAabb(o);
@@ -70,6 +73,37 @@ public:
             }
         }
     }
+
+private:
+    // The broadphase's setAabb. Bounds that its tree's (padded) leaf still holds change no tree and
+    // start no pair search: Bullet then only counts the call and moves the body to the front of this
+    // step's list, which is done here directly, without the rest of its sums.
+    void setAabb(btBroadphaseProxy* handle, const btVector3& min, const btVector3& max) {
+        auto* proxy = static_cast<btDbvtProxy*>(handle);
+        const btDbvtVolume bounds = btDbvtVolume::FromMM(min, max);
+        if (proxy->stage == btDbvtBroadphase::STAGECOUNT || !Intersect(proxy->leaf->volume, bounds) ||
+            !proxy->leaf->volume.Contain(bounds)) {
+            _tree->setAabb(proxy, min, max, m_dispatcher1);
+            return;
+        }
+        ++_tree->m_updates_call;
+        btDbvtProxy*& from = _tree->m_stageRoots[proxy->stage];
+        if (proxy->links[0])
+            proxy->links[0]->links[1] = proxy->links[1];
+        else
+            from = proxy->links[1];
+        if (proxy->links[1]) proxy->links[1]->links[0] = proxy->links[0];
+        proxy->m_aabbMin = min;
+        proxy->m_aabbMax = max;
+        proxy->stage = _tree->m_stageCurrent;
+        btDbvtProxy*& to = _tree->m_stageRoots[_tree->m_stageCurrent];
+        proxy->links[0] = nullptr;
+        proxy->links[1] = to;
+        if (to) to->links[0] = proxy;
+        to = proxy;
+    }
+
+    btDbvtBroadphase* _tree;
 };
 
 // The nearest hit, passing through colliders that are left out of ray tests.
