@@ -64,25 +64,40 @@ public:
                 setAabb(proxy, b->boundsMin, b->boundsMax);
                 continue;
             }
-            updateSingleAabb(o);
-            // A body Bullet found too large to move keeps no bounds; a dynamic one's depend on its speed.
-            if (b && !b->dynamic && o->getActivationState() != DISABLE_SIMULATION) {
-                b->boundsMin = proxy->m_aabbMin;
-                b->boundsMax = proxy->m_aabbMax;
-                b->boundsKept = true;
+            if (!b || !o->isStaticOrKinematicObject()) {
+                updateSingleAabb(o);  // a dynamic body's bounds also cover its sweep
+                continue;
             }
+            // Bullet's sums for a body that does not move by itself: its shape's bounds at its pose,
+            // widened by the contact threshold. One too large to move is Bullet's to take out.
+            btVector3 min, max;
+            o->getCollisionShape()->getAabb(o->getWorldTransform(), min, max);
+            const btVector3 pad(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+            min -= pad;
+            max += pad;
+            if (!o->isStaticObject() && !((max - min).length2() < btScalar(1e12))) {
+                updateSingleAabb(o);
+                continue;
+            }
+            setAabb(proxy, min, max);
+            b->boundsMin = min;
+            b->boundsMax = max;
+            b->boundsKept = true;
         }
     }
 
 private:
-    // The broadphase's setAabb. Bounds that its tree's (padded) leaf still holds change no tree and
-    // start no pair search: Bullet then only counts the call and moves the body to the front of this
-    // step's list, which is done here directly, without the rest of its sums.
+    // The broadphase's setAabb. Bounds that the body's (padded) leaf of the tree still holds change
+    // no tree and start no pair search: Bullet then only counts the call and moves the body to the
+    // front of this step's list, which is done here directly, without the rest of its sums.
     void setAabb(btBroadphaseProxy* handle, const btVector3& min, const btVector3& max) {
         auto* proxy = static_cast<btDbvtProxy*>(handle);
-        const btDbvtVolume bounds = btDbvtVolume::FromMM(min, max);
-        if (proxy->stage == btDbvtBroadphase::STAGECOUNT || !Intersect(proxy->leaf->volume, bounds) ||
-            !proxy->leaf->volume.Contain(bounds)) {
+        const btDbvtVolume& leaf = proxy->leaf->volume;
+        // Held, and so also overlapping the leaf, which Bullet tests first.
+        const bool held = min.x() <= max.x() && min.y() <= max.y() && min.z() <= max.z() &&
+                          leaf.Mins().x() <= min.x() && leaf.Mins().y() <= min.y() && leaf.Mins().z() <= min.z() &&
+                          leaf.Maxs().x() >= max.x() && leaf.Maxs().y() >= max.y() && leaf.Maxs().z() >= max.z();
+        if (proxy->stage == btDbvtBroadphase::STAGECOUNT || !held) {
             _tree->setAabb(proxy, min, max, m_dispatcher1);
             return;
         }
