@@ -44,6 +44,7 @@ public:
 
     // Run-time state.
     int _count = 0;                      // kicks taken; even: the player's kick is next or running
+    std::string _scoreLine;              // the score line's text, built again at each goal
     float _curveLevel = 0.0f;            // 0..1 of the computer shooter's largest bend
     float _difficultyShootLevel = 0.0f;  // 0..1: how far from the goal centre the computer aims
     vx::GameObject* m_Goal = nullptr;

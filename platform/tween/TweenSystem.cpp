@@ -8,6 +8,7 @@ TweenSystem::TweenSystem(Runtime& runtime) : _runtime(runtime) {
     constexpr std::size_t kRoom = 32;  // more tweens than a turn of the duel runs at once
     _tweens.reserve(kRoom);
     _spare.reserve(kRoom);
+    _held.reserve(kRoom);
 }
 
 TweenSystem::~TweenSystem() {
@@ -56,9 +57,12 @@ void TweenSystem::animate(float dt) {
         }
         t->advance(t->ignoreTimeScale ? time.unscaledDeltaTime : dt);
     }
-    for (const auto& t : _tweens)
-        if (!t->alive && t.use_count() == 1) _spare.push_back(t);
-    std::erase_if(_tweens, [](const auto& t) { return !t->alive; });
+    for (auto& t : _held)
+        if (t.use_count() == 1) _spare.push_back(std::move(t));
+    std::erase_if(_held, [](const auto& t) { return !t; });
+    for (auto& t : _tweens)
+        if (!t->alive) (t.use_count() == 1 ? _spare : _held).push_back(std::move(t));
+    std::erase_if(_tweens, [](const auto& t) { return !t; });
 }
 
 void TweenSystem::objectDestroyed(GameObject& object) {

@@ -34,6 +34,9 @@ private:
     // Finished tweens no handle holds any more, kept to be started again: a turn's tweens take no
     // new memory once the first turns have run (the system itself is made at the first tween).
     std::vector<std::shared_ptr<TweenState>> _spare;
+    // Finished tweens a handle still holds (a component keeps the handle of its last tween): they
+    // become spare once the last handle lets go, instead of being freed.
+    std::vector<std::shared_ptr<TweenState>> _held;
 };
 
 }  // namespace vx
