@@ -23,7 +23,11 @@ class NullAudioDevice : public AudioDevice {
 public:
     static constexpr std::size_t kHistory = 1024;  // plays kept; older ones are dropped
 
-    NullAudioDevice() { _plays.reserve(kHistory); }  // a play takes no memory, even the first
+    // A play takes no memory, even the first.
+    NullAudioDevice() {
+        _voices.reserve(32);  // more than a scene sounds at once
+        _plays.reserve(kHistory);
+    }
 
     const char* name() const override { return "null"; }
     VoiceId play(const AudioClipPtr& clip, float volume, bool loop) override;
