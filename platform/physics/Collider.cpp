@@ -29,13 +29,13 @@ void Collider::onEnable() { Runtime::current().system<PhysicsWorld>().attach(*th
 void Collider::onDisable() {
     if (!_body) return;
     std::erase(_body->colliders, this);
-    _body->dirty = true;
+    _body->markDirty();
     _body = nullptr;
 }
 
 void Collider::changed() {
     _shapeStamp = ++s_shapeStamps;
-    if (_body) _body->dirty = true;
+    if (_body) _body->markDirty();
 }
 
 float Collider::marginFor(float smallestHalfExtent) { return std::min(0.04f, 0.25f * smallestHalfExtent); }

@@ -218,6 +218,7 @@ struct PhysicsWorld::Impl {
     std::vector<ByObject::node_type> spareEntries;
     std::uint32_t nextId = 1;
     bool dispatching = false;
+    bool changes = false;  // a body is dirty
 
     // Reused every step, so the step allocates nothing once the scene has settled.
     std::vector<Found> found;
@@ -267,6 +268,8 @@ struct PhysicsWorld::Impl {
         b->id = nextId++;
         b->object = &go;
         b->world = &world;
+        b->changes = &changes;
+        changes = true;
         PhysicsBody& ref = *b;
         bodies.push_back(std::move(b));
         if (it != byObject.end()) {
@@ -422,7 +425,8 @@ struct PhysicsWorld::Impl {
     // Builds what changed and lets go of bodies left with no component. Never during a dispatch:
     // the pairs being reported still point at these bodies.
     void applyChanges() {
-        if (dispatching) return;
+        if (dispatching || !changes) return;
+        changes = false;
         bool emptied = false;
         int built = 0;
         for (auto& b : bodies) {
@@ -601,7 +605,7 @@ void PhysicsWorld::attach(Collider& collider) {
     if (collider._body) return;
     PhysicsBody& b = _impl->bodyFor(collider.gameObject());
     b.colliders.push_back(&collider);
-    b.dirty = true;
+    b.markDirty();
     collider._body = &b;
 }
 
@@ -613,7 +617,7 @@ void PhysicsWorld::attach(Rigidbody& rigidbody) {
         return;
     }
     b.rigidbody = &rigidbody;
-    b.dirty = true;
+    b.markDirty();
     rigidbody._body = &b;
 }
 

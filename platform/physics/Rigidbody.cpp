@@ -18,7 +18,7 @@ btScalar dampingFor(float drag) { return drag > 0.0f ? btScalar(1.0f - std::exp(
 Rigidbody::~Rigidbody() { Rigidbody::onDisable(); }
 
 void Rigidbody::changed() {
-    if (_body) _body->dirty = true;
+    if (_body) _body->markDirty();
 }
 
 void Rigidbody::setMass(float kg) {
@@ -157,7 +157,7 @@ void Rigidbody::onDisable() {
     _velocity = velocity();
     _angularVelocity = angularVelocity();
     _body->rigidbody = nullptr;
-    _body->dirty = true;
+    _body->markDirty();
     _body = nullptr;
 }
 

@@ -77,6 +77,11 @@ struct PhysicsBody {
     Rigidbody* rigidbody = nullptr;
     std::vector<Collider*> colliders;  // enabled colliders on the object, in the order they were enabled
     bool dirty = true;
+    bool* changes = nullptr;  // the world's note that some body is dirty
+    void markDirty() {
+        dirty = true;
+        if (changes) *changes = true;
+    }
 
     // Built state.
     std::unique_ptr<btRigidBody> body;  // in the world while set
