@@ -29,6 +29,17 @@ RunAfter* RunAfter::takeSpare() {
     return nullptr;
 }
 
+void RunAfter::reserve(const void* owner, std::size_t count) {
+    Hash()[owner].reserve(count);
+    std::vector<RunAfter*>& list = spares();
+    list.reserve(count);
+    while (list.size() < count) {
+        RunAfter& carrier = vx::GameObject::create("RunAfter").addComponent<RunAfter>();
+        carrier.gameObject().setActive(false);
+        list.push_back(&carrier);
+    }
+}
+
 void RunAfter::runAfter(const void* owner, Action task, float time) {
     RunAfter* carrier = takeSpare();
     if (!carrier) carrier = &vx::GameObject::create("RunAfter").addComponent<RunAfter>();

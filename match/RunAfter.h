@@ -19,6 +19,9 @@ public:
     static void runAfter(const void* owner, Action task, float time);
     static void removeTasks(const void* owner);
     static void removeTask(const void* owner, RunAfter* task);
+    // Makes idle carriers in the current scene until count are ready, and gives the owner's list room
+    // for as many, so that the owner's first delayed actions take no memory.
+    static void reserve(const void* owner, std::size_t count);
     // Lives for the whole process, across scene changes; never cleared.
     static Table& Hash();
 

@@ -13,6 +13,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Transform.h"
+#include "platform/tween/TweenSystem.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "presentation/CameraManager.h"
@@ -78,6 +79,9 @@ void SimpleMatchLogic::start() {
     ShowScore();
     GoalDetermine::EventFinishShoot.add(this, &SimpleMatchLogic::EventShootFinish);
     applyStage();
+    // A turn's delayed calls and its tweens (the camera, the goal icon) find their memory ready.
+    RunAfter::reserve(&gameObject(), kDelayedCallsAtOnce);
+    vx::Runtime::current().system<vx::TweenSystem>().reserve(kTweensAtOnce);
     OnClick_RestartGame();
     showTutorial();
 }

@@ -29,6 +29,8 @@ public:
 
     static constexpr float kTurnDelay = 2.0f;       // seconds from a decision to the next kick's preparation
     static constexpr float kComputerDelay = 2.0f;   // seconds from preparation to the computer's kick
+    static constexpr int kDelayedCallsAtOnce = 2;   // the next turn's call and the computer's kick
+    static constexpr int kTweensAtOnce = 8;         // a turn's tweens running or held at once, with room
     static constexpr float kCaptionSeconds = 2.0f;  // a goal or save caption stays this long
     static constexpr float kTutorialSeconds = 3.0f;
     static constexpr int kTutorialDuels = 3;  // the overlay shows in this many duels ever played

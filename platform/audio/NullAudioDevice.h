@@ -23,7 +23,11 @@ class NullAudioDevice : public AudioDevice {
 public:
     static constexpr std::size_t kHistory = 1024;  // plays kept; older ones are dropped
 
-    NullAudioDevice() { _plays.reserve(kHistory); }  // a play takes no memory, even the first
+    // A play takes no memory, even the first.
+    NullAudioDevice() {
+        _voices.reserve(32);  // more than a scene sounds at once
+        _plays.reserve(kHistory);
+    }
 
     const char* name() const override { return "null"; }
     VoiceId play(const AudioClipPtr& clip, float volume, bool loop) override;
@@ -35,8 +39,8 @@ public:
     void update(float realSeconds) override;
 
     const std::vector<PlayRecord>& plays() const { return _plays; }  // oldest first
-    std::size_t playCount() const { return _playCount; }            // every play since the start
-    std::size_t stopCount() const { return _stopCount; }            // stop() calls that ended a voice
+    std::size_t playCount() const { return _playCount; }             // every play since the start
+    std::size_t stopCount() const { return _stopCount; }             // stop() calls that ended a voice
     double time() const { return _time; }
     // The voice's own volume, and what would reach the speakers (times the master); 0 when not playing.
     float volume(VoiceId voice) const;

@@ -50,6 +50,36 @@ public:
         return false;
     }
 
+    // Bullet's own velocities of kinematic bodies, in its order, except that one of ours standing
+    // still owes them until they are read (see PhysicsBody::velocityDue).
+    void saveKinematicState(btScalar timeStep) override {
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
+            if (!body || body->getActivationState() == ISLAND_SLEEPING || !body->isKinematicObject()) continue;
+            auto* b = static_cast<PhysicsBody*>(body->getUserPointer());
+            if (b && !body->getMotionState() && timeStep != btScalar(0) &&
+                sameBits(body->getInterpolationWorldTransform(), body->getWorldTransform())) {
+                b->velocityDue = timeStep;
+                continue;
+            }
+            if (b) b->velocityDue = 0;
+            body->saveKinematicState(timeStep);
+        }
+    }
+
+    // The solver reads the velocities of kinematic bodies in contact with moving ones.
+    void solveConstraints(btContactSolverInfo& info) override {
+        for (int i = 0; i < m_dispatcher1->getNumManifolds(); ++i) {
+            const btPersistentManifold* m = m_dispatcher1->getManifoldByIndexInternal(i);
+            const btCollisionObject* a = m->getBody0();
+            const btCollisionObject* c = m->getBody1();
+            if (a->isStaticOrKinematicObject() == c->isStaticOrKinematicObject()) continue;
+            const btCollisionObject* still = a->isStaticOrKinematicObject() ? a : c;
+            if (const auto* b = static_cast<const PhysicsBody*>(still->getUserPointer())) b->settleVelocity();
+        }
+        btDiscreteDynamicsWorld::solveConstraints(info);
+    }
+
     // Bullet's own refresh of every body's bounds, in its order and with its values, except that a
     // static or kinematic body that was not placed since hands the broadphase its last bounds again
     // instead of working them out from its shape once more. (Skipping the broadphase call would
@@ -147,7 +177,9 @@ struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
 int steadiness(const PhysicsBody& b) { return b.dynamic ? 0 : b.kinematic ? 1 : 2; }
 
 Vec3 velocityOf(const PhysicsBody& b) {
-    return b.body && (b.dynamic || b.kinematic) ? toVx(b.body->getLinearVelocity()) : Vec3(0.0f);
+    if (!b.body || !(b.dynamic || b.kinematic)) return Vec3(0.0f);
+    b.settleVelocity();
+    return toVx(b.body->getLinearVelocity());
 }
 
 }  // namespace
@@ -172,6 +204,11 @@ struct PhysicsWorld::Impl {
 
     using ByObject = std::unordered_map<const GameObject*, PhysicsBody*>;
     static constexpr std::size_t kSpares = 16;  // bodies kept for reuse, at most
+    // Blank spares (with no object) made after a scene's bodies were built, so that the wall
+    // players first shown in the early turns, before enough bodies were left behind, allocate none
+    // of ours: a turn takes its new players before the last turn's become spares.
+    static constexpr std::size_t kBlanks = 12;
+    static constexpr int kSceneBuild = 16;  // bodies built at once that are taken for a scene's build
 
     std::vector<std::unique_ptr<PhysicsBody>> bodies;  // in creation order, which is Bullet's order too
     ByObject byObject;
@@ -273,6 +310,7 @@ struct PhysicsWorld::Impl {
             b.rigidbody->_angularVelocity = toVx(b.body->getAngularVelocity());
         }
         world.removeRigidBody(b.body.get());
+        b.velocityDue = 0;
         b.bodyStore = std::move(b.body);
     }
 
@@ -386,10 +424,13 @@ struct PhysicsWorld::Impl {
     void applyChanges() {
         if (dispatching) return;
         bool emptied = false;
+        int built = 0;
         for (auto& b : bodies) {
             if (!b->dirty) continue;
             build(*b);
-            if (!b->body) {
+            if (b->body) {
+                ++built;
+            } else {
                 auto it = byObject.find(b->object);  // the object may be gone: its address is only a key
                 if (it != byObject.end() && it->second == b.get()) {
                     if (spareEntries.size() < kSpares)
@@ -400,6 +441,7 @@ struct PhysicsWorld::Impl {
                 emptied = true;
             }
         }
+        if (built >= kSceneBuild) makeBlanks();
         if (!emptied) return;
         // The bodies left keep their order; the emptied ones become spares or are freed.
         std::size_t kept = 0;
@@ -407,11 +449,20 @@ struct PhysicsWorld::Impl {
             if (bodies[i]->body) {
                 if (kept != i) bodies[kept] = std::move(bodies[i]);
                 ++kept;
-            } else if (spares.size() < kSpares) {
+            } else if (spares.size() < kSpares || !spares.front()->object) {
+                if (spares.size() == kSpares) spares.erase(spares.begin());  // a blank makes room
                 spares.push_back(std::move(bodies[i]));
             }
         }
         bodies.resize(kept);
+    }
+
+    // Blanks go first, so a body left behind is taken before them.
+    void makeBlanks() {
+        std::size_t blanks = 0;
+        while (blanks < spares.size() && !spares[blanks]->object) ++blanks;
+        for (; blanks < kBlanks && spares.size() < kSpares; ++blanks)
+            spares.insert(spares.begin(), std::make_unique<PhysicsBody>());
     }
 
     void pushTransforms(bool refreshBounds) {

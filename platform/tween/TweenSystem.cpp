@@ -39,6 +39,15 @@ Tween TweenSystem::start(TweenState state) {
     return Tween(_tweens.back());
 }
 
+void TweenSystem::reserve(std::size_t count) {
+    while (_spare.size() < count) {
+        auto t = std::make_shared<TweenState>();
+        t->linkedObjects.reserve(2);  // its object and one more, as the game links them
+        t->linkedComponents.reserve(2);
+        _spare.push_back(std::move(t));
+    }
+}
+
 std::size_t TweenSystem::activeCount() const {
     return static_cast<std::size_t>(
         std::count_if(_tweens.begin(), _tweens.end(), [](const auto& t) { return t->alive; }));

@@ -23,6 +23,8 @@ public:
     // Takes the tween over; it is first stepped in the frame after this one.
     Tween start(TweenState state);
     std::size_t activeCount() const;
+    // Makes spare tweens until count are ready, so that the first tweens of a scene take no memory.
+    void reserve(std::size_t count);
 
     void animate(float dt) override;
     void objectDestroyed(GameObject& object) override;
