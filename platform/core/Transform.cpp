@@ -94,6 +94,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
     if (_parent) _parent->_children.push_back(this);
     forgetWorld();
     _writtenAt = ++s_writes;
+    if (_watched) ++s_watchedWrites;
     if (keepWorld) {
         setPosition(p);
         setRotation(r);

@@ -90,6 +90,10 @@ public:
             if (t->_writtenAt > stamp) return true;
         return false;
     }
+    // A cache of local values (the widget layout) watches the transforms it reads: a write to a
+    // watched transform's position, rotation, scale or parent takes the next watched stamp.
+    void watch() const { _watched = true; }
+    static std::uint64_t watchedWriteStamp() { return s_watchedWrites; }
 
 private:
     friend class GameObject;
@@ -99,6 +103,7 @@ private:
     static constexpr std::uint8_t kMatrix = 1, kInverse = 2, kRotation = 4, kScale = 8;
     void changed() {
         _writtenAt = ++s_writes;
+        if (_watched) ++s_watchedWrites;
         if (_known) forgetWorld();
     }
     void forgetWorld();  // here and below
@@ -111,7 +116,9 @@ private:
     std::vector<Transform*> _children;
     std::uint64_t _writtenAt = 0;
     static inline std::uint64_t s_writes = 0;
+    static inline std::uint64_t s_watchedWrites = 0;
     mutable std::uint8_t _known = 0;
+    mutable bool _watched = false;
     mutable Mat4 _world{1.0f};
     mutable Mat4 _worldInverse{1.0f};
     mutable Quat _worldRotation{1, 0, 0, 0};
