@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -25,22 +26,12 @@ public:
     Quat localRotation() const { return _localRotation; }
     Vec3 localScale() const { return _localScale; }
     Vec3 localEulerAngles() const { return eulerFromQuat(_localRotation); }
-    void setLocalPosition(const Vec3& p) {
-        _localPosition = p;
-        changed();
-    }
-    void setLocalRotation(const Quat& q) {
-        _localRotation = glm::normalize(q);
-        changed();
-    }
-    void setLocalScale(const Vec3& s) {
-        _localScale = s;
-        changed();
-    }
-    void setLocalEulerAngles(const Vec3& degrees) {
-        _localRotation = quatFromEuler(degrees);
-        changed();
-    }
+    // Writing a value a transform already holds, to the bit, changes nothing: it keeps its world
+    // values and its write stamp (a pose applied again each frame moves nothing).
+    void setLocalPosition(const Vec3& p) { write(_localPosition, p); }
+    void setLocalRotation(const Quat& q) { write(_localRotation, glm::normalize(q)); }
+    void setLocalScale(const Vec3& s) { write(_localScale, s); }
+    void setLocalEulerAngles(const Vec3& degrees) { write(_localRotation, quatFromEuler(degrees)); }
 
     Vec3 position() const;
     Quat rotation() const;
@@ -107,6 +98,12 @@ private:
         if (_known) forgetWorld();
     }
     void forgetWorld();  // here and below
+    template <class V>
+    void write(V& field, const V& value) {
+        if (std::memcmp(&field, &value, sizeof(V)) == 0) return;
+        field = value;
+        changed();
+    }
 
     GameObject& _owner;
     Vec3 _localPosition{0.0f};
