@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/art/DuelArt.h"
 #include "content/art/Kits.h"
 #include "content/art/ShirtNumbers.h"
 #include "content/menu/MenuSprites.h"
@@ -79,6 +80,7 @@ void hearNoSound() { soundUnheard = true; }
 void prefetchLogoAssets() { prefetchLogoArt(); }
 
 void prefetchDuelAssets() {
+    vx::art::prefetchDuelArt();
     // One worker makes them one after another, the crowd's bed first (the duel starts it at once
     // and it is the longest to make), so the menu's frames keep the other cores. A duel that loads
     // before its clip is done waits for that clip in takeAhead()'s future, never plays half of one.

@@ -20,8 +20,9 @@ void hearNoSound();
 // its music). Only a window calls them: a headless run draws nothing and plays nothing.
 void prefetchLogoAssets();
 void prefetchMenuAssets(const std::string& language);
-// The duel's sounds, on one worker thread: a window asks once the menu is on the screen, so the
-// duel's first frames do not stop while its crowd is made. Asking again changes nothing.
+// The duel's sounds, on one worker thread, and its pictures, on the art workers: a window asks once
+// the menu is on the screen, so the duel's first frames do not stop while they are made. Asking
+// again changes nothing.
 void prefetchDuelAssets();
 
 }  // namespace content

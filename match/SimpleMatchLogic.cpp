@@ -13,6 +13,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Transform.h"
+#include "platform/tween/TweenSystem.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "presentation/CameraManager.h"
@@ -78,6 +79,9 @@ void SimpleMatchLogic::start() {
     ShowScore();
     GoalDetermine::EventFinishShoot.add(this, &SimpleMatchLogic::EventShootFinish);
     applyStage();
+    // A turn's delayed calls and its tweens (the camera, the goal icon) find their memory ready.
+    RunAfter::reserve(&gameObject(), kDelayedCallsAtOnce);
+    vx::Runtime::current().system<vx::TweenSystem>().reserve(kTweensAtOnce);
     OnClick_RestartGame();
     showTutorial();
 }
@@ -138,9 +142,18 @@ void SimpleMatchLogic::ShowScore() {
         if (auto* sprite = flag->getComponent<vx::Sprite>()) sprite->setSpriteName(match->team1->flag);
     if (vx::GameObject* flag = vx::GameObject::find("Match1_Flag2"))
         if (auto* sprite = flag->getComponent<vx::Sprite>()) sprite->setSpriteName(match->team2->flag);
-    if (vx::Label* line = labelOf(vx::GameObject::find("Label -  Match1")))
-        line->setText(MainManager::LimitString(match->team1->name) + "  " + std::to_string(match->team1_goal) + "-" +
-                      std::to_string(match->team2_goal) + "  " + MainManager::LimitString(match->team2->name));
+    if (vx::Label* line = labelOf(vx::GameObject::find("Label -  Match1"))) {
+        // Built in the kept string: a goal's new score takes no new memory.
+        _scoreLine.clear();
+        _scoreLine += MainManager::LimitString(match->team1->name);
+        _scoreLine += "  ";
+        _scoreLine += std::to_string(match->team1_goal);
+        _scoreLine += "-";
+        _scoreLine += std::to_string(match->team2_goal);
+        _scoreLine += "  ";
+        _scoreLine += MainManager::LimitString(match->team2->name);
+        line->setText(_scoreLine);
+    }
 }
 
 void SimpleMatchLogic::OnClick_RestartGame() {

@@ -29,6 +29,8 @@ public:
 
     static constexpr float kTurnDelay = 2.0f;       // seconds from a decision to the next kick's preparation
     static constexpr float kComputerDelay = 2.0f;   // seconds from preparation to the computer's kick
+    static constexpr int kDelayedCallsAtOnce = 2;   // the next turn's call and the computer's kick
+    static constexpr int kTweensAtOnce = 8;         // a turn's tweens running or held at once, with room
     static constexpr float kCaptionSeconds = 2.0f;  // a goal or save caption stays this long
     static constexpr float kTutorialSeconds = 3.0f;
     static constexpr int kTutorialDuels = 3;  // the overlay shows in this many duels ever played
@@ -44,6 +46,7 @@ public:
 
     // Run-time state.
     int _count = 0;                      // kicks taken; even: the player's kick is next or running
+    std::string _scoreLine;              // the score line's text, built again at each goal
     float _curveLevel = 0.0f;            // 0..1 of the computer shooter's largest bend
     float _difficultyShootLevel = 0.0f;  // 0..1: how far from the goal centre the computer aims
     vx::GameObject* m_Goal = nullptr;

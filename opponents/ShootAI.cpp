@@ -17,10 +17,16 @@ vx::AnimationCurve ShootAI::defaultCurve() {
     return vx::AnimationCurve::smooth({{0.0f, 0.1f}, {0.5f, 0.3f}, {1.0f, 1.0f}});
 }
 
+namespace {
+// The longest guidance path: Q and every sample of the curve but the ball's own.
+constexpr std::size_t kLongestPath = ShootAIPath::kSlices + 2;
+}  // namespace
+
 void ShootAI::awake() {
     Shoot::awake();
     shareAI = this;
     _ballPath.clear();
+    for (std::vector<Vec3>* path : {&_ballPath, &_debugPath, &_createdPath}) path->reserve(kLongestPath);
     _shootDirection = SDirection::Both;
 }
 
@@ -29,6 +35,13 @@ void ShootAI::start() {
     _isShootByAI = false;
     _multiSelection = gameObject().getComponent<MyMultiSelection>();
     _multiSelection->_gos.clear();
+    _multiSelection->_gos.reserve(kLongestPath);
+    // Made now, hidden, so that no kick makes scene objects.
+    while (_markers.size() < kLongestPath) {
+        vx::GameObject& marker = vx::GameObject::create("Path Point");
+        marker.setActive(false);
+        _markers.push_back(&marker);
+    }
 }
 
 void ShootAI::onDestroy() {
@@ -58,11 +71,14 @@ void ShootAI::shoot(SDirection shootDirection, float curveLevel, float difficult
 
 void ShootAI::placeMarkers() {
     _multiSelection->count = static_cast<int>(_ballPath.size());
-    for (vx::GameObject* marker : _multiSelection->_gos) vx::GameObject::destroy(*marker);
+    while (_markers.size() < _ballPath.size()) _markers.push_back(&vx::GameObject::create("Path Point"));
     _multiSelection->_gos.clear();
-    for (const Vec3& point : _ballPath) {
-        vx::GameObject& marker = vx::GameObject::create("Path Point");
-        marker.transform().setPosition(point);
+    for (std::size_t i = 0; i < _markers.size(); ++i) {
+        vx::GameObject& marker = *_markers[i];
+        const bool used = i < _ballPath.size();
+        marker.setActive(used);
+        if (!used) continue;
+        marker.transform().setPosition(_ballPath[i]);
         _multiSelection->_gos.push_back(&marker);
     }
 }

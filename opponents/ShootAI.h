@@ -65,4 +65,8 @@ private:
 
     void placeMarkers();
     void guide();
+
+    // Every marker made so far, the path's first: markers are kept from kick to kick, moved to the new
+    // path's points, and those beyond its end are hidden.
+    std::vector<vx::GameObject*> _markers;
 };

@@ -39,6 +39,7 @@ void GoalKeeperRecord::start() {
     Shoot::EventShoot.add(this, &GoalKeeperRecord::OnShoot);
     GoalKeeper& keeper = *GoalKeeper::share;
     _animatorGK = keeper.gameObject().getComponent<vx::Animator>();
+    _animatorGK->reserveRecording(0);  // the recording of every kick, from the first
     _transGK = &keeper.transform();
     armLeft = keeper.armLeft;
     armRight = keeper.armRight;

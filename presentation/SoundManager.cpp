@@ -21,6 +21,11 @@ void SoundManager::start() {
     _backUpStateSFX = isSFXOn;
     _backUpStateBG = isBGMusicOn;
     playSoundBackGround(SOUND_NAME::BG_Crowd);
+    // Every effect's audio object is made now rather than at its first play, so the duel's first
+    // goal, save or post takes no memory in the middle of a turn.
+    if (soundSwitchOn())
+        for (int i = 0; i <= static_cast<int>(SOUND_NAME::Ball_Hit_Goal_Extra); ++i)
+            if (!living(soundSFX, static_cast<SOUND_NAME>(i))) makeEffect(static_cast<SOUND_NAME>(i));
     playSoundSFX(SOUND_NAME::StartMatch);
 }
 
@@ -59,14 +64,17 @@ vx::AudioSource& SoundManager::makeAudioObject(SOUND_NAME type, SoundTable& tabl
     return source;
 }
 
+vx::AudioSource& SoundManager::makeEffect(SOUND_NAME type) {
+    vx::AudioSource& source = makeAudioObject(type, soundSFX);
+    // Plain stereo: the match sounds are heard the same from every camera.
+    source.setSpatialBlend(0.0f);
+    return source;
+}
+
 vx::GameObject* SoundManager::playSoundSFX(SOUND_NAME type) {
     if (!soundSwitchOn()) return nullptr;
     vx::AudioSource* source = living(soundSFX, type);
-    if (!source) {
-        source = &makeAudioObject(type, soundSFX);
-        // Plain stereo: the match sounds are heard the same from every camera.
-        source->setSpatialBlend(0.0f);
-    }
+    if (!source) source = &makeEffect(type);
     source->play();
     EventPlaySound(type);
     recheckAllSound();

@@ -14,8 +14,8 @@ class GameObject;
 }  // namespace vx
 
 // Owns every sound of the match scene: one audio object per identifier and kind (background or
-// effect), made on its first play and reused after, so a sound played again restarts instead of
-// doubling. Mutes backgrounds and effects by kind, and nothing plays while the player's sound
+// effect), reused after, so a sound played again restarts instead of doubling. The effects' objects
+// are made at the start (with the sound switch on), the others on their first play. Mutes backgrounds and effects by kind, and nothing plays while the player's sound
 // switch is off.
 class SoundManager : public vx::Component {
 public:
@@ -41,7 +41,7 @@ public:
     // A minimised or unfocused window, or a phone sending the game to the background, mutes all.
     void onApplicationPause(bool paused) override;
 
-    // Restarts the effect (making its audio object on the first play); null with the sound switch off.
+    // Restarts the effect (making its audio object if there is none); null with the sound switch off.
     vx::GameObject* playSoundSFX(SOUND_NAME type);
     // Makes type the looping background; null with the sound switch off or when it already plays.
     vx::GameObject* playSoundBackGround(SOUND_NAME type);
@@ -71,6 +71,7 @@ private:
     // The living source of the table's entry for type; an entry whose object is gone is removed.
     static vx::AudioSource* living(SoundTable& table, SOUND_NAME type);
     vx::AudioSource& makeAudioObject(SOUND_NAME type, SoundTable& table);
+    vx::AudioSource& makeEffect(SOUND_NAME type);
     static void setMute(SoundTable& table, bool mute);
     static bool soundSwitchOn();
 };

@@ -12,8 +12,9 @@
 #include "app/CommandLine.h"
 #include "app/CrashReport.h"
 #include "app/GameStart.h"
-#include "app/ProgramBuild.h"
+#include "app/OldCacheVersions.h"
 #include "app/Paths.h"
+#include "app/ProgramBuild.h"
 #include "app/ScriptedRun.h"
 #include "app/SystemLanguage.h"
 #include "app/desktop/DesktopInput.h"
@@ -27,10 +28,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
-#include "platform/render/ArtCache.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/GlScreenCapture.h"
 #include "platform/gl/GlWindow.h"
+#include "platform/render/ArtCache.h"
 #include "platform/render/DrawSystem.h"
 #include "platform/render/PngFile.h"
 #include "platform/sdl/SdlAudioDevice.h"
@@ -91,15 +92,17 @@ struct Photographer : vx::Component {
         co_await vx::waitUntil(
             [after] { return vx::Time::time() >= after || vx::Time::unscaledTime() >= after + kScreenshotGrace; });
         co_await vx::endOfFrame();
-        if (!path.empty() && !saveScreenshot(*renderer, vx::Screen::width(), vx::Screen::height(), path))
-            failed = true;
+        if (!path.empty() && !saveScreenshot(*renderer, vx::Screen::width(), vx::Screen::height(), path)) failed = true;
         finished = true;
     }
 };
 
-// The art cache's folder for this run, closed (its workers stopped) when the run ends.
+// The art cache's folder for this run, closed (its workers stopped) when the run ends. Older
+// versions' folders are cleared away on a thread of its own meanwhile.
 struct ArtCacheSession {
     explicit ArtCacheSession(const Paths& paths) {
+        if (!paths.cache.empty())
+            _sweep = std::async(std::launch::async, [folder = paths.cache] { removeOldCacheVersions(folder); });
         if (paths.cache.empty()) {
             vx::Log::info("No art cache: neither XDG_CACHE_HOME nor HOME names an absolute folder");
             return;
@@ -114,6 +117,9 @@ struct ArtCacheSession {
     ~ArtCacheSession() { vx::ArtCache::close(); }
     ArtCacheSession(const ArtCacheSession&) = delete;
     ArtCacheSession& operator=(const ArtCacheSession&) = delete;
+
+private:
+    std::future<void> _sweep;  // waited for at the end of the run
 };
 
 // Holds the frame back while the game's clock is ahead of real time.
@@ -167,7 +173,8 @@ int runDesktop(const Options& given, const Paths& paths) {
     // Something other than black while the first frame is made.
     window->showColor(vx::art::kLogoBackdropShade[0] / 255.0f, vx::art::kLogoBackdropShade[1] / 255.0f,
                       vx::art::kLogoBackdropShade[2] / 255.0f);
-    vx::Log::info("First picture (the backdrop's colour) " + secondsText(secondsSinceProcessStart()) + " s after start");
+    vx::Log::info("First picture (the backdrop's colour) " + secondsText(secondsSinceProcessStart()) +
+                  " s after start");
     vx::GlRenderer renderer;
     if (!renderer.init(window->isGles(), error)) {
         std::cerr << "valdorix: the renderer could not start: " << error << "\n";
@@ -268,8 +275,7 @@ int runDesktop(const Options& given, const Paths& paths) {
         }
     }
     const long frames = static_cast<long>(draw.framesDrawn());
-    const double seconds =
-        static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(frequency);
+    const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(frequency);
     char line[96];
     std::snprintf(line, sizeof line, "Drew %ld frames in %.1f s (%.1f frames per second)", frames, seconds,
                   seconds > 0 ? frames / seconds : 0.0);

@@ -1,11 +1,17 @@
 #include "content/art/DuelArt.h"
 
 #include <cmath>
+#include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "content/art/Canvas.h"
 #include "content/art/Flags.h"
 #include "content/art/Shape.h"
+#include "content/art/StadiumTextures.h"
+#include "platform/render/ArtCache.h"
+#include "platform/render/PowerOfTwo.h"
 #include "platform/ui/SpriteAtlas.h"
 #include "tournament/Constants.h"
 
@@ -124,26 +130,61 @@ Image makeSwipeCueArt(int width, int height) {
     return c.resolve();
 }
 
+namespace {
+
+constexpr int kTurnBall = 64, kTutorialWidth = 800, kTutorialHeight = 600, kCueWidth = 80, kCueHeight = 120;
+
+struct DuelPicture {
+    const char* name;
+    Image (*make)();
+};
+
+// The ball's texture first: the slowest to draw, and on the screen from the duel's first frame.
+constexpr DuelPicture kDuelPictures[] = {
+    {"Ball", makeBallTexture},
+    {"Grass", makeGrassTexture},
+    {"Crowd", makeCrowdTexture},
+    {"Sky", makeSkyTexture},
+    {"Boards", makeBoardTexture},
+    {"Net", makeNetTexture},
+    {"duel_ball", [] { return makeTurnBall(kTurnBall); }},  // the sprites padded as addDuelSprites() shows them
+    {"Goal Icon", makeGoalIconRing},
+    {"Goal Icon Normal", makeGoalIconBall},
+    {"Goal Icon Critical", makeGoalIconStar},
+    {"duel_tutorial", [] { return padToPowerOfTwo(makeTutorialArt(kTutorialWidth, kTutorialHeight)); }},
+    {"duel_swipe_cue", [] { return padToPowerOfTwo(makeSwipeCueArt(kCueWidth, kCueHeight)); }},
+};
+
+}  // namespace
+
+void prefetchDuelArt() {
+    for (const DuelPicture& p : kDuelPictures) ArtCache::prefetch(p.name, p.make);
+}
+
+std::function<Image()> duelTexture(std::string_view name) {
+    for (const DuelPicture& p : kDuelPictures)
+        if (name == p.name) return [&p] { return ArtCache::take(p.name, p.make); };
+    throw std::invalid_argument("not a duel picture: " + std::string(name));
+}
+
 void addDuelSprites(SpriteAtlas& atlas) {
-    // Drawn when first shown, once a run: every duel builds its scene anew, the pictures stay the
-    // same. A headless run never draws them.
-    constexpr int kTurnBall = 64, kTutorialWidth = 800, kTutorialHeight = 600;
-    if (!atlas.contains("duel_ball"))
-        atlas.add("duel_ball", kTurnBall, kTurnBall, [] {
-            static const Image ball = makeTurnBall(kTurnBall);
-            return ball;
-        });
-    if (!atlas.contains("duel_tutorial"))
-        atlas.add("duel_tutorial", kTutorialWidth, kTutorialHeight, [] {
-            static const Image tutorial = makeTutorialArt(kTutorialWidth, kTutorialHeight);
-            return tutorial;
-        });
-    constexpr int kCueWidth = 80, kCueHeight = 120;
-    if (!atlas.contains("duel_swipe_cue"))
-        atlas.add("duel_swipe_cue", kCueWidth, kCueHeight, [] {
-            static const Image cue = makeSwipeCueArt(kCueWidth, kCueHeight);
-            return cue;
-        });
+    // Made when first shown (never, headless); the atlas keeps them for the rest of the run. Each
+    // sits in the corner of a texture with power-of-two sides, as the menu's do: the software GL
+    // driver builds fewer shaders that way.
+    const auto sprite = [&atlas](const char* name, int width, int height) {
+        if (atlas.contains(name)) return;
+        auto texture = std::make_shared<Texture>();
+        texture->name = name;
+        texture->repeat = false;
+        texture->image.width = nextPowerOfTwo(width);
+        texture->image.height = nextPowerOfTwo(height);
+        texture->make = duelTexture(name);
+        atlas.add(name, std::move(texture),
+                  Rect{{0.0f, 0.0f}, {static_cast<float>(width), static_cast<float>(height)}});
+    };
+    sprite("duel_ball", kTurnBall, kTurnBall);
+    sprite("duel_tutorial", kTutorialWidth, kTutorialHeight);
+    sprite("duel_swipe_cue", kCueWidth, kCueHeight);
     for (int i = 0; i < Constants::TEAM_COUNT; ++i)
         if (!atlas.contains(flagSpriteName(i)))
             atlas.add(flagSpriteName(i), kFlagWidth, kFlagHeight, [i] {

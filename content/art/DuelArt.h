@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string_view>
+
 #include "platform/render/Image.h"
 
 namespace vx {
@@ -26,5 +29,15 @@ Image makeSwipeCueArt(int width, int height);
 // Registers the duel screen's pictures ("duel_ball", "duel_tutorial") and every team's flag under
 // its sprite name; names already there are kept.
 void addDuelSprites(SpriteAtlas& atlas);
+
+// The pictures a duel draws that take a while to make (the stadium's and ball's textures, the goal
+// icon, the duel screen's sprites), each under its name in the art cache: prefetchDuelArt() has the
+// art workers draw them, or read them from the cache, while the menu shows, so the duel's first
+// frames do not stop for them.
+void prefetchDuelArt();
+// The maker for the duel texture called `name` ("Ball", "Grass", "Goal Icon", ...): the picture
+// drawn ahead, else the cache file's, else drawn then. Throws std::invalid_argument for a name that
+// is not one of the duel's.
+std::function<Image()> duelTexture(std::string_view name);
 
 }  // namespace vx::art

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "content/art/Paint.h"
@@ -13,25 +14,23 @@
 namespace vx::art {
 namespace {
 
-// The three font files, loaded once for all artwork: bold, regular, Japanese.
+// The three fonts of the widgets, loaded once a process for them and all artwork alike: bold,
+// regular, Japanese.
 struct Fonts {
-    std::array<Font, 3> font;
-    Fonts() {
-        font[0].load(FontLibrary::kBoldFile);
-        font[1].load(FontLibrary::kRegularFile);
-        font[2].load(FontLibrary::kFallbackFile);
-    }
+    std::array<std::shared_ptr<const Font>, 3> font = {Font::shared(FontLibrary::kBoldFile),
+                                                       Font::shared(FontLibrary::kRegularFile),
+                                                       Font::shared(FontLibrary::kFallbackFile)};
     // The font that has the code point, the style's own first.
     const Font* pick(char32_t cp, bool bold, int& glyph) const {
         const int order[3] = {bold ? 0 : 1, bold ? 1 : 0, 2};
         for (int i : order)
-            if (font[i].loaded() && (glyph = font[i].glyphIndex(cp)) != 0) return &font[i];
+            if (font[i]->loaded() && (glyph = font[i]->glyphIndex(cp)) != 0) return font[i].get();
         glyph = 0;
         return nullptr;
     }
     const Font* lineFont(bool bold) const {
         for (int i : {bold ? 0 : 1, 2})
-            if (font[i].loaded()) return &font[i];
+            if (font[i]->loaded()) return font[i].get();
         return nullptr;
     }
 };
@@ -156,7 +155,8 @@ void paintLettering(Image& image, std::string_view text, float cx, float cy, con
     for (const Placed& g : glyphs) {
         g.font->rasterize(g.glyph, g.font->scaleFor(size), bmp);
         // The Japanese font has no bold face: bold lettering in it is thickened by smearing.
-        const int smear = style.bold && g.font == &fonts().font[2] ? std::max(1, static_cast<int>(size / 28.0f)) : 0;
+        const int smear =
+            style.bold && g.font == fonts().font[2].get() ? std::max(1, static_cast<int>(size / 28.0f)) : 0;
         for (int pass = 0; pass <= smear; ++pass)
             for (int by = 0; by < bmp.height; ++by) {
                 const float y = baseline + bmp.y0 + by;

@@ -251,4 +251,65 @@ Image makeNetTexture() {
     return c.resolve();
 }
 
+// Advertising boards: bright panels with simple emblems, 512 x 64 for 16 m of board.
+Image makeBoardTexture() {
+    Canvas c(512, 64, 512, 64, 2);
+    const Rgba panels[4] = {{20, 70, 170}, {235, 235, 235}, {200, 30, 40}, {250, 190, 20}};
+    const Rgba marks[4] = {{255, 255, 255}, {20, 70, 170}, {255, 220, 60}, {30, 30, 30}};
+    for (int i = 0; i < 4; ++i) {
+        const float x = i * 128.0f;
+        c.fill(Shape::rect(x, 0, x + 128, 64), panels[i]);
+        switch (i) {
+            case 0:  // chevrons
+                for (int k = 0; k < 3; ++k) {
+                    const float cx = x + 34 + k * 30;
+                    c.fill(Shape::polygon(
+                               {{cx - 10, 12}, {cx + 6, 32}, {cx - 10, 52}, {cx - 2, 52}, {cx + 14, 32}, {cx - 2, 12}}),
+                           marks[i]);
+                }
+                break;
+            case 1:  // a ball
+                c.fill(Shape::circle(x + 64, 32, 22), {30, 30, 30});
+                c.fill(Shape::circle(x + 64, 32, 19), {255, 255, 255});
+                c.fill(Shape::star(x + 64, 32, 9, 7, 5, -90), {30, 30, 30});
+                break;
+            case 2:  // a star
+                c.fill(Shape::star(x + 64, 32, 24, 10, 5, -90), marks[i]);
+                break;
+            default:  // stripes
+                for (int k = 0; k < 4; ++k) c.fill(Shape::rect(x + 16 + k * 26, 10, x + 30 + k * 26, 54), marks[i]);
+                break;
+        }
+    }
+    c.fill(Shape::rect(0, 0, 512, 3), {20, 20, 25});
+    c.fill(Shape::rect(0, 61, 512, 64), {20, 20, 25});
+    return c.resolve();
+}
+
+// A gold ring with a burst of rays: the frame of the goal icon.
+Image makeGoalIconRing() {
+    Canvas c(128, 128, 128, 128);
+    c.fill(Shape::star(64, 64, 63, 50, 16, -90), {255, 214, 64, 150});
+    c.fill(Shape::circle(64, 64, 50), {0, 0, 0, 0});
+    c.fill(Shape::ring(64, 64, 46, 9), {255, 226, 90, 255});
+    return c.resolve();
+}
+
+// The centre for an ordinary goal: a ball.
+Image makeGoalIconBall() {
+    Canvas c(64, 64, 64, 64);
+    c.fill(Shape::circle(32, 32, 28), {250, 250, 250, 255});
+    c.fill(Shape::star(32, 32, 12, 10, 5, -90), {30, 30, 30, 255});
+    c.fill(Shape::ring(32, 32, 27, 2.5f), {40, 40, 40, 255});
+    return c.resolve();
+}
+
+// The centre for a high-score goal: a gold star on red.
+Image makeGoalIconStar() {
+    Canvas c(64, 64, 64, 64);
+    c.fill(Shape::circle(32, 32, 28), {214, 40, 40, 255});
+    c.fill(Shape::star(32, 33, 24, 10, 5, -90), {255, 214, 64, 255});
+    return c.resolve();
+}
+
 }  // namespace vx::art

@@ -23,4 +23,13 @@ Image makeCrowdTexture();
 // Goal net: a white square mesh on transparent, four meshes across, 64 x 64, tileable.
 Image makeNetTexture();
 
+// Advertising boards: bright panels with simple emblems, 512 x 64 for 16 m of board.
+Image makeBoardTexture();
+
+// The goal icon shown over the goal: its gold ring with rays (128 x 128), and the centre for an
+// ordinary goal (a ball) and for a high-score goal (a gold star on red), both 64 x 64.
+Image makeGoalIconRing();
+Image makeGoalIconBall();
+Image makeGoalIconStar();
+
 }  // namespace vx::art

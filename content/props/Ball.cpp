@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "content/art/StadiumTextures.h"
+#include "content/art/DuelArt.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -24,7 +24,7 @@ BallParts buildBall() {
 
     auto texture = std::make_shared<vx::Texture>();
     texture->name = "Ball";
-    texture->make = vx::art::makeBallTexture;  // made when first drawn
+    texture->make = vx::art::duelTexture("Ball");  // made when first drawn
     texture->repeat = false;
     auto& look = ball.addComponent<vx::MeshRenderer>();
     look.setMesh(vx::Mesh::sphere(kBallRadius, 24, 16));

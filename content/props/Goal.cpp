@@ -5,9 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "content/art/Canvas.h"
-#include "content/art/Shape.h"
-#include "content/art/StadiumTextures.h"
+#include "content/art/DuelArt.h"
 #include "match/Area.h"
 #include "match/Pole.h"
 #include "platform/core/GameObject.h"
@@ -22,8 +20,6 @@ namespace content {
 namespace {
 
 using vx::Vec3;
-using vx::art::Canvas;
-using vx::art::Shape;
 
 constexpr float kHalfWidth = kGoalWidth * 0.5f;
 constexpr float kFrameY = kGoalHeight + kPostRadius;  // height of the crossbar's axis
@@ -43,32 +39,6 @@ vx::GameObject& child(const char* name, vx::GameObject& parent, const Vec3& posi
     vx::GameObject& go = vx::GameObject::create(name, &parent.transform());
     go.transform().setLocalPosition(position);
     return go;
-}
-
-// A gold ring with a burst of rays: the frame of the goal icon.
-vx::Image iconRing() {
-    Canvas c(128, 128, 128, 128);
-    c.fill(Shape::star(64, 64, 63, 50, 16, -90), {255, 214, 64, 150});
-    c.fill(Shape::circle(64, 64, 50), {0, 0, 0, 0});
-    c.fill(Shape::ring(64, 64, 46, 9), {255, 226, 90, 255});
-    return c.resolve();
-}
-
-// The centre for an ordinary goal: a ball.
-vx::Image iconCenterNormal() {
-    Canvas c(64, 64, 64, 64);
-    c.fill(Shape::circle(32, 32, 28), {250, 250, 250, 255});
-    c.fill(Shape::star(32, 32, 12, 10, 5, -90), {30, 30, 30, 255});
-    c.fill(Shape::ring(32, 32, 27, 2.5f), {40, 40, 40, 255});
-    return c.resolve();
-}
-
-// The centre for a high-score goal: a gold star on red.
-vx::Image iconCenterCritical() {
-    Canvas c(64, 64, 64, 64);
-    c.fill(Shape::circle(32, 32, 28), {214, 40, 40, 255});
-    c.fill(Shape::star(32, 33, 24, 10, 5, -90), {255, 214, 64, 255});
-    return c.resolve();
 }
 
 vx::MeshRenderer& visual(vx::GameObject& go, vx::MeshPtr mesh, vx::MaterialPtr material) {
@@ -104,7 +74,7 @@ void net(GoalParts& parts) {
     mesh->addQuad({r, 0, 0}, {r, 0, d}, {r, back, d}, {r, top, 0}, vx::Vec2(0.0f), tiles(d, top));
     mesh->recalculateBounds();
 
-    auto netTexture = texture("Net", vx::art::makeNetTexture);
+    auto netTexture = texture("Net", vx::art::duelTexture("Net"));
     netTexture->repeat = true;
     parts.netMaterial = vx::Material::create("Transparent/Diffuse", netTexture);
     parts.netMaterial->setDoubleSided(true);
@@ -152,13 +122,13 @@ void zones(GoalParts& parts) {
 
 void icon(GoalParts& parts) {
     vx::GameObject& go = child("Goal Icon", *parts.root, Vec3(0.0f));
-    auto ring = vx::Material::create("Unlit/Transparent", texture("Goal Icon", iconRing));
+    auto ring = vx::Material::create("Unlit/Transparent", texture("Goal Icon", vx::art::duelTexture("Goal Icon")));
     ring->setColor("_TintColor", {1.0f, 1.0f, 1.0f, 0.5f});
     ring->setDoubleSided(true);
     visual(go, vx::Mesh::quad(1.4f, 1.4f), ring).setCastShadows(false);
 
-    parts.centerNormal = texture("Goal Icon Normal", iconCenterNormal);
-    parts.centerCritical = texture("Goal Icon Critical", iconCenterCritical);
+    parts.centerNormal = texture("Goal Icon Normal", vx::art::duelTexture("Goal Icon Normal"));
+    parts.centerCritical = texture("Goal Icon Critical", vx::art::duelTexture("Goal Icon Critical"));
     parts.matCenter = vx::Material::create("Unlit/Transparent", parts.centerNormal);
     parts.matCenter->setDoubleSided(true);
     vx::GameObject& centre = child("Goal Icon Center", go, {0.0f, 0.0f, -0.01f});

@@ -7,9 +7,7 @@
 #include <string>
 #include <tuple>
 
-#include "content/art/Canvas.h"
-#include "content/art/Shape.h"
-#include "content/art/StadiumTextures.h"
+#include "content/art/DuelArt.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
@@ -214,43 +212,6 @@ void stand(Mesh& seats, Mesh& concrete, Vec3 a, Vec3 b, Vec3 out) {
     }
 }
 
-// Advertising boards: bright panels with simple emblems, 512 x 64 for 16 m of board.
-vx::Image boardImage() {
-    using vx::art::Rgba;
-    using vx::art::Shape;
-    vx::art::Canvas c(512, 64, 512, 64, 2);
-    const Rgba panels[4] = {{20, 70, 170}, {235, 235, 235}, {200, 30, 40}, {250, 190, 20}};
-    const Rgba marks[4] = {{255, 255, 255}, {20, 70, 170}, {255, 220, 60}, {30, 30, 30}};
-    for (int i = 0; i < 4; ++i) {
-        const float x = i * 128.0f;
-        c.fill(Shape::rect(x, 0, x + 128, 64), panels[i]);
-        switch (i) {
-            case 0:  // chevrons
-                for (int k = 0; k < 3; ++k) {
-                    const float cx = x + 34 + k * 30;
-                    c.fill(Shape::polygon(
-                               {{cx - 10, 12}, {cx + 6, 32}, {cx - 10, 52}, {cx - 2, 52}, {cx + 14, 32}, {cx - 2, 12}}),
-                           marks[i]);
-                }
-                break;
-            case 1:  // a ball
-                c.fill(Shape::circle(x + 64, 32, 22), {30, 30, 30});
-                c.fill(Shape::circle(x + 64, 32, 19), {255, 255, 255});
-                c.fill(Shape::star(x + 64, 32, 9, 7, 5, -90), {30, 30, 30});
-                break;
-            case 2:  // a star
-                c.fill(Shape::star(x + 64, 32, 24, 10, 5, -90), marks[i]);
-                break;
-            default:  // stripes
-                for (int k = 0; k < 4; ++k) c.fill(Shape::rect(x + 16 + k * 26, 10, x + 30 + k * 26, 54), marks[i]);
-                break;
-        }
-    }
-    c.fill(Shape::rect(0, 0, 512, 3), {20, 20, 25});
-    c.fill(Shape::rect(0, 61, 512, 64), {20, 20, 25});
-    return c.resolve();
-}
-
 // A run of boards 0.9 m high from a to b, the printed side facing `facing`.
 void boards(Mesh& m, Vec3 a, Vec3 b, Vec3 facing) {
     const float h = 0.9f, metresPerTile = 16.0f;
@@ -261,8 +222,8 @@ void boards(Mesh& m, Vec3 a, Vec3 b, Vec3 facing) {
     const Vec2 dark[4] = {Vec2(0, 0.995f), Vec2(0, 0.995f), Vec2(0, 0.995f), Vec2(0, 0.995f)};  // the black edge
     face(m, {a + up * h, b + up * h, b + up * h + back, a + up * h + back}, dark, up);
     // Printed on the back too, reading left to right from behind: the back camera looks over them.
-    face(m, {b + back, a + back, a + back + up * h, b + back + up * h}, {Vec2(0, 1), Vec2(u, 1), Vec2(u, 0), Vec2(0, 0)},
-         -facing);
+    face(m, {b + back, a + back, a + back + up * h, b + back + up * h},
+         {Vec2(0, 1), Vec2(u, 1), Vec2(u, 0), Vec2(0, 0)}, -facing);
 }
 
 }  // namespace
@@ -274,12 +235,12 @@ StadiumParts buildStadium() {
 
     parts.lighting = &root.addComponent<vx::RenderSettings>();
     vx::Lighting& light = parts.lighting->lighting();
-    light.skyTexture = texture("Sky", vx::art::makeSkyTexture, false);
+    light.skyTexture = texture("Sky", vx::art::duelTexture("Sky"), false);
     // The afternoon sun stands high behind the left shoulder of a kicker facing the goal, so
     // shadows fall forward and to the right, toward the goal.
     light.sunDirection = glm::normalize(Vec3(0.35f, -0.85f, 0.4f));
 
-    auto grassMaterial = vx::Material::create("Diffuse", texture("Grass", vx::art::makeGrassTexture, true),
+    auto grassMaterial = vx::Material::create("Diffuse", texture("Grass", vx::art::duelTexture("Grass"), true),
                                               {0.86f, 0.92f, 0.84f, 1.0f});
     grassMaterial->setSpecular(0.0f);
     piece("Pitch", root, grass(), grassMaterial, false);
@@ -299,9 +260,9 @@ StadiumParts buildStadium() {
     stand(*seats, *concrete, {endWidth, 0, -kPitchLength - endFront}, {-endWidth, 0, -kPitchLength - endFront},
           {0, 0, -1});
     for (const float side : {-1.0f, 1.0f})
-        stand(*seats, *concrete, {side * sideFront, 0, -kPitchLength - endFront},
-              {side * sideFront, 0, kEndStandFront}, {side, 0, 0});
-    auto crowd = vx::Material::create("Diffuse", texture("Crowd", vx::art::makeCrowdTexture, true),
+        stand(*seats, *concrete, {side * sideFront, 0, -kPitchLength - endFront}, {side * sideFront, 0, kEndStandFront},
+              {side, 0, 0});
+    auto crowd = vx::Material::create("Diffuse", texture("Crowd", vx::art::duelTexture("Crowd"), true),
                                       {0.85f, 0.85f, 0.88f, 1.0f});
     crowd->setSpecular(0.0f);
     piece("Stands", root, seats, crowd, false);
@@ -322,7 +283,7 @@ StadiumParts buildStadium() {
         const Vec3 b{side * boardX, 0, side > 0 ? -kPitchLength + 2.0f : -2.0f};
         boards(*board, a, b, {-side, 0, 0});
     }
-    auto boardMaterial = vx::Material::create("Diffuse", texture("Boards", boardImage, true));
+    auto boardMaterial = vx::Material::create("Diffuse", texture("Boards", vx::art::duelTexture("Boards"), true));
     boardMaterial->setSpecular(0.2f);
     piece("Boards", root, board, boardMaterial, true);
     return parts;

@@ -41,6 +41,7 @@ const char* typeName(AnimatorParameterType t) {
 
 void Animator::awake() {
     for (ClipSet& set : _clipSets) set.clips.reserve(8);  // a blend tree's clips, without memory taken while playing
+    _clips.reserve(8);
     Runtime::current().system<AnimationSystem>().add(*this);
     rebind();
 }

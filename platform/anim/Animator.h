@@ -108,6 +108,8 @@ public:
     // stands still and the bones show the recorded pose at playbackTime.
     void startRecording(int frameCount = 0);
     void stopRecording();
+    // Takes the memory of a recording of frameCount frames now, so that starting one takes none.
+    void reserveRecording(int frameCount = 0) { _recorder.reserve(frameCount); }
     float recorderStartTime() const { return _recorder.startTime(); }
     float recorderStopTime() const { return _recorder.stopTime(); }
     AnimatorRecorderMode recorderMode() const;

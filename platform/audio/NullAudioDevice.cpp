@@ -9,8 +9,8 @@ VoiceId NullAudioDevice::play(const AudioClipPtr& clip, float volume, bool loop)
     if (!clip) return kNoVoice;
     const VoiceId id = ++_nextId;
     _voices.push_back({id, clip, volume, loop, 0.0});
-    if (_plays.size() == kHistory) _plays.pop_front();
-    _plays.push_back({clip->name(), volume, loop, _time, id});
+    if (_plays.size() == kHistory) _plays.erase(_plays.begin());
+    _plays.push_back({clip->name(), volume, loop, _time, id, clip});
     ++_playCount;
     return id;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <deque>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/audio/AudioDevice.h"
@@ -10,11 +9,12 @@ namespace vx {
 
 // One play request as the null device heard it.
 struct PlayRecord {
-    std::string clip;  // the clip's name
+    std::string_view clip;  // the clip's name, kept alive by source
     float volume = 0.0f;
     bool loop = false;
     double time = 0.0;  // device seconds when it started
     VoiceId voice = kNoVoice;
+    AudioClipPtr source;
 };
 
 // A device without sound: voices run on a clock advanced by update(), and every play is recorded so
@@ -22,6 +22,12 @@ struct PlayRecord {
 class NullAudioDevice : public AudioDevice {
 public:
     static constexpr std::size_t kHistory = 1024;  // plays kept; older ones are dropped
+
+    // A play takes no memory, even the first.
+    NullAudioDevice() {
+        _voices.reserve(32);  // more than a scene sounds at once
+        _plays.reserve(kHistory);
+    }
 
     const char* name() const override { return "null"; }
     VoiceId play(const AudioClipPtr& clip, float volume, bool loop) override;
@@ -32,7 +38,7 @@ public:
     float masterVolume() const override { return _master; }
     void update(float realSeconds) override;
 
-    const std::deque<PlayRecord>& plays() const { return _plays; }  // oldest first
+    const std::vector<PlayRecord>& plays() const { return _plays; }  // oldest first
     std::size_t playCount() const { return _playCount; }            // every play since the start
     std::size_t stopCount() const { return _stopCount; }            // stop() calls that ended a voice
     double time() const { return _time; }
@@ -53,7 +59,7 @@ private:
     const Voice* find(VoiceId voice) const;
 
     std::vector<Voice> _voices;  // playing only
-    std::deque<PlayRecord> _plays;
+    std::vector<PlayRecord> _plays;
     std::size_t _playCount = 0;
     std::size_t _stopCount = 0;
     VoiceId _nextId = 0;

@@ -18,15 +18,15 @@ void InputState::beginFrame() {
     _pressed = _released = false;
     _keysPressed.clear();
     bool dragged = false;  // the held pointer moved this frame
-    while (!_queue.empty()) {
-        const Pending e = _queue.front();
+    std::size_t taken = 0;
+    for (; taken < _queue.size(); ++taken) {
+        const Pending e = _queue[taken];
         // The next edge waits for the next frame. So do the moves after a press and the release
         // after a move: a flick that goes down, moves and lifts within one slow frame is seen
         // pressed where it began, then moved, then released, and is not lost.
         const bool edge = e.kind == Kind::Down || e.kind == Kind::Up;
         if (edge && (_pressed || _released)) break;
         if ((e.kind == Kind::Move && _pressed) || (e.kind == Kind::Up && dragged)) break;
-        _queue.pop_front();
         switch (e.kind) {
             case Kind::Down:
                 if (_held) break;
@@ -51,6 +51,7 @@ void InputState::beginFrame() {
                 break;
         }
     }
+    _queue.erase(_queue.begin(), _queue.begin() + static_cast<std::ptrdiff_t>(taken));  // keeps its memory
 }
 
 int InputState::touchCount() const {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
+#include <vector>
 #include <functional>
 #include <set>
 #include <utility>
@@ -25,6 +25,7 @@ public:
         Vec2 position;
         Key key;
     };
+    InputState() { _queue.reserve(64); }  // more events than a few frames of a flick queue
     // Sees every event as it is queued, whoever queues it (a recording of the run); empty for none.
     void setObserver(std::function<void(const Pending&)> observer) { _observer = std::move(observer); }
 
@@ -54,7 +55,7 @@ private:
     void queue(const Pending& e);
 
     std::function<void(const Pending&)> _observer;
-    std::deque<Pending> _queue;
+    std::vector<Pending> _queue;  // oldest first
     bool _pressed = false, _held = false, _released = false;
     Vec2 _position{0.0f};
     int _deviceTouches = -1;  // -1: derive from the pointer (mouse)

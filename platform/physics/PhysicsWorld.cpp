@@ -40,7 +40,10 @@ btScalar combined(const btCollisionObject* a, const btCollisionObject* b) {
 // they say where the body may arrive, not that it touches.
 class DynamicsWorld : public btDiscreteDynamicsWorld {
 public:
-    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    DynamicsWorld(btDispatcher* dispatcher, btDbvtBroadphase* broadphase, btConstraintSolver* solver,
+                  btCollisionConfiguration* config)
+        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), _tree(broadphase) {}
+
     bool isPredictive(const btPersistentManifold* m) const {
         for (int i = 0; i < m_predictiveManifolds.size(); ++i)
             if (m_predictiveManifolds[i] == m) return true;
@@ -58,18 +61,64 @@ public:
             auto* b = static_cast<PhysicsBody*>(o->getUserPointer());
             btBroadphaseProxy* proxy = o->getBroadphaseHandle();
             if (b && b->boundsKept) {
-                m_broadphasePairCache->setAabb(proxy, b->boundsMin, b->boundsMax, m_dispatcher1);
+                setAabb(proxy, b->boundsMin, b->boundsMax);
                 continue;
             }
-            updateSingleAabb(o);
-            // A body Bullet found too large to move keeps no bounds; a dynamic one's depend on its speed.
-            if (b && !b->dynamic && o->getActivationState() != DISABLE_SIMULATION) {
-                b->boundsMin = proxy->m_aabbMin;
-                b->boundsMax = proxy->m_aabbMax;
-                b->boundsKept = true;
+            if (!b || !o->isStaticOrKinematicObject()) {
+                updateSingleAabb(o);  // a dynamic body's bounds also cover its sweep
+                continue;
             }
+            // Bullet's sums for a body that does not move by itself: its shape's bounds at its pose,
+            // widened by the contact threshold. One too large to move is Bullet's to take out.
+            btVector3 min, max;
+            o->getCollisionShape()->getAabb(o->getWorldTransform(), min, max);
+            const btVector3 pad(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+            min -= pad;
+            max += pad;
+            if (!o->isStaticObject() && !((max - min).length2() < btScalar(1e12))) {
+                updateSingleAabb(o);
+                continue;
+            }
+            setAabb(proxy, min, max);
+            b->boundsMin = min;
+            b->boundsMax = max;
+            b->boundsKept = true;
         }
     }
+
+private:
+    // The broadphase's setAabb. Bounds that the body's (padded) leaf of the tree still holds change
+    // no tree and start no pair search: Bullet then only counts the call and moves the body to the
+    // front of this step's list, which is done here directly, without the rest of its sums.
+    void setAabb(btBroadphaseProxy* handle, const btVector3& min, const btVector3& max) {
+        auto* proxy = static_cast<btDbvtProxy*>(handle);
+        const btDbvtVolume& leaf = proxy->leaf->volume;
+        // Held, and so also overlapping the leaf, which Bullet tests first.
+        const bool held = min.x() <= max.x() && min.y() <= max.y() && min.z() <= max.z() &&
+                          leaf.Mins().x() <= min.x() && leaf.Mins().y() <= min.y() && leaf.Mins().z() <= min.z() &&
+                          leaf.Maxs().x() >= max.x() && leaf.Maxs().y() >= max.y() && leaf.Maxs().z() >= max.z();
+        if (proxy->stage == btDbvtBroadphase::STAGECOUNT || !held) {
+            _tree->setAabb(proxy, min, max, m_dispatcher1);
+            return;
+        }
+        ++_tree->m_updates_call;
+        btDbvtProxy*& from = _tree->m_stageRoots[proxy->stage];
+        if (proxy->links[0])
+            proxy->links[0]->links[1] = proxy->links[1];
+        else
+            from = proxy->links[1];
+        if (proxy->links[1]) proxy->links[1]->links[0] = proxy->links[0];
+        proxy->m_aabbMin = min;
+        proxy->m_aabbMax = max;
+        proxy->stage = _tree->m_stageCurrent;
+        btDbvtProxy*& to = _tree->m_stageRoots[_tree->m_stageCurrent];
+        proxy->links[0] = nullptr;
+        proxy->links[1] = to;
+        if (to) to->links[0] = proxy;
+        to = proxy;
+    }
+
+    btDbvtBroadphase* _tree;
 };
 
 // The nearest hit, passing through colliders that are left out of ray tests.

@@ -5,13 +5,11 @@
 
 namespace vx {
 
-namespace {
 int nextPowerOfTwo(int n) {
     int p = 1;
     while (p < n) p *= 2;
     return p;
 }
-}  // namespace
 
 Image padToPowerOfTwo(Image image) {
     if (image.empty()) return image;

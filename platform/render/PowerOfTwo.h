@@ -10,5 +10,7 @@ namespace vx {
 // every sprite has power-of-two sides, the first frames build far fewer. Returned as is when its
 // sides are powers of two already (or it is empty).
 Image padToPowerOfTwo(Image image);
+// The smallest power of two at or above n (1 for n <= 1).
+int nextPowerOfTwo(int n);
 
 }  // namespace vx

@@ -8,6 +8,7 @@ TweenSystem::TweenSystem(Runtime& runtime) : _runtime(runtime) {
     constexpr std::size_t kRoom = 32;  // more tweens than a turn of the duel runs at once
     _tweens.reserve(kRoom);
     _spare.reserve(kRoom);
+    _held.reserve(kRoom);
 }
 
 TweenSystem::~TweenSystem() {
@@ -38,6 +39,15 @@ Tween TweenSystem::start(TweenState state) {
     return Tween(_tweens.back());
 }
 
+void TweenSystem::reserve(std::size_t count) {
+    while (_spare.size() < count) {
+        auto t = std::make_shared<TweenState>();
+        t->linkedObjects.reserve(2);  // its object and one more, as the game links them
+        t->linkedComponents.reserve(2);
+        _spare.push_back(std::move(t));
+    }
+}
+
 std::size_t TweenSystem::activeCount() const {
     return static_cast<std::size_t>(
         std::count_if(_tweens.begin(), _tweens.end(), [](const auto& t) { return t->alive; }));
@@ -56,9 +66,12 @@ void TweenSystem::animate(float dt) {
         }
         t->advance(t->ignoreTimeScale ? time.unscaledDeltaTime : dt);
     }
-    for (const auto& t : _tweens)
-        if (!t->alive && t.use_count() == 1) _spare.push_back(t);
-    std::erase_if(_tweens, [](const auto& t) { return !t->alive; });
+    for (auto& t : _held)
+        if (t.use_count() == 1) _spare.push_back(std::move(t));
+    std::erase_if(_held, [](const auto& t) { return !t; });
+    for (auto& t : _tweens)
+        if (!t->alive) (t.use_count() == 1 ? _spare : _held).push_back(std::move(t));
+    std::erase_if(_tweens, [](const auto& t) { return !t; });
 }
 
 void TweenSystem::objectDestroyed(GameObject& object) {

@@ -23,6 +23,8 @@ public:
     // Takes the tween over; it is first stepped in the frame after this one.
     Tween start(TweenState state);
     std::size_t activeCount() const;
+    // Makes spare tweens until count are ready, so that the first tweens of a scene take no memory.
+    void reserve(std::size_t count);
 
     void animate(float dt) override;
     void objectDestroyed(GameObject& object) override;
@@ -34,6 +36,9 @@ private:
     // Finished tweens no handle holds any more, kept to be started again: a turn's tweens take no
     // new memory once the first turns have run (the system itself is made at the first tween).
     std::vector<std::shared_ptr<TweenState>> _spare;
+    // Finished tweens a handle still holds (a component keeps the handle of its last tween): they
+    // become spare once the last handle lets go, instead of being freed.
+    std::vector<std::shared_ptr<TweenState>> _held;
 };
 
 }  // namespace vx

@@ -7,6 +7,8 @@
 
 namespace vx {
 
+void Label::setText(std::string_view text) { _text.assign(text); }
+
 Vec2 Label::preferredSize() {
     TextLayout probe;
     probe.layout(Runtime::current().system<FontLibrary>(), _text, _style, _fontSize, 0.0f, _lineSpacing);

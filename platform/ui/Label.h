@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/ui/FontLibrary.h"
 #include "platform/ui/TextLayout.h"
@@ -17,7 +18,9 @@ public:
     enum class VAlign { Top, Middle, Bottom };
 
     const std::string& text() const { return _text; }
-    void setText(std::string text) { _text = std::move(text); }
+    // Copied into the label's own string, whose memory is kept: a text no longer than one shown
+    // before takes no new memory.
+    void setText(std::string_view text);
     float fontSize() const { return _fontSize; }
     void setFontSize(float size) { _fontSize = size; }
     FontStyle style() const { return _style; }

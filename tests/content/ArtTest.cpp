@@ -1,13 +1,22 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "content/art/DuelArt.h"
 #include "content/art/Flags.h"
 #include "content/art/Kits.h"
 #include "content/art/ShirtNumbers.h"
 #include "content/art/StadiumTextures.h"
+#include "platform/core/Runtime.h"
+#include "platform/render/ArtCache.h"
+#include "platform/render/PowerOfTwo.h"
+#include "platform/ui/SpriteAtlas.h"
 #include "tournament/Constants.h"
 
 using namespace vx;
@@ -228,4 +237,55 @@ TEST(ArtTest, SkyBrightensTowardTheHorizonAndCrowdFillsItsTile) {
     ASSERT_EQ(crowd.width, 256);
     ASSERT_EQ(crowd.height, 256);
     for (std::size_t k = 3; k < crowd.rgba.size(); k += 4) ASSERT_EQ(crowd.rgba[k], 255);
+}
+
+TEST(ArtTest, TheDuelsPicturesAreDrawnAheadIntoTheArtCache) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("vx-duel-art-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    ArtCache::open(dir.string(), "build A");
+    const std::vector<std::string> names = {"Ball",
+                                            "Grass",
+                                            "Crowd",
+                                            "Sky",
+                                            "Boards",
+                                            "Net",
+                                            "Goal Icon",
+                                            "Goal Icon Normal",
+                                            "Goal Icon Critical",
+                                            "duel_ball",
+                                            "duel_tutorial",
+                                            "duel_swipe_cue"};
+    prefetchDuelArt();
+    std::vector<Image> drawn;
+    for (const std::string& name : names) drawn.push_back(duelTexture(name)());
+    EXPECT_EQ(drawn[0].rgba, makeBallTexture().rgba);
+    // The next run reads them back.
+    ArtCache::close();
+    ArtCache::open(dir.string(), "build A");
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_TRUE(std::filesystem::exists(ArtCache::pathFor(names[i]))) << names[i];
+        const Image image = duelTexture(names[i])();
+        ASSERT_FALSE(image.empty()) << names[i];
+        EXPECT_EQ(image.rgba, drawn[i].rgba) << names[i];
+        // Power-of-two sides: the software GL driver builds a shader per mix of sides it samples.
+        EXPECT_EQ(image.width & (image.width - 1), 0) << names[i];
+        EXPECT_EQ(image.height & (image.height - 1), 0) << names[i];
+    }
+    EXPECT_THROW(duelTexture("Grass "), std::invalid_argument);
+    ArtCache::close();
+    std::filesystem::remove_all(dir);
+
+    // The sprites show their drawn size from the corner of the padded picture.
+    Runtime runtime;
+    SpriteAtlas& atlas = runtime.system<SpriteAtlas>();
+    addDuelSprites(atlas);
+    const SpriteInfo* tutorial = atlas.find("duel_tutorial");
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_EQ(tutorial->size, Vec2(800.0f, 600.0f));
+    EXPECT_EQ(tutorial->uvMax, Vec2(800.0f / 1024.0f, 600.0f / 1024.0f));
+    const Image& pixels = tutorial->texture->pixels();
+    EXPECT_EQ(pixels.width, 1024);
+    EXPECT_EQ(pixels.height, 1024);
+    EXPECT_EQ(pixels.rgba, padToPowerOfTwo(makeTutorialArt(800, 600)).rgba);
 }

@@ -220,12 +220,15 @@ TEST_F(ShootAITest, KickRaisesShootAndMarksEveryPathPoint) {
     for (std::size_t i = 0; i < markers._gos.size(); ++i)
         EXPECT_EQ(markers._gos[i]->transform().position(), ai->_ballPath[i]);
 
-    const auto first = markers._gos;
     ai->shoot(SDirection::Right, 0.5f, 0.5f);
     rt->tick(kFrame);
-    for (vx::GameObject* old : first)
-        for (auto& live : rt->objects()) EXPECT_NE(live.get(), old) << "the previous markers are destroyed";
-    EXPECT_EQ(markers._gos.size(), ai->_ballPath.size());
+    ASSERT_EQ(markers._gos.size(), ai->_ballPath.size());
+    std::size_t shown = 0;
+    for (auto& live : rt->objects())
+        if (live->name() == "Path Point" && live->activeInHierarchy()) ++shown;
+    EXPECT_EQ(shown, ai->_ballPath.size()) << "only the new path is marked: the previous markers are gone";
+    for (std::size_t i = 0; i < markers._gos.size(); ++i)
+        EXPECT_EQ(markers._gos[i]->transform().position(), ai->_ballPath[i]);
     Shoot::EventShoot.remove(token);
 }
 

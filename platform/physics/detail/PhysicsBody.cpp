@@ -16,20 +16,14 @@ void composeDown(const Transform& t, Vec3& position, Quat& rotation, Vec3& scale
         scale = t.localScale();
         return;
     }
-    const PhysicsBody::PoseCache::Entry* known = nullptr;
-    if (cache)
-        for (const auto& e : cache->entries)
-            if (e.transform == parent) known = &e;
-    if (known) {
+    PhysicsBody::PoseCache::Entry* known = cache ? &cache->slot(parent) : nullptr;
+    if (known && known->transform == parent && known->pass == cache->pass) {
         position = known->position;
         rotation = known->rotation;
         scale = known->scale;
     } else {
         composeDown(*parent, position, rotation, scale, cache);
-        if (cache) {
-            cache->entries[cache->next] = {parent, position, rotation, scale};
-            cache->next = (cache->next + 1) % cache->entries.size();
-        }
+        if (known) *known = {parent, cache->pass, position, rotation, scale};
     }
     position += rotation * (scale * t.localPosition());
     rotation = rotation * t.localRotation();
@@ -40,6 +34,8 @@ void composeDown(const Transform& t, Vec3& position, Quat& rotation, Vec3& scale
 void PhysicsBody::worldPose(const Transform& t, Vec3& position, Quat& rotation, PoseCache* cache) {
     Vec3 scale;
     composeDown(t, position, rotation, scale, cache);
+    // A body is often the parent of the next one (a limb of the one before).
+    if (cache) cache->slot(&t) = {&t, cache->pass, position, rotation, scale};
 }
 
 void PhysicsBody::pushTransform(bool refreshBounds, PoseCache* cache) {

@@ -30,18 +30,24 @@ inline Quat toVx(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 struct PhysicsBody {
     // World poses of transforms by composing rotations down their parents, cheaper than the
     // transforms' matrices; the same sums both write and compare, so results agree exactly.
-    // A cache remembers the last few transforms posed, so that the parts of one figure, posed one
-    // after the other, share their parents' work. Only while no transform changes.
+    // A cache remembers the parents posed in one pass, so that the parts of one figure share their
+    // parents' work: a slot per transform by its address, where a parent taking another's slot is
+    // only worked out again. Only while no transform changes; clear() starts the next pass.
     struct PoseCache {
         struct Entry {
             const Transform* transform = nullptr;
+            std::uint64_t pass = 0;  // the pass it was posed in
             Vec3 position{0.0f};
             Quat rotation{1, 0, 0, 0};
             Vec3 scale{1.0f};
         };
-        std::array<Entry, 8> entries;
-        std::size_t next = 0;  // the entry to overwrite next
-        void clear() { entries.fill({}); }
+        std::array<Entry, 64> entries;
+        std::uint64_t pass = 1;
+        void clear() { ++pass; }
+        Entry& slot(const Transform* t) {
+            const auto a = reinterpret_cast<std::uintptr_t>(t);
+            return entries[((a >> 4) ^ (a >> 10)) % entries.size()];
+        }
     };
 
     // Room for a body of a few colliders from the start, so building it (again) allocates nothing.
