@@ -15,8 +15,8 @@ class GameObject;
 
 // Owns every sound of the match scene: one audio object per identifier and kind (background or
 // effect), reused after, so a sound played again restarts instead of doubling. The effects' objects
-// are made at the start (with the sound switch on), the others on their first play. Mutes backgrounds and effects by kind, and nothing plays while the player's sound
-// switch is off.
+// are made at the start (with the sound switch on), the others on their first play. Mutes
+// backgrounds and effects by kind, and nothing plays while the player's sound switch is off.
 class SoundManager : public vx::Component {
 public:
     static inline SoundManager* share = nullptr;

@@ -15,7 +15,9 @@ public:
     // otherwise only the latest frameLimit frames are kept.
     void start(const Pose& first, int frameLimit);
     // The memory start() takes for that limit, taken now.
-    void reserve(int frameLimit) { _frames.reserve(frameLimit > 0 ? static_cast<std::size_t>(frameLimit) : kReserveFrames); }
+    void reserve(int frameLimit) {
+        _frames.reserve(frameLimit > 0 ? static_cast<std::size_t>(frameLimit) : kReserveFrames);
+    }
     void stop() { _recording = false; }
     bool isRecording() const { return _recording; }
     // Appends the pose shown after dt more seconds (a step of 0 seconds replaces the last frame).

@@ -39,8 +39,8 @@ public:
     void update(float realSeconds) override;
 
     const std::vector<PlayRecord>& plays() const { return _plays; }  // oldest first
-    std::size_t playCount() const { return _playCount; }            // every play since the start
-    std::size_t stopCount() const { return _stopCount; }            // stop() calls that ended a voice
+    std::size_t playCount() const { return _playCount; }             // every play since the start
+    std::size_t stopCount() const { return _stopCount; }             // stop() calls that ended a voice
     double time() const { return _time; }
     // The voice's own volume, and what would reach the speakers (times the master); 0 when not playing.
     float volume(VoiceId voice) const;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 #include <functional>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "platform/core/Math.h"
 

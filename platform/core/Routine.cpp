@@ -41,7 +41,8 @@ void* Routine::promise_type::operator new(std::size_t size) {
         t_free[c] = head->next;
         return head;
     }
-    return ::operator new(c * kGrain);
+    const std::size_t bytes = c * kGrain;  // the whole class, so that any frame of it fits later
+    return ::operator new(bytes);
 }
 
 void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {

@@ -172,6 +172,11 @@ struct PhysicsWorld::Impl {
 
     using ByObject = std::unordered_map<const GameObject*, PhysicsBody*>;
     static constexpr std::size_t kSpares = 16;  // bodies kept for reuse, at most
+    // Blank spares (with no object) made after a scene's bodies were built, so that the wall
+    // players first shown in the early turns, before enough bodies were left behind, allocate none
+    // of ours: a turn takes its new players before the last turn's become spares.
+    static constexpr std::size_t kBlanks = 12;
+    static constexpr int kSceneBuild = 16;  // bodies built at once that are taken for a scene's build
 
     std::vector<std::unique_ptr<PhysicsBody>> bodies;  // in creation order, which is Bullet's order too
     ByObject byObject;
@@ -386,10 +391,13 @@ struct PhysicsWorld::Impl {
     void applyChanges() {
         if (dispatching) return;
         bool emptied = false;
+        int built = 0;
         for (auto& b : bodies) {
             if (!b->dirty) continue;
             build(*b);
-            if (!b->body) {
+            if (b->body) {
+                ++built;
+            } else {
                 auto it = byObject.find(b->object);  // the object may be gone: its address is only a key
                 if (it != byObject.end() && it->second == b.get()) {
                     if (spareEntries.size() < kSpares)
@@ -400,6 +408,7 @@ struct PhysicsWorld::Impl {
                 emptied = true;
             }
         }
+        if (built >= kSceneBuild) makeBlanks();
         if (!emptied) return;
         // The bodies left keep their order; the emptied ones become spares or are freed.
         std::size_t kept = 0;
@@ -407,11 +416,20 @@ struct PhysicsWorld::Impl {
             if (bodies[i]->body) {
                 if (kept != i) bodies[kept] = std::move(bodies[i]);
                 ++kept;
-            } else if (spares.size() < kSpares) {
+            } else if (spares.size() < kSpares || !spares.front()->object) {
+                if (spares.size() == kSpares) spares.erase(spares.begin());  // a blank makes room
                 spares.push_back(std::move(bodies[i]));
             }
         }
         bodies.resize(kept);
+    }
+
+    // Blanks go first, so a body left behind is taken before them.
+    void makeBlanks() {
+        std::size_t blanks = 0;
+        while (blanks < spares.size() && !spares[blanks]->object) ++blanks;
+        for (; blanks < kBlanks && spares.size() < kSpares; ++blanks)
+            spares.insert(spares.begin(), std::make_unique<PhysicsBody>());
     }
 
     void pushTransforms(bool refreshBounds) {

@@ -81,3 +81,20 @@ TEST_F(RunAfterTest, ActionsOfAnEndedSceneNeverRun) {
     EXPECT_TRUE(ran.empty());
     RunAfter::removeTasks(&ownerA);  // the list no longer names the freed carrier
 }
+
+TEST_F(RunAfterTest, AnIdleCarrierTakesTheNextActionOfItsSceneOnly) {
+    Runtime::registerScene("RunAfterScene", [] {});
+    rt.loadScene("RunAfterScene");
+    RunAfter::reserve(&ownerA, 1);
+    rt.tick(0.1f);
+    const std::size_t objects = rt.objects().size();
+    for (const char* name : {"first", "second"}) {
+        RunAfter::runAfter(&ownerA, [&, name] { ran.push_back(name); }, 0.1f);
+        run(0.3f);
+        EXPECT_EQ(rt.objects().size(), objects) << name << ": the reserved carrier took it";
+    }
+    rt.loadScene("RunAfterScene");  // the idle carrier goes with its scene
+    RunAfter::runAfter(&ownerA, [&] { ran.push_back("new scene"); }, 0.1f);
+    run(0.3f);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second", "new scene"}));
+}

@@ -131,4 +131,14 @@ TEST_F(SchedulerTest, StoppingEndsOnlyTheRoutinesOfThatOwnerOrId) {
     EXPECT_FALSE(scheduler.isInvoking(b, "call"));
 }
 
+TEST(RoutineFrameTest, AFreedFrameIsTakenByTheNextRoutineOfItsSize) {
+    int resumes = 0;
+    Routine::Handle first = forever(&resumes).release();
+    void* const frame = first.address();
+    first.destroy();
+    Routine::Handle second = forever(&resumes).release();
+    EXPECT_EQ(second.address(), frame) << "a routine started every turn takes no new memory";
+    second.destroy();
+}
+
 }  // namespace

@@ -400,4 +400,39 @@ TEST(PhysicsWorldTest, FigureShownAgainElsewhereStandsThereWithItsValuesAndAlloc
     }
 }
 
+// A match's scene built at once, then turns as the wall plays them: every player hidden, a few
+// picked and shown again elsewhere. A turn takes its players' bodies before the last turn's are
+// left behind, and the first turns allocate nothing even so.
+TEST(PhysicsWorldTest, WallSetUpInTheFirstTurnsAllocatesNothing) {
+    PhysicsScene s;
+    for (int i = 0; i < 16; ++i) {
+        GameObject& stand = GameObject::create("Stand");
+        stand.transform().setPosition({-20.0f + 2.5f * static_cast<float>(i), 1, 20});
+        stand.addComponent<BoxCollider>().setSize({1, 2, 1});
+    }
+    std::vector<GameObject*> wall;
+    for (int i = 0; i < 6; ++i) {
+        wall.push_back(&GameObject::create("Figure"));
+        buildWallFigure(*wall.back());
+    }
+    s.world().fixedStep(kStep);
+
+    g_allocations = 0;
+    g_countAllocations = true;
+    int shown = 0;
+    for (int turn = 0; turn < 8; ++turn) {
+        for (GameObject* f : wall) f->setActive(false);
+        shown = 3 + turn % 4;
+        for (int i = 0; i < shown; ++i) {
+            GameObject& f = *wall[static_cast<std::size_t>((5 * turn + i) % 6)];
+            f.transform().setPosition({0.5f * static_cast<float>(i) + 0.1f * static_cast<float>(turn), 0.9f, 9});
+            f.setActive(true);
+        }
+        s.world().fixedStep(kStep);
+    }
+    g_countAllocations = false;
+    EXPECT_EQ(g_allocations, 0u);
+    EXPECT_EQ(s.world().bodyCount(), 16 + shown);
+}
+
 }  // namespace
