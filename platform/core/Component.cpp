@@ -14,6 +14,7 @@ bool Component::isActiveAndEnabled() const { return _enabled && !_destroyed && _
 void Component::setEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    ++s_stateVersion;
     if (!_awoken || _destroyed || !_gameObject->activeInHierarchy()) return;
     if (enabled && !_enabledCalled) {
         _enabledCalled = true;

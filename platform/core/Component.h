@@ -29,6 +29,10 @@ public:
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
     bool isDestroyed() const { return _destroyed; }
+    // Every component added, started, enabled, disabled or destroyed anywhere takes the next
+    // version, so what depends only on those flags (who gets the per-frame hooks, the widget
+    // layout) can be kept while it stays the same.
+    static std::uint64_t stateVersion() { return s_stateVersion; }
 
     // Delayed calls by name, in game time; delivered once per frame after the per-frame hooks.
     void invoke(const std::string& name, float delay, std::function<void()> call);
@@ -64,6 +68,7 @@ private:
     friend class GameObject;
     friend class Runtime;
     static constexpr std::uint8_t kUpdateHook = 1, kLateUpdateHook = 2, kFixedUpdateHook = 4;
+    static inline std::uint64_t s_stateVersion = 1;
     GameObject* _gameObject = nullptr;
     std::uint8_t _hooks = kUpdateHook | kLateUpdateHook | kFixedUpdateHook;  // hooks of its own, as far as known
     bool _enabled = true;

@@ -59,6 +59,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     c._gameObject = this;
     _components.push_back(std::move(component));
     forgetLookups();
+    ++Component::s_stateVersion;
     Runtime::current().registerComponent(c);
 }
 

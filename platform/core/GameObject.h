@@ -43,6 +43,8 @@ public:
     bool activeInHierarchy() const { return _activeVersion == s_hierarchyVersion ? _activeCached : refreshActive(); }
     void setActive(bool active);
     bool isDestroyed() const { return _destroyed; }
+    // Advances with every setActive and reparenting anywhere.
+    static std::uint64_t hierarchyVersion() { return s_hierarchyVersion; }
     bool survivesLoad() const;
     int sceneIndex() const { return _scene; }
 

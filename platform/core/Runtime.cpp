@@ -45,9 +45,9 @@ GameObject& Runtime::createObject(std::string name, Transform* parent) {
 
 void Runtime::registerComponent(Component& c) {
     _components.push_back(&c);
-    _updaters.push_back(&c);
-    _lateUpdaters.push_back(&c);
-    _fixedUpdaters.push_back(&c);
+    _updaters.all.push_back(&c);
+    _lateUpdaters.all.push_back(&c);
+    _fixedUpdaters.all.push_back(&c);
     if (_buildDepth > 0)
         _pendingAwake.push_back(&c);
     else
@@ -106,6 +106,7 @@ void Runtime::destroyObject(GameObject& go) {
     if (go._destroyed) return;
     go._destroyed = true;
     go.forgetLookups();
+    ++Component::s_stateVersion;
     for (auto& c : go._components) {
         if (c->_destroyed) continue;
         c->_destroyed = true;
@@ -119,6 +120,7 @@ void Runtime::destroyComponent(Component& c) {
     if (c._destroyed) return;
     c._destroyed = true;
     c._gameObject->forgetLookups();
+    ++Component::s_stateVersion;
     dropScheduled(c);
     _componentDestroyQueue.push_back(&c);
 }
@@ -158,9 +160,10 @@ void Runtime::flushDestroyed() {
         }
         auto isDead = [](Component* c) { return c->_destroyed; };
         std::erase_if(_components, isDead);
-        std::erase_if(_updaters, isDead);
-        std::erase_if(_lateUpdaters, isDead);
-        std::erase_if(_fixedUpdaters, isDead);
+        for (HookList* l : {&_updaters, &_lateUpdaters, &_fixedUpdaters}) {
+            std::erase_if(l->all, isDead);
+            std::erase_if(l->running, isDead);
+        }
         std::erase_if(_pendingStart, isDead);
         std::erase_if(_pendingAwake, isDead);
         for (Component* c : comps) {
@@ -206,20 +209,53 @@ void Runtime::tick(float realSeconds) {
 }
 
 template <class Call>
-void Runtime::runHook(std::vector<Component*>& list, std::uint8_t hook, Call call) {
+void Runtime::runHook(HookList& list, std::uint8_t hook, Call call) {
+    const auto runs = [](const Component* c) {
+        return c->_started && c->_enabled && !c->_destroyed && c->_gameObject->activeInHierarchy();
+    };
+    const auto unchanged = [&list] {
+        return list.componentsVersion == Component::stateVersion() &&
+               list.hierarchyVersion == GameObject::hierarchyVersion();
+    };
+    if (!unchanged()) {
+        list.running.clear();
+        for (Component* c : list.all)
+            if (runs(c)) list.running.push_back(c);
+        list.componentsVersion = Component::stateVersion();
+        list.hierarchyVersion = GameObject::hierarchyVersion();
+    }
     bool dropped = false;
-    // By index: a hook may create components, which join the end of the list (unstarted, so not
-    // called this time).
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        Component* c = list[i];
-        if (!c->_started || !c->_enabled || c->_destroyed || !c->_gameObject->activeInHierarchy()) continue;
+    for (std::size_t k = 0; k < list.running.size(); ++k) {
+        Component* c = list.running[k];
+        if (!runs(c)) continue;  // switched off by a hook earlier in this pass
         call(*c);
-        if (!(c->_hooks & hook)) {
-            list[i] = nullptr;
+        const bool drop = !(c->_hooks & hook);
+        if (!drop && unchanged()) continue;
+        std::size_t i = static_cast<std::size_t>(std::find(list.all.begin(), list.all.end(), c) - list.all.begin());
+        if (drop) {
+            list.all[i] = nullptr;
             dropped = true;
         }
+        if (unchanged()) continue;
+        // The hook changed whose hooks run: the rest of the pass goes through the whole list as it
+        // stands now. By index: a hook may create components, which join the end of the list
+        // (unstarted, so not called this time).
+        for (++i; i < list.all.size(); ++i) {
+            c = list.all[i];
+            if (!c || !runs(c)) continue;
+            call(*c);
+            if (!(c->_hooks & hook)) {
+                list.all[i] = nullptr;
+                dropped = true;
+            }
+        }
+        list.componentsVersion = 0;  // the short list no longer holds
+        break;
     }
-    if (dropped) std::erase(list, nullptr);
+    if (dropped) {
+        std::erase(list.all, nullptr);
+        list.componentsVersion = 0;
+    }
 }
 
 void Runtime::runStarts() {
@@ -230,6 +266,7 @@ void Runtime::runStarts() {
         } else if (c->isActiveAndEnabled()) {
             _pendingStart.erase(_pendingStart.begin() + static_cast<std::ptrdiff_t>(i));
             c->_started = true;
+            ++Component::s_stateVersion;
             c->start();
         } else {
             ++i;

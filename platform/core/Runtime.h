@@ -157,10 +157,19 @@ private:
 
     void runStarts();
     void runFixedSteps();
-    // Calls one per-frame or physics-step hook on every started, shown and enabled component of the
-    // list, in creation order, and drops those found to have no hook of their own.
+    // The components that may have one of the per-frame or physics-step hooks, in creation order,
+    // and of those the ones that were started, enabled and shown at the kept versions of the
+    // components' flags and the hierarchy. Most components sit on hidden or finished objects, so a
+    // frame goes through the short list while nobody's flags change.
+    struct HookList {
+        std::vector<Component*> all;
+        std::vector<Component*> running;
+        std::uint64_t componentsVersion = 0, hierarchyVersion = 0;
+    };
+    // Calls one hook on every started, shown and enabled component of the list, in creation order,
+    // and drops those found to have no hook of their own.
     template <class Call>
-    void runHook(std::vector<Component*>& list, std::uint8_t hook, Call call);
+    void runHook(HookList& list, std::uint8_t hook, Call call);
     void applySceneLoads();
     void doLoad(const std::string& name);
     void flushDestroyed();
@@ -179,7 +188,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Component*> _components;  // every live component, in creation order
     // The components that may have an update, lateUpdate or fixedUpdate of their own, in creation order.
-    std::vector<Component*> _updaters, _lateUpdaters, _fixedUpdaters;
+    HookList _updaters, _lateUpdaters, _fixedUpdaters;
     std::vector<Component*> _pendingStart;
     std::vector<Component*> _pendingAwake;
     std::vector<GameObject*> _destroyQueue;

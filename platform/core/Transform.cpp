@@ -60,14 +60,10 @@ Vec3 Transform::lossyScale() const {
     return _worldScale;
 }
 
-void Transform::setPosition(const Vec3& world) {
-    _localPosition = _parent ? _parent->inverseTransformPoint(world) : world;
-    changed();
-}
+void Transform::setPosition(const Vec3& world) { write(_localPosition, _parent ? _parent->inverseTransformPoint(world) : world); }
 
 void Transform::setRotation(const Quat& world) {
-    _localRotation = glm::normalize(_parent ? glm::inverse(_parent->rotation()) * world : world);
-    changed();
+    write(_localRotation, glm::normalize(_parent ? glm::inverse(_parent->rotation()) * world : world));
 }
 
 Vec3 Transform::transformPoint(const Vec3& local) const { return Vec3(localToWorldMatrix() * Vec4(local, 1.0f)); }
@@ -94,6 +90,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
     if (_parent) _parent->_children.push_back(this);
     forgetWorld();
     _writtenAt = ++s_writes;
+    if (_watched) ++s_watchedWrites;
     if (keepWorld) {
         setPosition(p);
         setRotation(r);

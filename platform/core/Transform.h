@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -25,22 +26,12 @@ public:
     Quat localRotation() const { return _localRotation; }
     Vec3 localScale() const { return _localScale; }
     Vec3 localEulerAngles() const { return eulerFromQuat(_localRotation); }
-    void setLocalPosition(const Vec3& p) {
-        _localPosition = p;
-        changed();
-    }
-    void setLocalRotation(const Quat& q) {
-        _localRotation = glm::normalize(q);
-        changed();
-    }
-    void setLocalScale(const Vec3& s) {
-        _localScale = s;
-        changed();
-    }
-    void setLocalEulerAngles(const Vec3& degrees) {
-        _localRotation = quatFromEuler(degrees);
-        changed();
-    }
+    // Writing a value a transform already holds, to the bit, changes nothing: it keeps its world
+    // values and its write stamp (a pose applied again each frame moves nothing).
+    void setLocalPosition(const Vec3& p) { write(_localPosition, p); }
+    void setLocalRotation(const Quat& q) { write(_localRotation, glm::normalize(q)); }
+    void setLocalScale(const Vec3& s) { write(_localScale, s); }
+    void setLocalEulerAngles(const Vec3& degrees) { write(_localRotation, quatFromEuler(degrees)); }
 
     Vec3 position() const;
     Quat rotation() const;
@@ -90,6 +81,10 @@ public:
             if (t->_writtenAt > stamp) return true;
         return false;
     }
+    // A cache of local values (the widget layout) watches the transforms it reads: a write to a
+    // watched transform's position, rotation, scale or parent takes the next watched stamp.
+    void watch() const { _watched = true; }
+    static std::uint64_t watchedWriteStamp() { return s_watchedWrites; }
 
 private:
     friend class GameObject;
@@ -99,9 +94,16 @@ private:
     static constexpr std::uint8_t kMatrix = 1, kInverse = 2, kRotation = 4, kScale = 8;
     void changed() {
         _writtenAt = ++s_writes;
+        if (_watched) ++s_watchedWrites;
         if (_known) forgetWorld();
     }
     void forgetWorld();  // here and below
+    template <class V>
+    void write(V& field, const V& value) {
+        if (std::memcmp(&field, &value, sizeof(V)) == 0) return;
+        field = value;
+        changed();
+    }
 
     GameObject& _owner;
     Vec3 _localPosition{0.0f};
@@ -111,7 +113,9 @@ private:
     std::vector<Transform*> _children;
     std::uint64_t _writtenAt = 0;
     static inline std::uint64_t s_writes = 0;
+    static inline std::uint64_t s_watchedWrites = 0;
     mutable std::uint8_t _known = 0;
+    mutable bool _watched = false;
     mutable Mat4 _world{1.0f};
     mutable Mat4 _worldInverse{1.0f};
     mutable Quat _worldRotation{1, 0, 0, 0};

@@ -50,6 +50,36 @@ public:
         return false;
     }
 
+    // Bullet's own velocities of kinematic bodies, in its order, except that one of ours standing
+    // still owes them until they are read (see PhysicsBody::velocityDue).
+    void saveKinematicState(btScalar timeStep) override {
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
+            if (!body || body->getActivationState() == ISLAND_SLEEPING || !body->isKinematicObject()) continue;
+            auto* b = static_cast<PhysicsBody*>(body->getUserPointer());
+            if (b && !body->getMotionState() && timeStep != btScalar(0) &&
+                sameBits(body->getInterpolationWorldTransform(), body->getWorldTransform())) {
+                b->velocityDue = timeStep;
+                continue;
+            }
+            if (b) b->velocityDue = 0;
+            body->saveKinematicState(timeStep);
+        }
+    }
+
+    // The solver reads the velocities of kinematic bodies in contact with moving ones.
+    void solveConstraints(btContactSolverInfo& info) override {
+        for (int i = 0; i < m_dispatcher1->getNumManifolds(); ++i) {
+            const btPersistentManifold* m = m_dispatcher1->getManifoldByIndexInternal(i);
+            const btCollisionObject* a = m->getBody0();
+            const btCollisionObject* c = m->getBody1();
+            if (a->isStaticOrKinematicObject() == c->isStaticOrKinematicObject()) continue;
+            const btCollisionObject* still = a->isStaticOrKinematicObject() ? a : c;
+            if (const auto* b = static_cast<const PhysicsBody*>(still->getUserPointer())) b->settleVelocity();
+        }
+        btDiscreteDynamicsWorld::solveConstraints(info);
+    }
+
     // Bullet's own refresh of every body's bounds, in its order and with its values, except that a
     // static or kinematic body that was not placed since hands the broadphase its last bounds again
     // instead of working them out from its shape once more. (Skipping the broadphase call would
@@ -147,7 +177,9 @@ struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
 int steadiness(const PhysicsBody& b) { return b.dynamic ? 0 : b.kinematic ? 1 : 2; }
 
 Vec3 velocityOf(const PhysicsBody& b) {
-    return b.body && (b.dynamic || b.kinematic) ? toVx(b.body->getLinearVelocity()) : Vec3(0.0f);
+    if (!b.body || !(b.dynamic || b.kinematic)) return Vec3(0.0f);
+    b.settleVelocity();
+    return toVx(b.body->getLinearVelocity());
 }
 
 }  // namespace
@@ -278,6 +310,7 @@ struct PhysicsWorld::Impl {
             b.rigidbody->_angularVelocity = toVx(b.body->getAngularVelocity());
         }
         world.removeRigidBody(b.body.get());
+        b.velocityDue = 0;
         b.bodyStore = std::move(b.body);
     }
 

@@ -78,7 +78,11 @@ void Rigidbody::applyContinuousCollision() {
     b.setCcdSweptSphereRadius(inner * btScalar(0.9));
 }
 
-Vec3 Rigidbody::velocity() const { return moves() ? toVx(_body->body->getLinearVelocity()) : _velocity; }
+Vec3 Rigidbody::velocity() const {
+    if (!moves()) return _velocity;
+    _body->settleVelocity();
+    return toVx(_body->body->getLinearVelocity());
+}
 
 void Rigidbody::setVelocity(const Vec3& v) {
     _velocity = v;
@@ -88,7 +92,11 @@ void Rigidbody::setVelocity(const Vec3& v) {
     }
 }
 
-Vec3 Rigidbody::angularVelocity() const { return moves() ? toVx(_body->body->getAngularVelocity()) : _angularVelocity; }
+Vec3 Rigidbody::angularVelocity() const {
+    if (!moves()) return _angularVelocity;
+    _body->settleVelocity();
+    return toVx(_body->body->getAngularVelocity());
+}
 
 void Rigidbody::setAngularVelocity(const Vec3& w) {
     _angularVelocity = w;

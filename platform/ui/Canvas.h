@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/ui/Widget.h"
 
 namespace vx {
 
@@ -22,16 +23,31 @@ public:
     Canvas();
 
     Vec2 referenceResolution() const { return _referenceResolution; }
-    void setReferenceResolution(Vec2 r) { _referenceResolution = r; }
+    void setReferenceResolution(Vec2 r) {
+        _referenceResolution = r;
+        Widget::layoutInputChanged();
+    }
     ScaleMode scaleMode() const { return _scaleMode; }
-    void setScaleMode(ScaleMode mode) { _scaleMode = mode; }
+    void setScaleMode(ScaleMode mode) {
+        _scaleMode = mode;
+        Widget::layoutInputChanged();
+    }
     float match() const { return _match; }
-    void setMatch(float match) { _match = match; }
+    void setMatch(float match) {
+        _match = match;
+        Widget::layoutInputChanged();
+    }
     // Layers draw in ascending order; equal orders in the order the canvases were made.
     int sortOrder() const { return _sortOrder; }
-    void setSortOrder(int order) { _sortOrder = order; }
+    void setSortOrder(int order) {
+        _sortOrder = order;
+        Widget::layoutInputChanged();
+    }
     bool overrideSorting() const { return _overrideSorting; }
-    void setOverrideSorting(bool on) { _overrideSorting = on; }
+    void setOverrideSorting(bool on) {
+        _overrideSorting = on;
+        Widget::layoutInputChanged();
+    }
 
     // Screen pixels per reference pixel for a screen size.
     float scaleFor(Vec2 screen) const;

@@ -36,6 +36,7 @@ void Control::setPointerState(bool held, bool hovered) {
 void Control::applyTint() {
     Widget* w = widget();
     if (!w) return;
+    Widget::layoutInputChanged();  // the tint carries to the children at layout
     if (!_interactable)
         w->_tint = _tints.disabled;
     else if (_held)

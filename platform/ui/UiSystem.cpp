@@ -48,11 +48,15 @@ UiSystem::UiSystem(Runtime& runtime) : _runtime(runtime) {
     _drawOrder.reserve(256);
 }
 
-void UiSystem::addCanvas(Canvas& canvas) { _canvases.push_back(&canvas); }
+void UiSystem::addCanvas(Canvas& canvas) {
+    _canvases.push_back(&canvas);
+    _laidOutWith = {};
+}
 
 void UiSystem::componentDestroyed(Component& c) {
     const auto same = [&c](const Component* x) { return x == &c; };
     std::erase_if(_canvases, same);
+    _laidOutWith = {};
     if (same(_hit)) _hit = nullptr;
     if (same(_pressControl)) _pressControl = nullptr;
     if (same(_heldControl)) _heldControl = nullptr;
@@ -73,7 +77,16 @@ std::size_t UiSystem::newLayer(int order) {
     return _layerCount++;
 }
 
+UiSystem::LayoutInputs UiSystem::layoutInputs() const {
+    return {_runtime.screenWidth(),       _runtime.screenHeight(), GameObject::hierarchyVersion(),
+            Component::stateVersion(),    Widget::layoutVersion(), Transform::watchedWriteStamp()};
+}
+
 void UiSystem::layout() {
+    const LayoutInputs inputs = layoutInputs();
+    if (inputs == _laidOutWith) return;
+    _laidOutWith = inputs;
+    ++_layoutCount;
     const Vec2 screen(static_cast<float>(std::max(1, _runtime.screenWidth())),
                       static_cast<float>(std::max(1, _runtime.screenHeight())));
     _layerCount = 0;
@@ -107,6 +120,7 @@ void UiSystem::layout() {
 void UiSystem::visit(Transform& t, const Frame& parent, std::size_t layer, bool isLayerRoot) {
     GameObject& go = t.gameObject();
     if (go.isDestroyed() || !go.activeSelf()) return;
+    t.watch();
     Frame base = parent;
     if (!isLayerRoot)
         if (Canvas* c = go.getComponent<Canvas>(); c && c->enabled() && c->overrideSorting()) {
@@ -189,7 +203,12 @@ void UiSystem::refresh() {
     _refreshedFrame = frame;
     layout();
     const InputState& in = _runtime.input();
-    _hit = hitTest(in.pointerPosition());
+    // The same layout hit at the same point gives the same widget.
+    if (_hitLayout != _layoutCount || _hitPointer != in.pointerPosition()) {
+        _hit = hitTest(in.pointerPosition());
+        _hitLayout = _layoutCount;
+        _hitPointer = in.pointerPosition();
+    }
     Control* over = controlFor(_hit);
     if (in.pointerPressed()) {
         _closeOpenList = _openDropDown && !insideOpenList(_hit) && over != _openDropDown;

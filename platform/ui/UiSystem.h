@@ -42,7 +42,9 @@ public:
     // The widgets' quads, back to front, built on first request in a frame (after the frame's
     // after-frame hooks, when the renderer asks). Headless runs never ask, so never pay for text.
     const UiDrawList& drawList();
-    // Lays out every shown canvas now (also done each frame).
+    // Lays out every shown canvas now (also done each frame). The last layout is kept while nothing
+    // it reads has changed: the screen size, the canvases, the hierarchy, the components' flags, the
+    // widgets' and canvases' settings and the laid-out transforms.
     void layout();
     // Widgets drawn, back to front, at the last layout.
     const std::vector<Widget*>& drawOrder() const { return _drawOrder; }
@@ -67,6 +69,13 @@ private:
         int order = 0;
         std::vector<Widget*> widgets;
     };
+    // What the layout read, as versions: while they stay the same, so does the layout.
+    struct LayoutInputs {
+        int screenW = 0, screenH = 0;
+        std::uint64_t hierarchy = 0, components = 0, widgets = 0, transforms = 0;
+        bool operator==(const LayoutInputs&) const = default;
+    };
+    LayoutInputs layoutInputs() const;
     void visit(Transform& t, const Frame& parent, std::size_t layer, bool isLayerRoot);
     std::size_t newLayer(int order);
     void setPointerControls(Control* held, Control* hovered);
@@ -82,6 +91,11 @@ private:
     UiDrawList _drawList;
     std::uint64_t _drawnFrame = ~0ull;
     std::uint64_t _refreshedFrame = ~0ull;
+    LayoutInputs _laidOutWith;    // of the last layout; all zeros: none yet, or it is out of date
+    std::uint64_t _layoutCount = 0;  // layouts made
+    // The last hit test: at that pointer position, with the layout of that count.
+    Vec2 _hitPointer{0.0f};
+    std::uint64_t _hitLayout = 0;
 
     // Pointer state.
     Widget* _hit = nullptr;            // top-most target under the pointer this frame

@@ -24,6 +24,7 @@ void Widget::setPosition(Vec2 position) {
 void Widget::setAnchors(Vec2 min, Vec2 max) {
     _anchorMin = min;
     _anchorMax = max;
+    ++s_layoutVersion;
 }
 
 void Widget::place(Anchor anchor, Vec2 position, Vec2 size) {
@@ -31,12 +32,14 @@ void Widget::place(Anchor anchor, Vec2 position, Vec2 size) {
     setAnchors(p, p);
     _pivot = p;
     _size = size;
+    ++s_layoutVersion;
     setPosition(position);
 }
 
 void Widget::stretch(float left, float bottom, float right, float top) {
     setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     _size = {-(left + right), -(bottom + top)};
+    ++s_layoutVersion;
     // The pivot sits at the same fraction of the inset rectangle as of the parent.
     setPosition({left * (1.0f - _pivot.x) - right * _pivot.x, bottom * (1.0f - _pivot.y) - top * _pivot.y});
 }

@@ -37,8 +37,14 @@ public:
     Vec2 position() const;
     void setAnchors(Vec2 min, Vec2 max);
     void setAnchors(Vec2 point) { setAnchors(point, point); }
-    void setPivot(Vec2 pivot) { _pivot = pivot; }
-    void setSize(Vec2 size) { _size = size; }
+    void setPivot(Vec2 pivot) {
+        _pivot = pivot;
+        ++s_layoutVersion;
+    }
+    void setSize(Vec2 size) {
+        _size = size;
+        ++s_layoutVersion;
+    }
     void setPosition(Vec2 position);
     // Pins the widget to a point of its parent with the pivot on the same point of itself.
     void place(Anchor anchor, Vec2 position, Vec2 size);
@@ -49,18 +55,30 @@ public:
     void setColor(const Vec4& color) { _color = color; }
     // Multiplies the opacity of this widget and everything under it (a fading popup).
     float alpha() const { return _alpha; }
-    void setAlpha(float alpha) { _alpha = alpha; }
+    void setAlpha(float alpha) {
+        _alpha = alpha;
+        ++s_layoutVersion;
+    }
     // Whether the widget takes the pointer (and blocks what lies below it). A control's own widget
     // always does; plain widgets, sprites and labels do not unless asked.
     bool raycastTarget() const { return _raycastTarget; }
-    void setRaycastTarget(bool on) { _raycastTarget = on; }
+    void setRaycastTarget(bool on) {
+        _raycastTarget = on;
+        ++s_layoutVersion;
+    }
     // The smallest area round the rectangle's centre that takes the pointer, reference pixels: a
     // button drawn smaller than a fingertip is still pressed by one. Zero: the rectangle alone.
     Vec2 touchSize() const { return _touchSize; }
-    void setTouchSize(Vec2 size) { _touchSize = size; }
+    void setTouchSize(Vec2 size) {
+        _touchSize = size;
+        ++s_layoutVersion;
+    }
     // Children are cut to this widget's screen rectangle.
     bool clipChildren() const { return _clipChildren; }
-    void setClipChildren(bool on) { _clipChildren = on; }
+    void setClipChildren(bool on) {
+        _clipChildren = on;
+        ++s_layoutVersion;
+    }
 
     // Results of the last layout (each frame, before the pointer is handled and before drawing);
     // a widget that was not shown then is not laid out.
@@ -74,6 +92,12 @@ public:
     float effectiveAlpha() const { return _effectiveAlpha; }
     bool upright() const;                         // neither turned nor mirrored on the screen
     bool containsScreenPoint(Vec2 screen) const;  // inside the touch rectangle and the clip
+
+    // What the layout or the pointer's hit test reads of a widget or a canvas (besides transforms,
+    // components and the hierarchy) takes the next version when it is written, so an unchanged
+    // screen is not laid out again.
+    static std::uint64_t layoutVersion() { return s_layoutVersion; }
+    static void layoutInputChanged() { ++s_layoutVersion; }
 
 protected:
     friend class UiSystem;
@@ -89,6 +113,7 @@ protected:
                  const Vec4& color) const;
 
 private:
+    static inline std::uint64_t s_layoutVersion = 1;
     Vec2 _anchorMin{0.5f}, _anchorMax{0.5f}, _pivot{0.5f};
     Vec2 _size{100.0f, 100.0f};  // reference pixels added to the anchors' span
     Vec4 _color{1.0f};

@@ -47,6 +47,11 @@ void PhysicsBody::pushTransform(bool refreshBounds, PoseCache* cache) {
     worldPose(t, p, q, cache);
     if (p == syncedPosition && q == syncedRotation) return;
     const btTransform pose(toBullet(q), toBullet(p));  // Bullet normalises as it turns q into a matrix
+    // Inside a step the step's own velocities follow at once; outside one, a reader may come first.
+    if (refreshBounds)
+        settleVelocity();
+    else
+        velocityDue = 0;
     body->setWorldTransform(pose);
     boundsKept = false;
     // A kinematic body keeps its previous pose as the start of the move, so the step gives it the
@@ -73,6 +78,7 @@ void PhysicsBody::teleport(const Vec3& position, const Quat& rotation) {
     t.setPosition(position);
     t.setRotation(rotation);
     const btTransform pose(toBullet(glm::normalize(rotation)), toBullet(position));
+    settleVelocity();
     body->setWorldTransform(pose);
     body->setInterpolationWorldTransform(pose);
     boundsKept = false;

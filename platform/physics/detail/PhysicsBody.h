@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,18 @@ inline btVector3 toBullet(const Vec3& v) { return {v.x, v.y, v.z}; }
 inline btQuaternion toBullet(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
 inline Vec3 toVx(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline Quat toVx(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
+// Equal bit for bit (where == takes -0 for 0).
+inline bool sameBits(const btTransform& a, const btTransform& b) {
+    const auto* x = reinterpret_cast<const unsigned char*>(&a);
+    const auto* y = reinterpret_cast<const unsigned char*>(&b);
+    for (std::size_t i = 0; i < sizeof a; i += sizeof(std::uint64_t)) {
+        std::uint64_t u, v;
+        std::memcpy(&u, x + i, sizeof u);
+        std::memcpy(&v, y + i, sizeof v);
+        if (u != v) return false;
+    }
+    return true;
+}
 
 // The Bullet body of one scene object: its Rigidbody (none: static) and the colliders on that object.
 // Components only flag it dirty; the world rebuilds it before the next step or ray test.
@@ -93,6 +106,20 @@ struct PhysicsBody {
     bool boundsKept = false;
     btVector3 boundsMin{0, 0, 0};
     btVector3 boundsMax{0, 0, 0};
+
+    // A kinematic body standing still at the start of a step (the step's move starts and ends at
+    // its pose) has its velocities worked out by Bullet only when something reads them: the solver
+    // for a contact with a moving body, a contact report, a script. Nothing else does, and a move
+    // inside a step is followed by the step's own velocities, so the sums are skipped for the many
+    // still limbs nothing touches. velocityDue: the step (s) still owed, 0 if none.
+    mutable btScalar velocityDue = 0;
+    // Bullet's velocities of the step owed, from the pose it still stands at.
+    void settleVelocity() const {
+        if (velocityDue == btScalar(0)) return;
+        const btScalar step = velocityDue;
+        velocityDue = 0;
+        body->saveKinematicState(step);
+    }
 
     // Moves the Bullet body to its object's transform if that changed since the last exchange:
     // a kinematic body is carried there by the next step (with the velocity of that move), any other

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -97,6 +99,47 @@ TEST_F(RuntimeTest, InactiveObjectsGetNoFrames) {
     r.gameObject().setActive(true);
     rt.tick(0.01f);
     EXPECT_TRUE(g_calls.empty());
+}
+
+// Runs its action in its update.
+struct Actor : Component {
+    std::function<void()> action;
+    void update() override {
+        g_calls.push_back("actor.update");
+        if (action) action();
+    }
+};
+
+// A hook that hides, shows, switches off, switches on or destroys a component further down the
+// list changes whether that one is called in the same pass.
+TEST(RuntimeHooksTest, HooksSeeChangesMadeEarlierInTheSamePass) {
+    struct Case {
+        const char* what;
+        std::function<void(Recorder&)> before;  // a frame earlier
+        std::function<void(Recorder&)> action;
+        bool called;
+    };
+    const Case cases[] = {
+        {"hidden", nullptr, [](Recorder& r) { r.gameObject().setActive(false); }, false},
+        {"shown", [](Recorder& r) { r.gameObject().setActive(false); }, [](Recorder& r) { r.gameObject().setActive(true); }, true},
+        {"switched off", nullptr, [](Recorder& r) { r.setEnabled(false); }, false},
+        {"switched on", [](Recorder& r) { r.setEnabled(false); }, [](Recorder& r) { r.setEnabled(true); }, true},
+        {"destroyed", nullptr, [](Recorder& r) { GameObject::destroy(r); }, false},
+    };
+    for (const Case& c : cases) {
+        Runtime local;
+        auto& actor = GameObject::create("Actor").addComponent<Actor>();
+        auto& later = GameObject::create("Later").addComponent<Recorder>();
+        local.tick(0.01f);
+        if (c.before) c.before(later);
+        local.tick(0.01f);
+        g_calls.clear();
+        actor.action = [&] { c.action(later); };
+        local.tick(0.01f);
+        const bool called = std::find(g_calls.begin(), g_calls.end(), "r.update") != g_calls.end();
+        EXPECT_EQ(called, c.called) << c.what;
+        EXPECT_NE(std::find(g_calls.begin(), g_calls.end(), "actor.update"), g_calls.end()) << c.what;
+    }
 }
 
 struct StepCase {

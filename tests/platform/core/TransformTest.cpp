@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -85,5 +86,32 @@ TEST(TransformTest, KeptWorldValuesFollowEveryChangeAbove) {
         expectSameWorld(*kept.middle, *fresh.middle, s.name);
         for (Transform* t : {fresh.leaf, fresh.middle, fresh.root}) GameObject::destroy(t->gameObject());
         rt.tick(0.0f);
+    }
+}
+
+// A write of the value a transform holds, to the bit, is no move: the physics skips what did not
+// move by the write stamps. A zero of the other sign is another value.
+TEST(TransformTest, WritingTheHeldValueIsNoMove) {
+    Runtime rt;
+    Chain c("C");
+    c.leaf->setLocalRotation(Quat(1, 0, 0, 0));
+    struct Write {
+        const char* name;
+        std::function<void(Transform&)> write;
+        bool moves;
+    } writes[] = {
+        {"same local position", [](Transform& t) { t.setLocalPosition(t.localPosition()); }, false},
+        {"same local rotation", [](Transform& t) { t.setLocalRotation(t.localRotation()); }, false},
+        {"a zero of the other sign", [](Transform& t) { t.setLocalRotation(Quat(1, -0.0f, 0, 0)); }, true},
+        {"same local scale", [](Transform& t) { t.setLocalScale(t.localScale()); }, false},
+        {"new local position", [](Transform& t) { t.setLocalPosition(t.localPosition() + Vec3(0, 0, 1)); }, true},
+        {"new local rotation", [](Transform& t) { t.rotate({0, 5, 0}); }, true},
+    };
+    for (const Write& w : writes) {
+        const Vec3 before = c.leaf->position();
+        const std::uint64_t stamp = Transform::writeStamp();
+        w.write(*c.leaf);
+        EXPECT_EQ(c.leaf->movedSince(stamp), w.moves) << w.name;
+        if (!w.moves) EXPECT_EQ(c.leaf->position(), before) << w.name;
     }
 }

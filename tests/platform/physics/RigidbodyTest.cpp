@@ -123,4 +123,30 @@ TEST(RigidbodyTest, ChangesThatRebuildTheBodyKeepItsVelocity) {
     EXPECT_GT(ball.position().z, held.z);
 }
 
+// A kinematic limb moved once and then standing still: a script reading its velocities gets those
+// of standing still (Bullet's, worked out when read), the same however many steps it stood, and
+// never the move's.
+TEST(RigidbodyTest, KinematicBodyStandingStillReportsTheVelocitiesOfStandingStill) {
+    PhysicsScene s;
+    GameObject& limb = GameObject::create("Arm");
+    limb.addComponent<BoxCollider>().setSize({0.1f, 0.3f, 0.1f});
+    auto& kinematic = limb.addComponent<Rigidbody>();
+    kinematic.setKinematic(true);
+    s.steps(1);
+    limb.transform().setPosition({0.3f, 1.1f, -0.4f});
+    limb.transform().setRotation(angleAxis(37.0f, glm::normalize(Vec3(0.2f, 1, 0.5f))));
+    s.steps(1);
+    EXPECT_GT(glm::length(kinematic.velocity()), 100.0f) << "the move";
+    EXPECT_GT(glm::length(kinematic.angularVelocity()), 50.0f);
+
+    s.steps(1);
+    const Vec3 still = kinematic.velocity();
+    const Vec3 turning = kinematic.angularVelocity();
+    EXPECT_EQ(still, Vec3(0.0f));
+    EXPECT_LT(glm::length(turning), 0.2f) << "what is left of the turn is rounding";
+    s.steps(3);
+    EXPECT_EQ(kinematic.velocity(), still);
+    EXPECT_EQ(kinematic.angularVelocity(), turning);
+}
+
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <tuple>
+#include <vector>
+
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 #include "tests/platform/ui/UiTestScene.h"
@@ -143,6 +147,82 @@ TEST(WidgetLayoutTest, AlphaCarriesToChildrenAndOverrideSortingDrawsOnTop) {
     EXPECT_FLOAT_EQ(quads[1].color.a, 0.25f);
     EXPECT_FLOAT_EQ(quads[2].color.a, 1.0f);
     EXPECT_FLOAT_EQ(quads[3].color.a, 0.5f);
+}
+
+// What a layout gives, as far as drawing and the pointer see it.
+struct LayoutSeen {
+    std::vector<Widget*> drawOrder;
+    std::vector<std::tuple<bool, Vec2, Vec2, float>> widgets;  // laid out, screen rectangle, alpha
+    bool pointerOverUi = false;
+    bool operator==(const LayoutSeen&) const = default;
+};
+
+LayoutSeen seen(UiTestScene& s, const std::vector<Widget*>& widgets) {
+    LayoutSeen out{s.ui().drawOrder(), {}, s.ui().pointerOverUi()};
+    for (Widget* w : widgets) out.widgets.emplace_back(w->laidOut(), w->screenRect().min, w->screenRect().max, w->effectiveAlpha());
+    return out;
+}
+
+// The layout is kept while nothing it reads changes: after each kind of change the kept one must be
+// what a layout made afresh gives, and differ from the one before (or the case proves nothing).
+TEST(WidgetLayoutTest, KeptLayoutFollowsEveryChangeItReads) {
+    struct Case {
+        const char* what;
+        Vec2 pointer;  // resting there throughout
+        std::function<void(UiTestScene&, Sprite& parent, Sprite& child, Sprite& other)> change;
+    };
+    const Case cases[] = {
+        {"parent moved", {25, 25}, [](UiTestScene&, Sprite& p, Sprite&, Sprite&) { p.transform().setLocalPosition({-200, 0, 0}); }},
+        {"child scaled", {25, 25}, [](UiTestScene&, Sprite&, Sprite& c, Sprite&) { c.transform().setLocalScale({3, 3, 1}); }},
+        {"child turned", {25, 25}, [](UiTestScene&, Sprite&, Sprite& c, Sprite&) { c.transform().setLocalEulerAngles({0, 0, 45}); }},
+        {"size", {25, 25}, [](UiTestScene&, Sprite&, Sprite& c, Sprite&) { c.setSize({300, 300}); }},
+        {"anchors", {25, 25}, [](UiTestScene&, Sprite&, Sprite& c, Sprite&) { c.setAnchors({0, 0}); }},
+        {"pivot", {25, 25}, [](UiTestScene&, Sprite&, Sprite& c, Sprite&) { c.setPivot({0, 1}); }},
+        {"placed", {25, 25}, [](UiTestScene&, Sprite&, Sprite& c, Sprite&) { c.place(Anchor::BottomLeft, {5, 5}, {10, 10}); }},
+        {"stretched", {25, 25}, [](UiTestScene&, Sprite&, Sprite& c, Sprite&) { c.stretch(1, 2, 3, 4); }},
+        {"alpha", {25, 25}, [](UiTestScene&, Sprite& p, Sprite&, Sprite&) { p.setAlpha(0.25f); }},
+        {"hidden", {25, 25}, [](UiTestScene&, Sprite& p, Sprite&, Sprite&) { p.gameObject().setActive(false); }},
+        {"disabled", {25, 25}, [](UiTestScene&, Sprite&, Sprite& c, Sprite&) { c.setEnabled(false); }},
+        {"destroyed", {25, 25}, [](UiTestScene&, Sprite&, Sprite& c, Sprite&) { GameObject::destroy(c.gameObject()); }},
+        {"reparented", {25, 25}, [](UiTestScene&, Sprite&, Sprite& c, Sprite& o) { c.transform().setParent(&o.transform(), false); }},
+        {"added", {25, 25}, [](UiTestScene&, Sprite&, Sprite& c, Sprite&) { UiFactory::sprite(c.transform(), "New", ""); }},
+        {"screen", {25, 25}, [](UiTestScene& s, Sprite&, Sprite&, Sprite&) { s.rt.setScreenSize(720, 1280); }},
+        {"reference size", {25, 25},
+         [](UiTestScene& s, Sprite&, Sprite&, Sprite&) { s.canvas->setReferenceResolution({640, 360}); }},
+        {"own layer", {25, 25},
+         [](UiTestScene&, Sprite&, Sprite& c, Sprite&) { c.gameObject().addComponent<Canvas>().setOverrideSorting(true); }},
+        {"raycast", {25, 25}, [](UiTestScene&, Sprite&, Sprite&, Sprite& o) { o.setRaycastTarget(false); }},
+        {"touch size", {640, 700}, [](UiTestScene&, Sprite&, Sprite& c, Sprite&) { c.setTouchSize({2000, 2000}); }},
+    };
+    for (const Case& c : cases) {
+        UiTestScene s;
+        s.rt.beginBuild();
+        Sprite& parent = UiFactory::sprite(s.root(), "Parent", "");
+        parent.place(Anchor::Center, {100, 0}, {200, 100});
+        Sprite& child = UiFactory::sprite(parent.transform(), "Child", "");
+        child.place(Anchor::TopRight, {0, 0}, {20, 20});
+        child.setRaycastTarget(true);
+        Sprite& other = UiFactory::sprite(s.root(), "Other", "");
+        other.place(Anchor::BottomLeft, {0, 0}, {50, 50});
+        other.setRaycastTarget(true);
+        s.rt.endBuild();
+        s.rt.input().pointerMove(c.pointer);
+        s.frame();
+        const std::vector<Widget*> widgets = {&parent, &child, &other};
+        const LayoutSeen before = seen(s, widgets);
+        c.change(s, parent, child, other);
+        const std::vector<Widget*> alive = child.isDestroyed() ? std::vector<Widget*>{&parent, &other} : widgets;
+        s.frame();
+        const LayoutSeen kept = seen(s, alive);
+        // A different screen for one frame, and back: the layout is made afresh.
+        const int w = s.rt.screenWidth(), h = s.rt.screenHeight();
+        s.rt.setScreenSize(w + 1, h);
+        s.frame();
+        s.rt.setScreenSize(w, h);
+        s.frame();
+        EXPECT_EQ(kept, seen(s, alive)) << c.what;
+        EXPECT_NE(kept, before) << c.what;
+    }
 }
 
 }  // namespace
