@@ -396,17 +396,16 @@ void Animator::samplePose(const AnimatorState& state, float normalizedTime, Pose
     if (!state.motion) return;
     const std::vector<WeightedClip>& clips = clipsOf(*state.motion).clips;
     if (clips.empty()) return;
-    Pose sum;
-    sum.clearForBlend();
+    out.clearForBlend();
     float total = 0.0f;
+    Pose p;
     for (const WeightedClip& c : clips) {
-        Pose p = _rest;
+        p = _rest;
         c.clip->sample(normalizedTime * c.clip->length(), p);
-        sum.addWeighted(p, c.weight);
+        out.addWeighted(p, c.weight);
         total += c.weight;
     }
-    sum.finishBlend(total);
-    out = sum;
+    out.finishBlend(total);
 }
 
 void Animator::layerPose(int layer, Pose& out) const {
