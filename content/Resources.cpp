@@ -17,8 +17,10 @@
 #include "content/menu/ShellPanels.h"
 #include "content/scenes/LogoScene.h"
 #include "content/sound/SoundLibrary.h"
+#include "match/SimpleMatchLogic.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Settings.h"
 #include "platform/render/Texture.h"
 #include "platform/resources/Resources.h"
 
@@ -80,7 +82,9 @@ void hearNoSound() { soundUnheard = true; }
 void prefetchLogoAssets() { prefetchLogoArt(); }
 
 void prefetchDuelAssets() {
-    vx::art::prefetchDuelArt();
+    // The tutorial's picture (4 MB) only for a player who is still to see it.
+    vx::art::prefetchDuelArt(!vx::Runtime::exists() ||
+                             vx::Settings::getInt("Tutorial", 0) < SimpleMatchLogic::kTutorialDuels);
     // One worker makes them one after another, the crowd's bed first (the duel starts it at once
     // and it is the longest to make), so the menu's frames keep the other cores. A duel that loads
     // before its clip is done waits for that clip in takeAhead()'s future, never plays half of one.

@@ -157,8 +157,9 @@ constexpr DuelPicture kDuelPictures[] = {
 
 }  // namespace
 
-void prefetchDuelArt() {
-    for (const DuelPicture& p : kDuelPictures) ArtCache::prefetch(p.name, p.make);
+void prefetchDuelArt(bool tutorial) {
+    for (const DuelPicture& p : kDuelPictures)
+        if (tutorial || std::string_view(p.name) != "duel_tutorial") ArtCache::prefetch(p.name, p.make);
 }
 
 std::function<Image()> duelTexture(std::string_view name) {

@@ -33,8 +33,8 @@ void addDuelSprites(SpriteAtlas& atlas);
 // The pictures a duel draws that take a while to make (the stadium's and ball's textures, the goal
 // icon, the duel screen's sprites), each under its name in the art cache: prefetchDuelArt() has the
 // art workers draw them, or read them from the cache, while the menu shows, so the duel's first
-// frames do not stop for them.
-void prefetchDuelArt();
+// frames do not stop for them; the tutorial's picture only when asked for.
+void prefetchDuelArt(bool tutorial);
 // The maker for the duel texture called `name` ("Ball", "Grass", "Goal Icon", ...): the picture
 // drawn ahead, else the cache file's, else drawn then. Throws std::invalid_argument for a name that
 // is not one of the duel's.

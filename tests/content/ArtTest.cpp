@@ -256,9 +256,13 @@ TEST(ArtTest, TheDuelsPicturesAreDrawnAheadIntoTheArtCache) {
                                             "duel_ball",
                                             "duel_tutorial",
                                             "duel_swipe_cue"};
-    prefetchDuelArt();
+    // A player past the tutorial: everything but its picture is drawn ahead.
+    prefetchDuelArt(false);
     std::vector<Image> drawn;
-    for (const std::string& name : names) drawn.push_back(duelTexture(name)());
+    for (const std::string& name : names)
+        if (name != "duel_tutorial") drawn.push_back(duelTexture(name)());
+    EXPECT_FALSE(std::filesystem::exists(ArtCache::pathFor("duel_tutorial")));
+    drawn.insert(drawn.begin() + 10, duelTexture("duel_tutorial")());  // drawn when first shown
     EXPECT_EQ(drawn[0].rgba, makeBallTexture().rgba);
     // The next run reads them back.
     ArtCache::close();
