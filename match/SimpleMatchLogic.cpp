@@ -79,7 +79,11 @@ void SimpleMatchLogic::start() {
     ShowScore();
     GoalDetermine::EventFinishShoot.add(this, &SimpleMatchLogic::EventShootFinish);
     applyStage();
-    // A turn's delayed calls and its tweens (the camera, the goal icon) find their memory ready.
+    // Both teams' kits for the wall, in the order the turns dress it, and a turn's delayed calls and
+    // tweens (the camera, the goal icon) find their memory ready.
+    if (const Types::Match* match = m_MainManager->m_MyMatch; match && Wall::share)
+        for (const Types::Team* defending : {match->team2, match->team1})
+            Wall::share->PrepareUniform(Constants::uniforms.at(defending->idx));
     RunAfter::reserve(&gameObject(), kDelayedCallsAtOnce);
     vx::Runtime::current().system<vx::TweenSystem>().reserve(kTweensAtOnce);
     OnClick_RestartGame();
@@ -145,13 +149,13 @@ void SimpleMatchLogic::ShowScore() {
     if (vx::Label* line = labelOf(vx::GameObject::find("Label -  Match1"))) {
         // Built in the kept string: a goal's new score takes no new memory.
         _scoreLine.clear();
-        _scoreLine += MainManager::LimitString(match->team1->name);
+        MainManager::AppendLimited(_scoreLine, match->team1->name);
         _scoreLine += "  ";
         _scoreLine += std::to_string(match->team1_goal);
         _scoreLine += "-";
         _scoreLine += std::to_string(match->team2_goal);
         _scoreLine += "  ";
-        _scoreLine += MainManager::LimitString(match->team2->name);
+        MainManager::AppendLimited(_scoreLine, match->team2->name);
         line->setText(_scoreLine);
     }
 }

@@ -74,6 +74,10 @@ void Wall::setWall(const Vec3& b) {
     const float angle = kickAngle(b);
     const int count = figureCount(angle);
 
+    // Room for every figure in both lists, so that no later turn takes memory for them.
+    const std::size_t figures = _bodies.size() + _bodiesEditor.size();
+    _bodies.reserve(figures);
+    _bodiesEditor.reserve(figures);
     _bodiesEditor.insert(_bodiesEditor.end(), _bodies.begin(), _bodies.end());
     _bodies.clear();
     for (vx::GameObject* figure : _bodiesEditor) figure->setActive(false);
@@ -97,12 +101,21 @@ void Wall::setWall(const Vec3& b) {
     }
 }
 
-void Wall::SetUniform(const std::string& uniform) {
+void Wall::kitPath(const std::string& uniform) {
     if (uniform.find('/') == std::string::npos)
         _kitPath.assign(kKitPrefix).append(uniform);
     else
         _kitPath.assign(uniform);
+}
+
+void Wall::SetUniform(const std::string& uniform) {
+    kitPath(uniform);
     for (vx::Renderer* renderer : _renderers) setTexture(*renderer, kitMaterial(*renderer), _kitPath);
+}
+
+void Wall::PrepareUniform(const std::string& uniform) {
+    kitPath(uniform);
+    vx::Resources::load<vx::Texture>(_kitPath);  // made now and kept in the cache
 }
 
 void Wall::setWallUniform(Country country) {

@@ -49,6 +49,8 @@ public:
     // Dresses every figure in the kit texture of that name: a kit name of the team table ("polska")
     // or a full resource path ("Uniform/UniformFootball_polska").
     void SetUniform(const std::string& uniform);
+    // Makes the kit's picture now, so that the turn that first shows it spends no time or memory on it.
+    void PrepareUniform(const std::string& uniform);
     // The kit of a country, and two random shirt numbers from 2 to 21, on every figure.
     void setWallUniform(Country country);
 
@@ -57,4 +59,7 @@ public:
     static float kickAngle(const vx::Vec3& ballPosition);
     // Figures for a kick at that angle: 6 in front of the goal down to 2 from 40 degrees on.
     static int figureCount(float angle);
+
+private:
+    void kitPath(const std::string& uniform);  // the uniform's resource path into _kitPath
 };

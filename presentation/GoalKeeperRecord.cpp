@@ -21,8 +21,9 @@ std::string numberText(float v) {
     return std::string(buf, r.ptr);
 }
 
-// About ten seconds at 60 fps: a shot records without growing the lists.
-constexpr std::size_t kReservedFrames = 600;
+// Thirty seconds at 60 fps, as the animator's own recording: a shot records without growing the
+// lists, even one slowed down by the slow motion.
+constexpr std::size_t kReservedFrames = 1800;
 
 }  // namespace
 

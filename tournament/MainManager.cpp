@@ -101,6 +101,12 @@ const char* MainManager::stateName(GameState state) {
 }
 
 std::string MainManager::LimitString(const std::string& value) {
+    std::string out;
+    AppendLimited(out, value);
+    return out;
+}
+
+void MainManager::AppendLimited(std::string& out, std::string_view value) {
     // Characters are counted as UTF-8 code points, so a cut never splits a letter.
     constexpr int kKept = 9;
     int characters = 0;
@@ -110,8 +116,12 @@ std::string MainManager::LimitString(const std::string& value) {
         if (characters == kKept) cut = i;
         ++characters;
     }
-    if (characters < kKept + 1) return value;
-    return value.substr(0, cut) + ".";
+    if (characters < kKept + 1) {
+        out += value;
+        return;
+    }
+    out += value.substr(0, cut);
+    out += '.';
 }
 
 void MainManager::start() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -108,6 +109,8 @@ public:
 
     // A name of 10 or more characters cut to its first 9 followed by "."; shorter ones unchanged.
     static std::string LimitString(const std::string& value);
+    // The same appended to out, taking no memory beyond out's own.
+    static void AppendLimited(std::string& out, std::string_view value);
 
     // Engine hook: the manager's start, once, in the scene where it was created.
     void start() override;

@@ -37,9 +37,9 @@ MaterialPtr Material::create(const std::string& shaderName, TexturePtr texture, 
 }
 
 void Material::setShader(std::string_view shaderName) {
-    _shaderName = shaderName;
     for (const ShaderInfo& s : kShaders) {
         if (shaderName == s.name) {
+            _shaderName = s.name;
             _lit = s.lit;
             _blend = s.blend;
             return;
@@ -48,10 +48,11 @@ void Material::setShader(std::string_view shaderName) {
     _lit = true;
     _blend = BlendMode::Opaque;
     static std::mutex mutex;
-    static std::set<std::string> told;
+    static std::set<std::string, std::less<>> told;  // its names stay put, so materials can point at them
     const std::lock_guard lock(mutex);
-    if (told.insert(std::string(shaderName)).second)
-        Log::warning("No shader named \"" + std::string(shaderName) + "\"; drawing it as Diffuse");
+    auto [name, first] = told.emplace(shaderName);
+    _shaderName = *name;
+    if (first) Log::warning("No shader named \"" + *name + "\"; drawing it as Diffuse");
 }
 
 int Material::renderQueue() const {

@@ -30,8 +30,8 @@ public:
     static MaterialPtr create(const std::string& shaderName = "Diffuse", TexturePtr texture = nullptr,
                               Vec4 color = Vec4(1.0f));
 
-    const std::string& shaderName() const { return _shaderName; }
-    void setShader(std::string_view shaderName);  // the name's memory is kept when it changes
+    std::string_view shaderName() const { return _shaderName; }
+    void setShader(std::string_view shaderName);  // takes no memory for a name seen before
     bool lit() const { return _lit; }
     BlendMode blend() const { return _blend; }
     bool transparent() const { return _blend == BlendMode::Alpha || _blend == BlendMode::Additive; }
@@ -67,7 +67,7 @@ public:
     void setSpecular(float s) { _specular = s; }
 
 private:
-    std::string _shaderName;
+    std::string_view _shaderName;  // the shader table's own name, or a logged unknown one kept for the process
     bool _lit = true;
     BlendMode _blend = BlendMode::Opaque;
     TexturePtr _mainTexture;

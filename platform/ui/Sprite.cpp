@@ -7,9 +7,9 @@
 
 namespace vx {
 
-void Sprite::setSpriteName(std::string name) {
+void Sprite::setSpriteName(std::string_view name) {
     if (name == _spriteName) return;
-    _spriteName = std::move(name);
+    _spriteName.assign(name);
     _cachedGeneration = 0;
 }
 

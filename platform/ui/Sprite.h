@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/ui/Widget.h"
 
@@ -15,7 +16,7 @@ struct SpriteInfo;
 class Sprite : public Widget {
 public:
     const std::string& spriteName() const { return _spriteName; }
-    void setSpriteName(std::string name);
+    void setSpriteName(std::string_view name);  // the same name again changes nothing and takes no memory
 
     // 0..1 of the picture shown, from the left (or from the bottom when fillVertical).
     float fillAmount() const { return _fillAmount; }
