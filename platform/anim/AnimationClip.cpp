@@ -28,12 +28,22 @@ std::size_t segmentOf(const std::vector<Key>& keys, float t, float& u) {
     return i;
 }
 
-// Cubic Hermite through a and b with slopes ma and mb (per second) over a segment of dt seconds.
-template <class V>
-V hermite(const V& a, const V& b, const V& ma, const V& mb, float dt, float u) {
+// The cubic Hermite weights of the two keys and their slopes (per second) a fraction u along a
+// segment of dt seconds; the same for every track keyed at the same times.
+struct HermiteWeights {
+    float a = 0.0f, ma = 0.0f, b = 0.0f, mb = 0.0f;
+};
+
+HermiteWeights hermiteWeights(float dt, float u) {
     const float u2 = u * u;
     const float u3 = u2 * u;
-    return a * (2 * u3 - 3 * u2 + 1) + ma * (dt * (u3 - 2 * u2 + u)) + b * (-2 * u3 + 3 * u2) + mb * (dt * (u3 - u2));
+    return {2 * u3 - 3 * u2 + 1, dt * (u3 - 2 * u2 + u), -2 * u3 + 3 * u2, dt * (u3 - u2)};
+}
+
+// Cubic Hermite through a and b with slopes ma and mb.
+template <class V>
+V hermite(const V& a, const V& b, const V& ma, const V& mb, const HermiteWeights& w) {
+    return a * w.a + ma * w.ma + b * w.b + mb * w.mb;
 }
 
 // Slope (per second) at key i of n, from its neighbours; flat at the ends of a clip that does not
@@ -71,11 +81,11 @@ void refreshSlopes(std::vector<RotationKey>& keys, bool loop, float length) {
 }
 
 // Where a time falls among a track's keys: on the first key, on the last, or between keys i and
-// i + 1, a fraction u along.
+// i + 1, with the weights of that point.
 struct Segment {
     enum { First, Last, Between } at = First;
     std::size_t i = 0;
-    float u = 0.0f;
+    HermiteWeights weights;
 };
 
 template <class Key>
@@ -85,7 +95,9 @@ Segment findSegment(const std::vector<Key>& keys, float t) {
     s.at = Segment::Last;
     if (t >= keys.back().time) return s;
     s.at = Segment::Between;
-    s.i = segmentOf(keys, t, s.u);
+    float u = 0.0f;
+    s.i = segmentOf(keys, t, u);
+    s.weights = hermiteWeights(keys[s.i + 1].time - keys[s.i].time, u);
     return s;
 }
 
@@ -93,8 +105,7 @@ Vec3 samplePositions(const std::vector<PositionKey>& keys, const Segment& s) {
     if (s.at == Segment::First) return keys.front().position;
     if (s.at == Segment::Last) return keys.back().position;
     const std::size_t i = s.i;
-    return hermite(keys[i].position, keys[i + 1].position, keys[i].slope, keys[i + 1].slope,
-                   keys[i + 1].time - keys[i].time, s.u);
+    return hermite(keys[i].position, keys[i + 1].position, keys[i].slope, keys[i + 1].slope, s.weights);
 }
 
 Vec3 samplePositions(const std::vector<PositionKey>& keys, float t) { return samplePositions(keys, findSegment(keys, t)); }
@@ -104,8 +115,7 @@ Quat sampleRotations(const std::vector<RotationKey>& keys, const Segment& s) {
     if (s.at == Segment::Last) return keys.back().rotation;
     const std::size_t i = s.i;
     // Keys are stored sign-aligned with their predecessor, so the 4-vectors can be splined directly.
-    const Vec4 v = hermite(asVec(keys[i].rotation), asVec(keys[i + 1].rotation), keys[i].slope, keys[i + 1].slope,
-                           keys[i + 1].time - keys[i].time, s.u);
+    const Vec4 v = hermite(asVec(keys[i].rotation), asVec(keys[i + 1].rotation), keys[i].slope, keys[i + 1].slope, s.weights);
     const float len = glm::length(v);
     return len > 1e-8f ? Quat(v.w / len, v.x / len, v.y / len, v.z / len) : keys[i].rotation;
 }

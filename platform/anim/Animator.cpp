@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/AnimationSystem.h"
@@ -210,6 +211,15 @@ float Animator::currentNormalizedTime(int layer) const {
 
 // ---- parameters ----
 
+// A value written as it was, to the bit, keeps the version: a blend tree's weights are kept while the
+// same values are written step after step.
+template <class T>
+void Animator::assign(T& field, T value) {
+    if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+    field = value;
+    ++_parametersVersion;
+}
+
 AnimatorParameter* Animator::writable(std::string_view name, AnimatorParameterType type) {
     AnimatorParameter* p = _parameters.find(name);
     if (!p) {
@@ -221,12 +231,11 @@ AnimatorParameter* Animator::writable(std::string_view name, AnimatorParameterTy
                      typeName(p->type) + ", not a " + typeName(type));
         return nullptr;
     }
-    ++_parametersVersion;  // every caller writes it
     return p;
 }
 
 void Animator::setFloat(std::string_view name, float value) {
-    if (AnimatorParameter* p = writable(name, AnimatorParameterType::Float)) p->floatValue = value;
+    if (AnimatorParameter* p = writable(name, AnimatorParameterType::Float)) assign(p->floatValue, value);
 }
 
 float Animator::getFloat(std::string_view name) const {
@@ -235,7 +244,7 @@ float Animator::getFloat(std::string_view name) const {
 }
 
 void Animator::setInteger(std::string_view name, int value) {
-    if (AnimatorParameter* p = writable(name, AnimatorParameterType::Int)) p->intValue = value;
+    if (AnimatorParameter* p = writable(name, AnimatorParameterType::Int)) assign(p->intValue, value);
 }
 
 int Animator::getInteger(std::string_view name) const {
@@ -244,7 +253,7 @@ int Animator::getInteger(std::string_view name) const {
 }
 
 void Animator::setBool(std::string_view name, bool value) {
-    if (AnimatorParameter* p = writable(name, AnimatorParameterType::Bool)) p->boolValue = value;
+    if (AnimatorParameter* p = writable(name, AnimatorParameterType::Bool)) assign(p->boolValue, value);
 }
 
 bool Animator::getBool(std::string_view name) const {
@@ -253,11 +262,11 @@ bool Animator::getBool(std::string_view name) const {
 }
 
 void Animator::setTrigger(std::string_view name) {
-    if (AnimatorParameter* p = writable(name, AnimatorParameterType::Trigger)) p->boolValue = true;
+    if (AnimatorParameter* p = writable(name, AnimatorParameterType::Trigger)) assign(p->boolValue, true);
 }
 
 void Animator::resetTrigger(std::string_view name) {
-    if (AnimatorParameter* p = writable(name, AnimatorParameterType::Trigger)) p->boolValue = false;
+    if (AnimatorParameter* p = writable(name, AnimatorParameterType::Trigger)) assign(p->boolValue, false);
 }
 
 // ---- transitions ----
@@ -387,17 +396,16 @@ void Animator::samplePose(const AnimatorState& state, float normalizedTime, Pose
     if (!state.motion) return;
     const std::vector<WeightedClip>& clips = clipsOf(*state.motion).clips;
     if (clips.empty()) return;
-    Pose sum;
-    sum.clearForBlend();
+    out.clearForBlend();
     float total = 0.0f;
+    Pose p;
     for (const WeightedClip& c : clips) {
-        Pose p = _rest;
+        p = _rest;
         c.clip->sample(normalizedTime * c.clip->length(), p);
-        sum.addWeighted(p, c.weight);
+        out.addWeighted(p, c.weight);
         total += c.weight;
     }
-    sum.finishBlend(total);
-    out = sum;
+    out.finishBlend(total);
 }
 
 void Animator::layerPose(int layer, Pose& out) const {

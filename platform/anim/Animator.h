@@ -173,6 +173,8 @@ private:
     void runIK();
     // The parameter to write, or null with a warning when it is missing or of another type.
     AnimatorParameter* writable(std::string_view name, AnimatorParameterType type);
+    template <class T>
+    void assign(T& field, T value);
 
     std::shared_ptr<const AnimatorController> _controller;
     AnimatorParameters _parameters;

@@ -9,11 +9,11 @@ void Pose::clearForBlend() {
 
 void Pose::addWeighted(const Pose& other, float weight) {
     for (std::size_t i = 0; i < kHumanBoneCount; ++i) {
-        Quat q = other.rotations[i];
+        const Quat& q = other.rotations[i];
         // q and -q are the same rotation: add the one on the side of what is summed so far.
-        if (glm::dot(rotations[i], q) < 0.0f) q = -q;
-        rotations[i] = Quat(rotations[i].w + q.w * weight, rotations[i].x + q.x * weight,
-                            rotations[i].y + q.y * weight, rotations[i].z + q.z * weight);
+        const float w = glm::dot(rotations[i], q) < 0.0f ? -weight : weight;
+        rotations[i] = Quat(rotations[i].w + q.w * w, rotations[i].x + q.x * w, rotations[i].y + q.y * w,
+                            rotations[i].z + q.z * w);
     }
     hipsPosition += other.hipsPosition * weight;
 }
