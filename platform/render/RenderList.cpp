@@ -10,6 +10,16 @@
 
 namespace vx {
 
+RenderList::RenderList() {
+    // A duel draws about 130 opaque and shadow items, 16 on the pitch, 32 see-through and 770
+    // dynamic vertices (ball trail, ground shadows); twice that leaves room for busier scenes.
+    _opaque.reserve(256);
+    _casters.reserve(256);
+    _ground.reserve(64);
+    _transparent.reserve(64);
+    _vertices.reserve(2048);
+}
+
 void RenderList::build(const Camera& camera) {
     _opaque.clear();
     _ground.clear();

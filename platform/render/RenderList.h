@@ -43,6 +43,9 @@ public:
         Ground,  // lies on the pitch: drawn after the opaque surfaces, before the flattened shadows
     };
 
+    // Starts with room for a duel's busiest frame; the lists never give memory back.
+    RenderList();
+
     void build(const Camera& camera);
 
     const Mat4& view() const { return _view; }

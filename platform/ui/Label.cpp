@@ -7,7 +7,11 @@
 
 namespace vx {
 
-void Label::setText(std::string_view text) { _text.assign(text); }
+void Label::setText(std::string_view text) {
+    if (text == _text) return;
+    _text.assign(text);
+    _textChanged = true;
+}
 
 Vec2 Label::preferredSize() {
     TextLayout probe;
@@ -21,9 +25,9 @@ const TextLayout& Label::textLayout() {
     const Key key{
         _fontSize,   _wrap || _shrinkToFit ? box.x : -1.0f, _shrinkToFit ? box.y : -1.0f, _lineSpacing, _style, _wrap,
         _shrinkToFit};
-    if (key == _key && _laidText == _text) return _layout;
+    if (key == _key && !_textChanged) return _layout;
     _key = key;
-    _laidText = _text;
+    _textChanged = false;
     const float width = _wrap ? box.x : 0.0f;
     _layout.layout(fonts, _text, _style, _fontSize, width, _lineSpacing);
     if (_shrinkToFit) {

@@ -19,7 +19,7 @@ public:
 
     const std::string& text() const { return _text; }
     // Copied into the label's own string, whose memory is kept: a text no longer than one shown
-    // before takes no new memory.
+    // before takes no new memory. The same text again keeps the layout.
     void setText(std::string_view text);
     float fontSize() const { return _fontSize; }
     void setFontSize(float size) { _fontSize = size; }
@@ -71,7 +71,7 @@ private:
 
     // The laid-out text and what it was laid out for (compared each frame without copying).
     TextLayout _layout;
-    std::string _laidText;
+    bool _textChanged = true;  // since the last layout
     struct Key {
         float fontSize = -1.0f, width = -1.0f, height = -1.0f, lineSpacing = 0.0f;
         FontStyle style = FontStyle::Regular;

@@ -1,6 +1,7 @@
 #include "platform/ui/TextLayout.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "platform/ui/Utf8.h"
 
@@ -11,7 +12,50 @@ namespace {
 bool breaksAnywhere(char32_t c) {
     return (c >= 0x3000 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
 }
+
+struct Item {
+    char32_t cp;
+    FontLibrary::Face face;
+    float advance;
+};
+
+// The memory of layouts that are gone, and the scratch lists of the one being made. Never
+// destroyed, so a layout that outlives the others at exit can still hand its lists back.
+struct Spares {
+    static constexpr std::size_t kKept = 32;  // lists of each kind kept
+    std::mutex mutex;
+    std::vector<std::vector<TextLayout::Placed>> placed;
+    std::vector<std::vector<TextLayout::Line>> lines;
+    std::vector<char32_t> codepoints;
+    std::vector<Item> items;
+    Spares() {
+        placed.reserve(kKept);
+        lines.reserve(kKept);
+    }
+};
+Spares& spares() {
+    static Spares& s = *new Spares;
+    return s;
+}
+
+template <class T>
+void give(std::vector<std::vector<T>>& kept, std::vector<T>& list) {
+    if (list.capacity() > 0 && kept.size() < Spares::kKept) kept.push_back(std::move(list));
+}
+template <class T>
+void take(std::vector<std::vector<T>>& kept, std::vector<T>& list) {
+    if (list.capacity() > 0 || kept.empty()) return;
+    list = std::move(kept.back());
+    kept.pop_back();
+}
 }  // namespace
+
+TextLayout::~TextLayout() {
+    Spares& s = spares();
+    const std::lock_guard lock(s.mutex);
+    give(s.placed, _placed);
+    give(s.lines, _lines);
+}
 
 Vec2 TextLayout::size() const {
     float w = 0.0f;
@@ -21,13 +65,19 @@ Vec2 TextLayout::size() const {
 
 void TextLayout::layout(FontLibrary& fonts, std::string_view text, FontStyle style, float fontSize, float wrapWidth,
                         float lineSpacing) {
+    Spares& s = spares();
+    const std::lock_guard lock(s.mutex);
+    take(s.placed, _placed);
+    take(s.lines, _lines);
+    std::vector<char32_t>& codepoints = s.codepoints;
+    std::vector<Item>& items = s.items;
     _fontSize = fontSize;
     _missing = 0;
     _splitWords = 0;
-    _items.clear();
+    items.clear();
     _placed.clear();
     _lines.clear();
-    decodeUtf8(text, _codepoints);
+    decodeUtf8(text, codepoints);
 
     if (const FontLibrary::Face* lf = fonts.lineFont(style)) {
         const Font& f = *lf->font;
@@ -39,7 +89,7 @@ void TextLayout::layout(FontLibrary& fonts, std::string_view text, FontStyle sty
         _lineHeight = fontSize * 1.2f * lineSpacing;
     }
 
-    for (char32_t cp : _codepoints) {
+    for (char32_t cp : codepoints) {
         Item it{cp, {}, 0.0f};
         if (cp != U'\n') {
             it.face = fonts.face(style, cp);
@@ -47,34 +97,34 @@ void TextLayout::layout(FontLibrary& fonts, std::string_view text, FontStyle sty
                 if (it.face.glyph == 0 && cp != U' ') ++_missing;
                 it.advance =
                     static_cast<float>(it.face.font->advance(it.face.glyph)) * it.face.font->scaleFor(fontSize);
-                if (!_items.empty() && _items.back().face.font == it.face.font)
-                    _items.back().advance +=
-                        static_cast<float>(it.face.font->kerning(_items.back().face.glyph, it.face.glyph)) *
+                if (!items.empty() && items.back().face.font == it.face.font)
+                    items.back().advance +=
+                        static_cast<float>(it.face.font->kerning(items.back().face.glyph, it.face.glyph)) *
                         it.face.font->scaleFor(fontSize);
             } else {
                 ++_missing;
                 it.advance = cp == U' ' ? kBoxAdvance * fontSize * 0.5f : kBoxAdvance * fontSize;
             }
         }
-        _items.push_back(it);
+        items.push_back(it);
     }
 
-    const std::size_t n = _items.size();
+    const std::size_t n = items.size();
     std::size_t start = 0;
     auto emitLine = [&](std::size_t from, std::size_t to) {
         const int line = static_cast<int>(_lines.size());
         float x = 0.0f, width = 0.0f;
         for (std::size_t k = from; k < to; ++k) {
-            _placed.push_back({_items[k].face, x, line});
-            x += _items[k].advance;
-            if (_items[k].cp != U' ') width = x;
+            _placed.push_back({items[k].face, x, line});
+            x += items[k].advance;
+            if (items[k].cp != U' ') width = x;
         }
         _lines.push_back({width});
     };
     float x = 0.0f;
     std::size_t lastBreak = 0;  // index where the current line may end; 0: none yet
     for (std::size_t i = 0; i < n; ++i) {
-        const char32_t cp = _items[i].cp;
+        const char32_t cp = items[i].cp;
         if (cp == U'\n') {
             emitLine(start, i);
             start = i + 1;
@@ -83,19 +133,19 @@ void TextLayout::layout(FontLibrary& fonts, std::string_view text, FontStyle sty
             continue;
         }
         if (breaksAnywhere(cp) && i > start) lastBreak = i;
-        if (wrapWidth > 0.0f && cp != U' ' && i > start && x + _items[i].advance > wrapWidth) {
+        if (wrapWidth > 0.0f && cp != U' ' && i > start && x + items[i].advance > wrapWidth) {
             const bool inWord = lastBreak <= start;  // nowhere to break before: the word is cut
             const std::size_t at = inWord ? i : lastBreak;
             if (inWord) ++_splitWords;
             emitLine(start, at);
             start = at;
-            while (start < i && _items[start].cp == U' ') ++start;
+            while (start < i && items[start].cp == U' ') ++start;
             x = 0.0f;
-            for (std::size_t k = start; k < i; ++k) x += _items[k].advance;
+            for (std::size_t k = start; k < i; ++k) x += items[k].advance;
             lastBreak = 0;
         }
         if (cp == U' ' || breaksAnywhere(cp)) lastBreak = i + 1;
-        x += _items[i].advance;
+        x += items[i].advance;
     }
     emitLine(start, n);
 }

@@ -11,6 +11,8 @@ namespace vx {
 // A text broken into lines and placed glyph by glyph, in the units of the font size (a label's
 // reference pixels). Lines break at '\n', and, when a width is given, at spaces or between Japanese
 // characters; a word longer than the width is broken where it overflows (counted in splitWords).
+// A layout that is gone leaves its memory to the next new one, so captions that come and go each
+// turn take no new memory.
 class TextLayout {
 public:
     struct Placed {
@@ -21,6 +23,11 @@ public:
     struct Line {
         float width = 0.0f;  // without trailing spaces
     };
+
+    TextLayout() = default;
+    TextLayout(const TextLayout&) = default;
+    TextLayout& operator=(const TextLayout&) = default;
+    ~TextLayout();
 
     void layout(FontLibrary& fonts, std::string_view text, FontStyle style, float fontSize, float wrapWidth = 0.0f,
                 float lineSpacing = 1.0f);
@@ -38,13 +45,6 @@ public:
     static constexpr float kBoxWidth = 0.5f, kBoxHeight = 0.7f, kBoxAdvance = 0.6f;
 
 private:
-    struct Item {
-        char32_t cp;
-        FontLibrary::Face face;
-        float advance;
-    };
-    std::vector<char32_t> _codepoints;
-    std::vector<Item> _items;
     std::vector<Placed> _placed;
     std::vector<Line> _lines;
     float _lineHeight = 0.0f, _ascent = 0.0f, _fontSize = 0.0f;

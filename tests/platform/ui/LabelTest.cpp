@@ -39,6 +39,31 @@ TEST(LabelTest, WidthGrowsWithTextAndSize) {
     EXPECT_NEAR(l.preferredSize().x, 4 * one, 1.0f);
 }
 
+TEST(LabelTest, TheLayoutFollowsTheTextAndStartsCleanInTheMemoryOfOneGone) {
+    UiTestScene s;
+    FontLibrary& fonts = s.rt.system<FontLibrary>();
+    using Shape = std::pair<std::size_t, std::size_t>;  // glyphs, lines
+    auto shape = [](const TextLayout& t) { return Shape(t.glyphs().size(), t.lines().size()); };
+    Label& l = UiFactory::label(s.root(), "L", "one\ntwo\nthree", 32.0f);
+    EXPECT_EQ(shape(l.textLayout()), Shape(11, 3));
+    l.setText("four");
+    EXPECT_EQ(shape(l.textLayout()), Shape(4, 1));
+    l.setText("four");
+    EXPECT_EQ(shape(l.textLayout()), Shape(4, 1));
+
+    TextLayout fresh;
+    fresh.layout(fonts, "ab", FontStyle::Regular, 32.0f);
+    {
+        TextLayout gone;
+        gone.layout(fonts, "a much longer caption\nover two lines", FontStyle::Bold, 64.0f);
+    }
+    TextLayout reused;
+    reused.layout(fonts, "ab", FontStyle::Regular, 32.0f);
+    EXPECT_EQ(shape(reused), Shape(2, 1));
+    EXPECT_EQ(reused.size(), fresh.size());
+    EXPECT_EQ(reused.glyphs().back().x, fresh.glyphs().back().x);
+}
+
 TEST(LabelTest, WrapBreaksAtSpacesAndBetweenJapaneseCharacters) {
     struct Case {
         const char* text;
