@@ -61,8 +61,17 @@ std::future<vx::AudioClipPtr> takeAhead(std::string_view name) {
 }  // namespace
 
 void registerResources() {
-    vx::Resources::addProvider<vx::Texture>("Uniform/UniformFootball_", [](std::string_view kit) {
-        return texture("UniformFootball_" + std::string(kit), vx::art::makeKit(std::string(kit)));
+    // A kit is drawn when the device first uploads it, so a headless duel never draws the kits
+    // that dress its keeper and wall.
+    vx::Resources::addProvider<vx::Texture>("Uniform/UniformFootball_", [](std::string_view kit) -> vx::TexturePtr {
+        std::string name(kit);
+        if (!vx::art::hasKit(name)) return nullptr;
+        auto t = std::make_shared<vx::Texture>();
+        t->name = "UniformFootball_" + name;
+        t->image.width = t->image.height = vx::art::kKitSize;
+        t->make = [name = std::move(name)] { return vx::art::makeKit(name); };
+        t->repeat = false;
+        return t;
     });
     vx::Resources::addProvider<vx::Texture>("Numbers/number", [](std::string_view digits) -> vx::TexturePtr {
         int n = 0;

@@ -139,6 +139,8 @@ Image makeKit(const std::string& kitName) {
     return c.resolve();
 }
 
+bool hasKit(const std::string& kitName) { return findKit(kitName) != nullptr; }
+
 std::vector<std::string> kitNames() {
     std::vector<std::string> names;
     for (const Kit& kit : kKits) {

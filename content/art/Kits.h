@@ -17,6 +17,9 @@ inline constexpr int kKitShortsRows = 32;
 // such as "Brazil"); an empty image for a name without a kit.
 Image makeKit(const std::string& kitName);
 
+// Whether makeKit(kitName) gives a kit, without drawing it.
+bool hasKit(const std::string& kitName);
+
 // Every name makeKit() knows, in table order.
 std::vector<std::string> kitNames();
 

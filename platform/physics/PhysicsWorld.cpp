@@ -119,7 +119,9 @@ public:
 private:
     // The broadphase's setAabb. Bounds that the body's (padded) leaf of the tree still holds change
     // no tree and start no pair search: Bullet then only counts the call and moves the body to the
-    // front of this step's list, which is done here directly, without the rest of its sums.
+    // front of this step's list, which is done here directly, without the rest of its sums. That
+    // copies Bullet 3.24's own bookkeeping; another version takes its full call until checked.
+    static constexpr bool kBookkeepingChecked = BT_BULLET_VERSION == 324;
     void setAabb(btBroadphaseProxy* handle, const btVector3& min, const btVector3& max) {
         auto* proxy = static_cast<btDbvtProxy*>(handle);
         const btDbvtVolume& leaf = proxy->leaf->volume;
@@ -127,7 +129,7 @@ private:
         const bool held = min.x() <= max.x() && min.y() <= max.y() && min.z() <= max.z() &&
                           leaf.Mins().x() <= min.x() && leaf.Mins().y() <= min.y() && leaf.Mins().z() <= min.z() &&
                           leaf.Maxs().x() >= max.x() && leaf.Maxs().y() >= max.y() && leaf.Maxs().z() >= max.z();
-        if (proxy->stage == btDbvtBroadphase::STAGECOUNT || !held) {
+        if (!kBookkeepingChecked || proxy->stage == btDbvtBroadphase::STAGECOUNT || !held) {
             _tree->setAabb(proxy, min, max, m_dispatcher1);
             return;
         }

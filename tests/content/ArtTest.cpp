@@ -129,12 +129,14 @@ TEST(ArtTest, EveryTeamAndKitCountryHasAKit) {
         const Image kit = makeKit(name);
         EXPECT_EQ(kit.width, kKitSize) << name;
         EXPECT_EQ(kit.height, kKitSize) << name;
+        EXPECT_TRUE(hasKit(name)) << name;
     }
 }
 
 TEST(ArtTest, UnknownKitNamesGiveNoImage) {
     for (const char* name : {"", "Atlantis", "POLSKA", "None", "Uniform/UniformFootball_Spain"}) {
         EXPECT_TRUE(makeKit(name).empty()) << name;
+        EXPECT_FALSE(hasKit(name)) << name;
     }
 }
 

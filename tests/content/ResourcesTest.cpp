@@ -43,6 +43,11 @@ TEST_F(ContentResourcesTest, KitAndShirtNumberPathsGiveTextures) {
         EXPECT_EQ(t->image.height, c.size);
         EXPECT_FALSE(t->repeat);
     }
+    // A kit is drawn when first used (a headless run never uses it), then as makeKit draws it.
+    const TexturePtr kit = Resources::load<Texture>("Uniform/UniformFootball_Spain");
+    EXPECT_TRUE(kit->image.rgba.empty());
+    EXPECT_EQ(kit->pixels().rgba, art::makeKit("Spain").rgba);
+    EXPECT_EQ(Resources::load<Texture>("Uniform/UniformFootball_Atlantis"), nullptr);
 }
 
 TEST_F(ContentResourcesTest, EveryTeamsWallKitAndEveryWallNumberResolves) {
