@@ -1,7 +1,6 @@
 #include "platform/ui/GlyphAtlas.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/ui/Font.h"
 
@@ -19,7 +18,11 @@ void fillTransparentWhite(Image& image) {
 }  // namespace
 
 GlyphAtlas::GlyphAtlas(int width, int initialHeight, int maxHeight)
-    : _texture(std::make_shared<Texture>()), _maxHeight(maxHeight) {
+    : _texture(std::make_shared<Texture>()), _maxHeight(maxHeight), _slots(2 * kRoom) {
+    // Room for the biggest glyph at the biggest baked size, and for the texture's growth, so a
+    // frame that meets new text takes no new memory.
+    _bitmap.coverage.reserve(256 * 256);
+    _shelves.reserve(256);
     _texture->name = "ui_glyphs";
     _texture->repeat = false;
     _texture->smooth = true;
@@ -27,8 +30,9 @@ GlyphAtlas::GlyphAtlas(int width, int initialHeight, int maxHeight)
     // (headless) only needs the metrics.
     _texture->image.width = width;
     _texture->image.height = initialHeight;
-    _texture->make = [width, initialHeight] {
+    _texture->make = [width, initialHeight, maxHeight] {
         Image image(width, initialHeight);
+        image.rgba.reserve(static_cast<std::size_t>(width) * std::max(initialHeight, maxHeight) * 4);
         fillTransparentWhite(image);
         return image;
     };
@@ -43,11 +47,15 @@ void GlyphAtlas::beginFrame() {
     const bool overflowed = _overflowed;
     _overflowed = false;
     if ((overflowed || _nextY * 4 > img.height * 3) && img.height * 2 <= _maxHeight) {
+        // Rows run top to bottom, so the new half is the end of the pixels.
         _texture->pixels();
-        Image grown(img.width, img.height * 2);
-        fillTransparentWhite(grown);
-        std::memcpy(grown.rgba.data(), img.rgba.data(), img.rgba.size());
-        img = std::move(grown);
+        const std::size_t kept = img.rgba.size();
+        img.height *= 2;
+        img.rgba.resize(kept * 2);
+        for (std::size_t i = kept; i < img.rgba.size(); i += 4) {
+            img.rgba[i] = img.rgba[i + 1] = img.rgba[i + 2] = 255;
+            img.rgba[i + 3] = 0;
+        }
         ++_texture->version;
     } else if (overflowed) {
         clear();
@@ -55,7 +63,8 @@ void GlyphAtlas::beginFrame() {
 }
 
 void GlyphAtlas::clear() {
-    _glyphs.clear();
+    std::fill(_slots.begin(), _slots.end(), Slot{});
+    _glyphCount = 0;
     _shelves.clear();
     _nextY = 0;
     _texture->pixels();
@@ -86,7 +95,7 @@ bool GlyphAtlas::place(int w, int h, int& x, int& y) {
 const GlyphAtlas::Glyph* GlyphAtlas::glyph(const Font& font, int fontSlot, int glyphIndex, int pixelSize) {
     const std::uint64_t key = (static_cast<std::uint64_t>(fontSlot) << 48) |
                               (static_cast<std::uint64_t>(pixelSize) << 32) | static_cast<std::uint32_t>(glyphIndex);
-    if (auto it = _glyphs.find(key); it != _glyphs.end()) return &it->second;
+    if (Slot& slot = slotFor(key); slot.key == key) return &slot.glyph;
 
     Font::Bitmap& bitmap = _bitmap;
     font.rasterize(glyphIndex, font.scaleFor(static_cast<float>(pixelSize)), bitmap);
@@ -111,7 +120,23 @@ const GlyphAtlas::Glyph* GlyphAtlas::glyph(const Font& font, int fontSlot, int g
                     bitmap.coverage[static_cast<std::size_t>(row) * bitmap.width + col];
         ++_texture->version;
     }
-    return &_glyphs.emplace(key, g).first->second;
+    if (2 * (_glyphCount + 1) > _slots.size()) {
+        std::vector<Slot> old(2 * _slots.size());
+        old.swap(_slots);
+        for (const Slot& o : old)
+            if (o.key != 0) slotFor(o.key) = o;
+    }
+    Slot& slot = slotFor(key);
+    slot = {key, g};
+    ++_glyphCount;
+    return &slot.glyph;
+}
+
+GlyphAtlas::Slot& GlyphAtlas::slotFor(std::uint64_t key) {
+    const std::size_t mask = _slots.size() - 1;  // the size is a power of two
+    std::size_t i = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    while (_slots[i].key != 0 && _slots[i].key != key) i = (i + 1) & mask;
+    return _slots[i];
 }
 
 }  // namespace vx

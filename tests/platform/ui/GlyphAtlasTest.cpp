@@ -37,6 +37,21 @@ TEST(GlyphAtlasTest, GrowsBetweenFramesThenStartsOverWhenFull) {
     EXPECT_NE(bake('A'), nullptr);
 }
 
+// More glyphs than the table's first room: it grows and every glyph is still found once.
+// Spaces take no texels, so any number of them fit.
+TEST(GlyphAtlasTest, KeepsEveryGlyphPastItsFirstRoom) {
+    Font font;
+    ASSERT_TRUE(font.load(FontLibrary::kRegularFile));
+    GlyphAtlas atlas(64, 32, 64);
+    const int space = font.glyphIndex(U' ');
+    const int n = static_cast<int>(GlyphAtlas::kRoom) + 100;
+    for (int slot = 0; slot < n; ++slot) ASSERT_NE(atlas.glyph(font, slot, space, 1 + slot % 7), nullptr);
+    EXPECT_EQ(atlas.glyphCount(), static_cast<std::size_t>(n));
+    for (int slot = 0; slot < n; ++slot) atlas.glyph(font, slot, space, 1 + slot % 7);
+    EXPECT_EQ(atlas.glyphCount(), static_cast<std::size_t>(n));  // none baked twice
+    EXPECT_FALSE(atlas.overflowed());
+}
+
 TEST(GlyphAtlasTest, BakeSizesAreFewAndNeverSmallerThanAsked) {
     int last = 0, distinct = 0;
     for (float px = 1.0f; px <= 160.0f; px += 0.25f) {
