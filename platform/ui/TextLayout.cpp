@@ -19,18 +19,21 @@ struct Item {
     float advance;
 };
 
-// The memory of layouts that are gone, and the scratch lists of the one being made. Never
-// destroyed, so a layout that outlives the others at exit can still hand its lists back.
+// The memory of layouts that are gone, and the scratch lists of the one being made. It starts
+// full, with room for a caption each, so the first captions of a duel take no new memory either.
+// Never destroyed, so a layout that outlives the others at exit can still hand its lists back.
 struct Spares {
-    static constexpr std::size_t kKept = 32;  // lists of each kind kept
+    static constexpr std::size_t kKept = 64;  // lists of each kind kept
     std::mutex mutex;
     std::vector<std::vector<TextLayout::Placed>> placed;
     std::vector<std::vector<TextLayout::Line>> lines;
     std::vector<char32_t> codepoints;
     std::vector<Item> items;
-    Spares() {
-        placed.reserve(kKept);
-        lines.reserve(kKept);
+    Spares() : placed(kKept), lines(kKept) {
+        for (auto& p : placed) p.reserve(32);
+        for (auto& l : lines) l.reserve(4);
+        codepoints.reserve(256);
+        items.reserve(256);
     }
 };
 Spares& spares() {
