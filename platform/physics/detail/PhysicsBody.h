@@ -26,17 +26,7 @@ inline btQuaternion toBullet(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
 inline Vec3 toVx(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline Quat toVx(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 // Equal bit for bit (where == takes -0 for 0).
-inline bool sameBits(const btTransform& a, const btTransform& b) {
-    const auto* x = reinterpret_cast<const unsigned char*>(&a);
-    const auto* y = reinterpret_cast<const unsigned char*>(&b);
-    for (std::size_t i = 0; i < sizeof a; i += sizeof(std::uint64_t)) {
-        std::uint64_t u, v;
-        std::memcpy(&u, x + i, sizeof u);
-        std::memcpy(&v, y + i, sizeof v);
-        if (u != v) return false;
-    }
-    return true;
-}
+inline bool sameBits(const btTransform& a, const btTransform& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // The Bullet body of one scene object: its Rigidbody (none: static) and the colliders on that object.
 // Components only flag it dirty; the world rebuilds it before the next step or ray test.
