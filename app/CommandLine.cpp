@@ -143,6 +143,10 @@ const std::vector<Flag>& flags() {
                 &Options::tournaments, 1, kMaxTournaments),
         textFlag("--lang", "NAME", "play as on a device in this language (English, Turkish, Japanese, German...)",
                  &Options::language),
+        intFlag("--longest-frames", "N",
+                "window: at the end print the N longest frames and each scene's GPU load (draw calls, triangles, "
+                "state changes, texture memory)",
+                &Options::longestFrames, 1, 1000),
         toggle("--verbose", "show every log line", &Options::verbose),
     };
     return f;

@@ -18,6 +18,7 @@
 #include "app/ScriptedRun.h"
 #include "app/SystemLanguage.h"
 #include "app/desktop/DesktopInput.h"
+#include "app/desktop/FrameReport.h"
 #include "app/desktop/GamepadInput.h"
 #include "app/desktop/StartClock.h"
 #include "app/desktop/WindowPause.h"
@@ -199,7 +200,11 @@ int runDesktop(const Options& given, const Paths& paths) {
     if (!startGame(runtime, options, paths, seed)) return 2;
     // The frame is drawn inside tick(), after the after-frame hooks and before the end-of-frame routines.
     vx::DrawSystem& draw = runtime.system<vx::DrawSystem>();
-    draw.setDraw([&runtime, &renderer, &screenCapture] {
+    // The scene of the frame drawn: a scene loaded at the end of a frame first shows in the next.
+    std::string drawnScene;
+    drawnScene.reserve(32);
+    draw.setDraw([&runtime, &renderer, &screenCapture, &drawnScene] {
+        drawnScene.assign(runtime.activeSceneName());
         vx::UiSystem* ui = runtime.findSystem<vx::UiSystem>();
         renderer.render(runtime.screenWidth(), runtime.screenHeight(), ui ? &ui->drawList() : nullptr);
         screenCapture.afterRender(renderer, runtime.screenWidth(), runtime.screenHeight());
@@ -216,6 +221,7 @@ int runDesktop(const Options& given, const Paths& paths) {
     GamepadInput pads;
     WindowPause windowPause;
     FirstFrameLog firstFrames;
+    FrameReport frameReport(options.longestFrames);
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const Uint64 start = SDL_GetPerformanceCounter();
     Uint64 last = start;
@@ -263,7 +269,14 @@ int runDesktop(const Options& given, const Paths& paths) {
             running = false;
         }
         window->swap();
-        if (draw.framesDrawn() > 0) firstFrames.afterSwap(runtime.activeSceneName());
+        if (draw.framesDrawn() > 0) {
+            firstFrames.afterSwap(drawnScene);
+            if (options.longestFrames > 0) {
+                const vx::GlRenderer::Stats& s = renderer.stats();
+                frameReport.afterSwap(secondsSinceProcessStart(), drawnScene,
+                                      {s.drawCalls, s.triangles, s.stateChanges, s.textureBytes});
+            }
+        }
         if (!menuArtAsked && draw.framesDrawn() > 0) {
             content::prefetchMenuAssets(language);
             menuArtAsked = true;
@@ -280,6 +293,7 @@ int runDesktop(const Options& given, const Paths& paths) {
     std::snprintf(line, sizeof line, "Drew %ld frames in %.1f s (%.1f frames per second)", frames, seconds,
                   seconds > 0 ? frames / seconds : 0.0);
     vx::Log::info(line);
+    if (options.longestFrames > 0) std::cout << frameReport.text() << std::flush;
     runtime.sendApplicationQuit();
     return photographer.failed ? 1 : exitStatus;
 }

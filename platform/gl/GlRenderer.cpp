@@ -194,6 +194,8 @@ bool GlRenderer::init(bool gles, std::string& error) {
 void GlRenderer::render(int width, int height, const UiDrawList* ui) {
     _stats = {};
     _program = 0;
+    _blend = _culling = -1;
+    _boundTexture = 0;
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -214,6 +216,7 @@ void GlRenderer::render(int width, int height, const UiDrawList* ui) {
     glBindVertexArray(0);
     _textures->endFrame();
     _meshes->endFrame();
+    _stats.textureBytes = _textures->bytes();
 }
 
 void GlRenderer::drawCamera(const RenderList& list) {
@@ -263,8 +266,7 @@ void GlRenderer::drawItems(const std::vector<DrawItem>& items, const RenderList&
 
 void GlRenderer::useMeshProgram(const RenderList& list) {
     if (_program == _meshProgram.id()) return;
-    _program = _meshProgram.id();
-    glUseProgram(_program);
+    useProgram(_meshProgram.id());
     const Lighting& l = list.lighting();
     glUniformMatrix4fv(_mesh.viewProj, 1, GL_FALSE, glm::value_ptr(list.viewProjection()));
     const Vec3 toSun = -glm::normalize(l.sunDirection);
@@ -280,8 +282,7 @@ void GlRenderer::useMeshProgram(const RenderList& list) {
 
 void GlRenderer::useFlatProgram(const Mat4& viewProj) {
     if (_program == _flatProgram.id()) return;
-    _program = _flatProgram.id();
-    glUseProgram(_program);
+    useProgram(_flatProgram.id());
     glUniformMatrix4fv(_flat.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
 }
 
@@ -290,7 +291,7 @@ void GlRenderer::drawMeshItem(const DrawItem& item) {
     const Mesh& mesh = *item.mesh;
     const Mesh::SubMesh& sub = mesh.submeshes[item.submesh];
     setCulling(!m.doubleSided());
-    glBindTexture(GL_TEXTURE_2D, _textures->get(m.mainTexture().get()));
+    bindTexture(_textures->get(m.mainTexture().get()));
     glUniformMatrix4fv(_mesh.model, 1, GL_FALSE, glm::value_ptr(item.model));
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
     glUniformMatrix3fv(_mesh.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
@@ -311,7 +312,7 @@ void GlRenderer::drawMeshItem(const DrawItem& item) {
 
 void GlRenderer::drawDynamicItem(const DrawItem& item) {
     setCulling(false);
-    glBindTexture(GL_TEXTURE_2D, _textures->get(item.material->mainTexture().get()));
+    bindTexture(_textures->get(item.material->mainTexture().get()));
     glBindVertexArray(_sceneStream.vao);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(item.firstVertex), static_cast<GLsizei>(item.vertexCount));
     ++_stats.drawCalls;
@@ -343,8 +344,7 @@ void GlRenderer::upload(Stream& s, const std::vector<DynamicVertex>& vertices) {
 
 void GlRenderer::drawSky(const RenderList& list) {
     const Lighting& l = list.lighting();
-    _program = _skyProgram.id();
-    glUseProgram(_program);
+    useProgram(_skyProgram.id());
     glDepthMask(GL_FALSE);
     setCulling(false);
     setBlend(BlendMode::Opaque);
@@ -356,8 +356,9 @@ void GlRenderer::drawSky(const RenderList& list) {
     glUniform1f(_sky.clouds, l.cloudCover);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, _textures->get(cloudNoiseTexture().get()));
+    ++_stats.stateChanges;
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, _textures->get(l.skyTexture.get()));
+    bindTexture(_textures->get(l.skyTexture.get()));
     glBindVertexArray(_emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++_stats.drawCalls;
@@ -367,8 +368,7 @@ void GlRenderer::drawSky(const RenderList& list) {
 void GlRenderer::drawPlanarShadows(const RenderList& list) {
     const Lighting& l = list.lighting();
     if (list.shadowCasters().empty() || l.shadowOpacity <= 0.0f || l.sunDirection.y > -0.05f) return;
-    _program = _shadowProgram.id();
-    glUseProgram(_program);
+    useProgram(_shadowProgram.id());
     // Each pixel darkens once however many shadows overlap it: the stencil counts it.
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, 0, 0xFF);
@@ -409,8 +409,7 @@ void GlRenderer::drawUi(const UiDrawList& ui, int width, int height) {
     upload(_uiStream, _uiVertices);
     // Pixels to clip space, origin bottom-left.
     const Mat4 ortho(Vec4(2.0f / width, 0, 0, 0), Vec4(0, 2.0f / height, 0, 0), Vec4(0, 0, 1, 0), Vec4(-1, -1, 0, 1));
-    _program = _flatProgram.id();
-    glUseProgram(_program);
+    useProgram(_flatProgram.id());
     glUniformMatrix4fv(_flat.viewProj, 1, GL_FALSE, glm::value_ptr(ortho));
     glBindVertexArray(_uiStream.vao);
     // One draw per run of quads sharing a texture and a clip.
@@ -426,7 +425,7 @@ void GlRenderer::drawUi(const UiDrawList& ui, int width, int height) {
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        glBindTexture(GL_TEXTURE_2D, _textures->get(s.texture));
+        bindTexture(_textures->get(s.texture));
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(start * 6), static_cast<GLsizei>((i - start) * 6));
         ++_stats.drawCalls;
         start = i;
@@ -436,7 +435,25 @@ void GlRenderer::drawUi(const UiDrawList& ui, int width, int height) {
     glDepthMask(GL_TRUE);
 }
 
+void GlRenderer::useProgram(GLuint program) {
+    _program = program;
+    glUseProgram(program);
+    ++_stats.stateChanges;
+}
+
+void GlRenderer::bindTexture(GLuint id) {
+    if (id == _boundTexture) return;
+    _boundTexture = id;
+    glBindTexture(GL_TEXTURE_2D, id);
+    ++_stats.stateChanges;
+}
+
 void GlRenderer::setBlend(BlendMode mode) {
+    // Cutout draws as opaque: the shader cuts its pixels.
+    const int blend = mode == BlendMode::Cutout ? static_cast<int>(BlendMode::Opaque) : static_cast<int>(mode);
+    if (blend == _blend) return;
+    _blend = blend;
+    ++_stats.stateChanges;
     switch (mode) {
         case BlendMode::Opaque:
         case BlendMode::Cutout:
@@ -454,6 +471,9 @@ void GlRenderer::setBlend(BlendMode mode) {
 }
 
 void GlRenderer::setCulling(bool cullBack) {
+    if (static_cast<int>(cullBack) == _culling) return;
+    _culling = cullBack;
+    ++_stats.stateChanges;
     if (cullBack)
         glEnable(GL_CULL_FACE);
     else

@@ -26,6 +26,8 @@ public:
         int cameras = 0;
         int drawCalls = 0;
         std::size_t triangles = 0;
+        int stateChanges = 0;          // programs, textures, blending and culling switched
+        std::size_t textureBytes = 0;  // held by the GPU after the frame, mip levels included
     };
 
     GlRenderer() = default;
@@ -65,6 +67,8 @@ private:
     void drawUi(const UiDrawList& ui, int width, int height);
     void useMeshProgram(const RenderList& list);
     void useFlatProgram(const Mat4& viewProj);
+    void useProgram(GLuint program);
+    void bindTexture(GLuint id);  // on unit 0
     void setBlend(BlendMode mode);
     void setCulling(bool cullBack);
     // Vertices made each frame. The scene's and the widgets' go into buffers of their own: refilling a
@@ -86,6 +90,9 @@ private:
     Stream _sceneStream, _uiStream;
     GLuint _emptyVao = 0;  // the sky's full-screen triangle needs no attributes
     GLuint _program = 0;   // in use now
+    // The state last set this frame, so unchanged state is not set again; -1 or 0: not yet.
+    int _blend = -1, _culling = -1;
+    GLuint _boundTexture = 0;
     std::vector<Camera*> _cameras;
     RenderList _list;
     std::vector<DynamicVertex> _uiVertices;
