@@ -10,6 +10,7 @@
 #include "opponents/ShootAI.h"
 #include "opponents/Wall.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Peer.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Physics.h"
@@ -133,7 +134,7 @@ void AutoPlayer::beforeTick(vx::Runtime& rt, double frameTime, bool mayStart) {
 }
 
 void AutoPlayer::planKick(vx::Runtime& rt) {
-    Shoot& shoot = *Shoot::share;
+    Shoot& shoot = vx::peer<Shoot>();
     const Vec3 ball = shoot._cachedTrans->position();
     const GoalDetermine* goal = GoalDetermine::share;
     const float left = goal && goal->_pointLeft ? goal->_pointLeft->transform().position().x : -3.66f;
@@ -214,7 +215,7 @@ void AutoPlayer::planKick(vx::Runtime& rt) {
 
 void AutoPlayer::flick(vx::Runtime& rt) {
     vx::InputState& input = rt.input();
-    Shoot& shoot = *Shoot::share;
+    Shoot& shoot = vx::peer<Shoot>();
     if (shoot._isShoot) {
         _phase = Phase::Bend;
         bend(rt);
@@ -248,7 +249,7 @@ void AutoPlayer::flick(vx::Runtime& rt) {
 
 void AutoPlayer::bend(vx::Runtime& rt) {
     vx::InputState& input = rt.input();
-    Shoot& shoot = *Shoot::share;
+    Shoot& shoot = vx::peer<Shoot>();
     const Vec3 p = shoot._cachedTrans->position();
     if (!shoot._isShooting || !shoot._canControlBall || p.z >= -shoot._ballControlLimit) {
         release(input);
@@ -278,7 +279,7 @@ void AutoPlayer::bend(vx::Runtime& rt) {
 }
 
 void AutoPlayer::keep(vx::Runtime& rt, double frameTime) {
-    const Shoot& shoot = *Shoot::share;
+    const Shoot& shoot = vx::peer<Shoot>();
     const bool kicked =
         ShootAI::shareAI && (ShootAI::shareAI->_isShootByAI || glm::length(shoot._ball->velocity()) > 2.0f);
     if (!kicked || !GoalKeeper::share) {
