@@ -7,7 +7,8 @@ more builds, run in turn so a busy machine weighs on all alike), several times o
   process's wall and CPU time to that frame and out, and its peak memory; each scene against Empty;
 - a headless whole tournament's peak memory;
 - the flow from the logo through the menu, the team choice and the pre-match card into the first
-  duel, to its result popup, played by the tournament bot as a new player (tutorial showing): the
+  duel, its result popup and back to the menu, played by the tournament bot as a new player
+  (tutorial showing): the
   longest frame once the first was shown, how many took over 0.1 s, the peak memory, and the duel's
   GPU load per frame (from --longest-frames).
 
@@ -33,11 +34,11 @@ FIRST = re.compile(r"First frame of (\w+) ([0-9.]+) s after start")
 
 def timed(cmd, env, stop=None):
     """Runs cmd under /usr/bin/time; stop(proc) may end it early. Returns (stdout+stderr, wall, cpu, peak MB)."""
-    with tempfile.NamedTemporaryFile("r", suffix=".time") as t, tempfile.TemporaryFile("w+") as out:
+    with tempfile.NamedTemporaryFile("r", suffix=".time") as t, tempfile.NamedTemporaryFile("w+") as out:
         proc = subprocess.Popen(["/usr/bin/time", "-o", t.name, "-f", "%e %U %S %M"] + cmd, env=env, stdout=out,
                                 stderr=subprocess.STDOUT)
         if stop:
-            stop(proc)
+            stop(proc, out.name)
         proc.wait()
         out.seek(0)
         fields = t.read().split("\n")[-2].split()
@@ -52,25 +53,25 @@ def first_frame(game, scene, env, data):
     return {"first": found[0], "wall": wall, "cpu": cpu, "peak": peak}
 
 
-def flow(game, env, seconds_after_result=1.0, limit=300.0):
-    """Logo to the first duel's result popup, with a fresh data folder (a new player)."""
+def flow(game, env, limit=400.0):
+    """Logo to the first duel's result popup and back to the menu, with a fresh data folder (a new
+    player); ended once the menu's first frame after the duel is logged."""
     data = tempfile.mkdtemp(prefix="vx-flow-")
-    trace = os.path.join(data, "trace.jsonl")
 
-    def stop(proc):
+    def stop(proc, log):
         start = time.time()
         while proc.poll() is None and time.time() - start < limit:
             time.sleep(0.2)
-            if os.path.exists(trace) and '"duel_end"' in open(trace).read():
-                time.sleep(seconds_after_result)
+            if open(log).read().count("First frame of Menu") >= 2:
+                time.sleep(0.5)
                 break
         # SDL turns SIGINT into a quit, so the game ends its run as if the window were closed.
         for child in subprocess.run(["pgrep", "-P", str(proc.pid)], capture_output=True, text=True).stdout.split():
             os.kill(int(child), signal.SIGINT)
 
     try:
-        text, wall, cpu, peak = timed([game, "--autoplay", "--seed", "3", "--trace", trace, "--longest-frames", "5",
-                                       "--data-dir", data, "--verbose"], env, stop)
+        text, wall, cpu, peak = timed([game, "--autoplay", "--seed", "3", "--longest-frames", "5", "--data-dir", data,
+                                       "--verbose"], env, stop)
     finally:
         shutil.rmtree(data, ignore_errors=True)
     m = re.search(r"Longest frames of (\d+) after the first \((\d+) over [0-9.]+ s\):\n  ([0-9.]+) s for a frame of (\w+)",
@@ -132,7 +133,7 @@ def main():
         print(f"| headless tournament | | | | | {med(r['headless']):.1f} MB |")
         f = r["flows"]
         each = ", ".join("%.3f s (%s)" % (x["longest"], x["scene"]) for x in f)
-        print(f"flow logo -> first duel's result: longest frame {med(x['longest'] for x in f):.3f} s (each run: {each}), "
+        print(f"flow logo -> first duel's result -> menu: longest frame {med(x['longest'] for x in f):.3f} s (each run: {each}), "
               f"frames over 0.1 s {med(x['long'] for x in f):.0f} of {med(x['frames'] for x in f):.0f}, "
               f"peak memory {med(x['peak'] for x in f):.0f} MB")
         print(f"duel frame GPU load: at most {med(x['draws'] for x in f):.0f} draw calls "

@@ -6,9 +6,7 @@
 
 namespace vx {
 
-namespace {
-
-void upload(GLuint id, const Texture& t) {
+void GlTextureCache::upload(GLuint id, const Texture& t) {
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Rows go up top row first, so texture coordinate v = 0 is the top of the picture.
@@ -26,6 +24,8 @@ void upload(GLuint id, const Texture& t) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     }
 }
+
+namespace {
 
 // RGBA8 pixels of every level the upload makes.
 std::size_t bytesOf(const Texture& t) {
