@@ -257,6 +257,7 @@ void GlRenderer::render(int width, int height, const UiDrawList* ui) {
             _list.build(*camera);
             uploadTextures(_list);
         }
+        _near = camera->nearClipPlane();
         drawCamera(_list);
         ++_stats.cameras;
     }
@@ -366,20 +367,16 @@ Vec4 screenBox(const DrawItem& item, const Mat4& viewProj) {
 
 bool overlap(const Vec4& a, const Vec4& b) { return a.x <= b.z && b.x <= a.z && a.y <= b.w && b.y <= a.w; }
 
-// Where a draw stands in the world, grown by kDepthStep; dynamic triangles have none (kNowhere).
-// Two surfaces further apart than a step of the depth buffer where they are seen never meet at the
-// same depth: at the duel's distances (under 300 m, near plane 0.1 m) a 24-bit step stays under 5 cm.
-constexpr float kDepthStep = 0.05f;  // metres
+// Where a draw stands in the world; dynamic triangles have no box (negative extents).
 Bounds worldBox(const DrawItem& item) {
     if (!item.mesh) return Bounds(Vec3(0.0f), Vec3(-1.0f));
-    Bounds b = item.mesh->bounds.transformed(item.model);
-    b.extents += Vec3(kDepthStep);
-    return b;
+    return item.mesh->bounds.transformed(item.model);
 }
 
-bool apart(const Bounds& a, const Bounds& b) {
+// Two boxes further apart than `gap` metres along some axis.
+bool apart(const Bounds& a, const Bounds& b, float gap) {
     if (a.extents.x < 0.0f || b.extents.x < 0.0f) return false;
-    const Vec3 d = glm::abs(a.center - b.center), reach = a.extents + b.extents;
+    const Vec3 d = glm::abs(a.center - b.center), reach = a.extents + b.extents + Vec3(gap);
     return d.x > reach.x || d.y > reach.y || d.z > reach.z;
 }
 
@@ -405,7 +402,8 @@ void GlRenderer::drawItems(const std::vector<DrawItem>& items, const RenderList&
 void GlRenderer::drawOpaqueItems(const std::vector<DrawItem>& items, const RenderList& list) {
     // Alike copies of a mesh are drawn together, at the place of the first of them. The depth test
     // keeps the nearest surface in any order but one: where two surfaces meet at the same depth the
-    // later one wins. So a copy moves ahead only past draws it can never meet at one depth.
+    // later one wins. So a copy moves ahead only as far as it keeps its order with every draw it
+    // could meet at one depth.
     constexpr std::uint32_t kAlone = ~0u;
     const auto n = static_cast<std::uint32_t>(items.size());
     _leaderOf.assign(n, kAlone);
@@ -413,17 +411,29 @@ void GlRenderer::drawOpaqueItems(const std::vector<DrawItem>& items, const Rende
     _instanceCount.assign(n, 0);
     _screenBoxes.resize(n);
     _worldBoxes.resize(n);
+    _depthGaps.resize(n);
+    // Surfaces a few steps of the 24-bit depth buffer apart where they are seen never meet at one
+    // depth; a step at distance d from the eye is about d^2 / (near * 2^24). Eight steps of margin.
+    const float stepScale = 8.0f / (_near * 16777216.0f);
     for (std::uint32_t i = 0; i < n; ++i) {
         _screenBoxes[i] = screenBox(items[i], list.viewProjection());
         _worldBoxes[i] = worldBox(items[i]);
+        const float far = glm::length(_worldBoxes[i].center - list.cameraPosition()) + glm::length(_worldBoxes[i].extents);
+        _depthGaps[i] = far * far * stepScale;
     }
     _meshInstanceData.clear();
-    // Past a draw that touches other pixels, or stands apart in depth wherever they share one.
+    // Drawn with the leader, j keeps its order with every draw it could meet at one depth (one that
+    // shares pixels and does not stand apart), wherever that draw itself has moved so far. A later
+    // move checks its own pairs again, so the order of every such pair holds at the end.
     const auto movesFreely = [&](std::uint32_t leader, std::uint32_t j) {
-        for (std::uint32_t k = leader + 1; k < j; ++k)
-            if (_leaderOf[k] == kAlone && overlap(_screenBoxes[j], _screenBoxes[k]) &&
-                !apart(_worldBoxes[j], _worldBoxes[k]))
-                return false;
+        for (std::uint32_t k = 0; k < n; ++k) {
+            if (k == j || !overlap(_screenBoxes[j], _screenBoxes[k]) ||
+                apart(_worldBoxes[j], _worldBoxes[k], std::max(_depthGaps[j], _depthGaps[k])))
+                continue;
+            const std::uint32_t at = _leaderOf[k] == kAlone ? k : _leaderOf[k];
+            const bool jFirst = leader != at ? leader < at : j < k;
+            if (jFirst != (j < k)) return false;
+        }
         return true;
     };
     for (std::uint32_t i = 0; i < n; ++i) {
@@ -617,7 +627,7 @@ void GlRenderer::drawPlanarShadows(const RenderList& list) {
     const Mat4 flatten =
         list.viewProjection() * flattenOnto(l.groundHeight + kShadowLift, glm::normalize(l.sunDirection));
     // The stencil darkens each pixel once, in one colour, whichever shadow gets there first, so the
-    // shadows of one piece of mesh (the wall's players share theirs) go in one instanced draw.
+    // shadows of one mesh (the wall's players share theirs) go in one instanced draw, in any order.
     const std::vector<DrawItem>& casters = list.shadowCasters();
     _shadowOrder.resize(casters.size());
     for (std::uint32_t i = 0; i < _shadowOrder.size(); ++i) _shadowOrder[i] = i;
@@ -626,36 +636,88 @@ void GlRenderer::drawPlanarShadows(const RenderList& list) {
         return x.mesh != y.mesh ? std::less<>()(x.mesh, y.mesh) : x.submesh != y.submesh ? x.submesh < y.submesh : a < b;
     });
     _shadowMatrices.clear();
-    for (const std::uint32_t i : _shadowOrder) _shadowMatrices.push_back(flatten * casters[i].model);
+    _shadowDraws.clear();
+    for (std::size_t run = 0; run < _shadowOrder.size();) {
+        const Mesh& mesh = *casters[_shadowOrder[run]].mesh;
+        std::size_t runEnd = run + 1;
+        while (runEnd < _shadowOrder.size() && casters[_shadowOrder[runEnd]].mesh == &mesh) ++runEnd;
+        if (!addWholeMeshShadows(casters, run, runEnd, flatten)) {
+            // Piece by piece: each submesh with all its copies.
+            for (std::size_t first = run; first < runEnd;) {
+                const DrawItem& item = casters[_shadowOrder[first]];
+                std::size_t end = first + 1;
+                while (_batching && end < runEnd && casters[_shadowOrder[end]].submesh == item.submesh) ++end;
+                const Mesh::SubMesh& sub = mesh.submeshes[item.submesh];
+                _shadowDraws.push_back({&mesh, sub.firstIndex, sub.indexCount,
+                                        static_cast<std::uint32_t>(_shadowMatrices.size()),
+                                        static_cast<std::uint32_t>(end - first)});
+                for (std::size_t k = first; k < end; ++k) _shadowMatrices.push_back(flatten * casters[_shadowOrder[k]].model);
+                first = end;
+            }
+        }
+        run = runEnd;
+    }
     glBindBuffer(GL_ARRAY_BUFFER, _shadowInstances);
     const auto bytes = static_cast<GLsizeiptr>(_shadowMatrices.size() * sizeof(Mat4));
     glBufferData(GL_ARRAY_BUFFER, bytes, _shadowMatrices.data(), GL_STREAM_DRAW);
-    for (std::size_t first = 0; first < _shadowOrder.size();) {
-        const DrawItem& item = casters[_shadowOrder[first]];
-        std::size_t end = first + 1;
-        while (_batching && end < _shadowOrder.size() && casters[_shadowOrder[end]].mesh == item.mesh &&
-               casters[_shadowOrder[end]].submesh == item.submesh)
-            ++end;
-        const Mesh::SubMesh& sub = item.mesh->submeshes[item.submesh];
-        _meshes->bind(*item.mesh);
+    for (const ShadowDraw& d : _shadowDraws) {
+        _meshes->bind(*d.mesh);
         glBindBuffer(GL_ARRAY_BUFFER, _shadowInstances);
         for (GLuint c = 0; c < 4; ++c) {
             glEnableVertexAttribArray(3 + c);
             glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
-                                  reinterpret_cast<void*>(first * sizeof(Mat4) + c * sizeof(Vec4)));
+                                  reinterpret_cast<void*>(d.firstMatrix * sizeof(Mat4) + c * sizeof(Vec4)));
             glVertexAttribDivisor(3 + c, 1);
         }
         glDrawElementsInstanced(
-            GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
-            reinterpret_cast<void*>(static_cast<std::uintptr_t>(sub.firstIndex) * sizeof(std::uint32_t)),
-            static_cast<GLsizei>(end - first));
+            GL_TRIANGLES, static_cast<GLsizei>(d.indexCount), GL_UNSIGNED_INT,
+            reinterpret_cast<void*>(static_cast<std::uintptr_t>(d.firstIndex) * sizeof(std::uint32_t)),
+            static_cast<GLsizei>(d.count));
         // The mesh's own draws read no instances.
         for (GLuint c = 0; c < 4; ++c) glDisableVertexAttribArray(3 + c);
         ++_stats.drawCalls;
-        first = end;
     }
     glDisable(GL_STENCIL_TEST);
     glDepthMask(GL_TRUE);
+}
+
+bool GlRenderer::addWholeMeshShadows(const std::vector<DrawItem>& casters, std::size_t run, std::size_t runEnd,
+                                     const Mat4& flatten) {
+    // Every copy of the mesh (told apart by where it stands) casting with the same run of
+    // neighbouring submeshes: one draw of that run's indices for all the copies.
+    if (!_batching) return false;
+    _shadowCopies.clear();
+    _shadowCopyPieces.clear();
+    for (std::size_t k = run; k < runEnd; ++k) {
+        const DrawItem& c = casters[_shadowOrder[k]];
+        if (c.submesh >= 64) return false;
+        std::size_t copy = 0;
+        while (copy < _shadowCopies.size() && casters[_shadowCopies[copy]].model != c.model) ++copy;
+        if (copy == _shadowCopies.size()) {
+            _shadowCopies.push_back(_shadowOrder[k]);
+            _shadowCopyPieces.push_back(0);
+        }
+        _shadowCopyPieces[copy] |= std::uint64_t{1} << c.submesh;
+    }
+    const std::uint64_t pieces = _shadowCopyPieces.front();
+    for (const std::uint64_t p : _shadowCopyPieces)
+        if (p != pieces) return false;
+    const Mesh& mesh = *casters[_shadowOrder[run]].mesh;
+    int lo = 0, hi = 63;
+    while (!(pieces >> lo & 1)) ++lo;
+    while (!(pieces >> hi & 1)) --hi;
+    std::uint32_t indexCount = 0;
+    for (int k = lo; k <= hi; ++k) {
+        const Mesh::SubMesh& sub = mesh.submeshes[static_cast<std::size_t>(k)];
+        if (!(pieces >> k & 1) || sub.firstIndex != mesh.submeshes[static_cast<std::size_t>(lo)].firstIndex + indexCount)
+            return false;
+        indexCount += sub.indexCount;
+    }
+    _shadowDraws.push_back({&mesh, mesh.submeshes[static_cast<std::size_t>(lo)].firstIndex, indexCount,
+                            static_cast<std::uint32_t>(_shadowMatrices.size()),
+                            static_cast<std::uint32_t>(_shadowCopies.size())});
+    for (const std::uint32_t c : _shadowCopies) _shadowMatrices.push_back(flatten * casters[c].model);
+    return true;
 }
 
 void GlRenderer::drawUi(const UiDrawList& ui, int width, int height) {

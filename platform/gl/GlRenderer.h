@@ -76,6 +76,8 @@ private:
     void drawItems(const std::vector<DrawItem>& items, const RenderList& list, bool blended);
     void drawSky(const RenderList& list);
     void drawPlanarShadows(const RenderList& list);
+    bool addWholeMeshShadows(const std::vector<DrawItem>& casters, std::size_t run, std::size_t runEnd,
+                             const Mat4& flatten);
     void drawUi(const UiDrawList& ui, int width, int height);
     void useMeshProgram(const RenderList& list, bool instanced = false);
     void useFlatProgram(const Mat4& viewProj);
@@ -103,6 +105,14 @@ private:
     GLuint _emptyVao = 0;  // the sky's full-screen triangle needs no attributes
     GLuint _shadowInstances = 0;  // the flattened shadows' matrices, one a caster
     std::vector<std::uint32_t> _shadowOrder;  // casters by mesh
+    struct ShadowDraw {
+        const Mesh* mesh;
+        std::uint32_t firstIndex, indexCount;
+        std::uint32_t firstMatrix, count;  // instances
+    };
+    std::vector<ShadowDraw> _shadowDraws;
+    std::vector<std::uint32_t> _shadowCopies;       // per copy of a mesh: its first caster
+    std::vector<std::uint64_t> _shadowCopyPieces;   // and which submeshes it casts
     std::vector<Mat4> _shadowMatrices;
     struct MeshInstance {
         Mat4 model;
@@ -114,7 +124,9 @@ private:
     // leads a run, ~0 when drawn alone), and for a leader where its instances start and how many.
     std::vector<std::uint32_t> _leaderOf, _firstInstance, _instanceCount;
     std::vector<Vec4> _screenBoxes;  // where each opaque item can touch the screen
-    std::vector<Bounds> _worldBoxes;  // and where it stands, grown by a depth step
+    std::vector<Bounds> _worldBoxes;  // and where it stands
+    std::vector<float> _depthGaps;    // metres between surfaces that cannot meet at one depth there
+    float _near = 0.1f;               // the camera's near plane, metres
     GLuint _program = 0;   // in use now
     // The state last set this frame, so unchanged state is not set again; -1 or 0: not yet.
     int _blend = -1, _culling = -1;
