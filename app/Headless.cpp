@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameStart.h"
+#include "app/MainLoopStep.h"
 #include "app/Paths.h"
 #include "app/ScriptedRun.h"
 #include "content/Resources.h"
@@ -25,16 +26,13 @@ int runHeadless(const Options& options, const Paths& paths) {
     if (!startGame(runtime, options, paths, options.seed)) return 2;
 
     const std::int64_t frames = headlessFrames(options);
-    std::int64_t played = 0;
-    while (played < frames && !scripted.over()) {
-        scripted.beforeTick(runtime, options.dt);
-        runtime.tick(options.dt);
-        ++played;
-        if (!scripted.healthy(error)) {
+    MainLoopStep step(scripted);
+    while (step.frames() < frames && !step.over()) {
+        if (!step.run(runtime, options.dt, error)) {
             std::cerr << "valdorix: " << error << "\n";
             return 1;
         }
     }
-    vx::Log::info("Headless run ended after " + std::to_string(played) + " frames");
+    vx::Log::info("Headless run ended after " + std::to_string(step.frames()) + " frames");
     return 0;
 }

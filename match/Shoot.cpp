@@ -1,6 +1,6 @@
 #include "match/Shoot.h"
 
-#include <charconv>
+#include <cstdio>
 #include <cmath>
 
 #include "match/GoalDetermine.h"
@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/core/Peer.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
@@ -23,9 +24,10 @@ namespace {
 
 // A number as the log shows it: up to seven significant digits, the usual text of a float.
 std::string numberText(float v) {
+    // %.7g is what std::to_chars gives at seven digits in general form, and every C++ library has it.
     char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 7);
-    return std::string(buf, r.ptr);
+    std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(v));
+    return buf;
 }
 
 std::string currentOrientation() { return vx::Screen::isPortrait() ? "Portrait" : "Landscape"; }
@@ -49,17 +51,17 @@ void Shoot::awake() {
 }
 
 void Shoot::start() {
-    _mainCam = CameraManager::share->_cameraMainComponent;
+    _mainCam = vx::peer<CameraManager>()._cameraMainComponent;
     // All physics of the match runs at 125 steps per second.
     vx::Time::setMaximumDeltaTime(0.2f);
     vx::Time::setFixedDeltaTime(0.008f);
     orientation = currentOrientation();
     calculateFactors();
-    CameraManager::share->chooseMainDistance();
+    vx::peer<CameraManager>().chooseMainDistance();
     EventChangeBallLimit(_ballControlLimit);
     reset();
     // The cameras (and the goalkeeper) place themselves relative to the new spot.
-    CameraManager::share->reset();
+    vx::peer<CameraManager>().reset();
     if (GoalKeeper::share) GoalKeeper::share->reset();
     GoalDetermine::EventFinishShoot.add(this, &Shoot::goalEvent);
 }
@@ -87,8 +89,8 @@ void Shoot::lateUpdate() {
     if (screenHeight != static_cast<float>(vx::Screen::height())) {
         orientation = currentOrientation();
         calculateFactors();
-        CameraManager::share->chooseMainDistance();
-        CameraManager::share->reset();
+        vx::peer<CameraManager>().chooseMainDistance();
+        vx::peer<CameraManager>().reset();
     }
 }
 

@@ -1,6 +1,7 @@
+#include "platform/core/Peer.h"
 #include "presentation/GoalKeeperRecord.h"
 
-#include <charconv>
+#include <cstdio>
 #include <string>
 
 #include "match/Shoot.h"
@@ -16,9 +17,10 @@ namespace {
 
 // The usual text of a float, up to seven significant digits.
 std::string numberText(float v) {
+    // %.7g is what std::to_chars gives at seven digits in general form, and every C++ library has it.
     char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 7);
-    return std::string(buf, r.ptr);
+    std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(v));
+    return buf;
 }
 
 // Thirty seconds at 60 fps, as the animator's own recording: a shot records without growing the
@@ -38,7 +40,7 @@ void GoalKeeperRecord::awake() {
 void GoalKeeperRecord::start() {
     Shoot::EventDidPrepareNewTurn.add(this, &GoalKeeperRecord::OnPreparedNextTurn);
     Shoot::EventShoot.add(this, &GoalKeeperRecord::OnShoot);
-    GoalKeeper& keeper = *GoalKeeper::share;
+    GoalKeeper& keeper = vx::peer<GoalKeeper>();
     _animatorGK = keeper.gameObject().getComponent<vx::Animator>();
     _animatorGK->reserveRecording(0);  // the recording of every kick, from the first
     _transGK = &keeper.transform();
@@ -83,7 +85,7 @@ void GoalKeeperRecord::record() {
 
 void GoalKeeperRecord::Replay() {
     // Nothing else may move the keeper while it is played back.
-    GoalKeeper::share->setEnabled(false);
+    vx::peer<GoalKeeper>().setEnabled(false);
     if (GoalKeeperRootMotion::share) GoalKeeperRootMotion::share->holdForReplay(true);
     if (GoalKeeperHorizontalFly::share) GoalKeeperHorizontalFly::share->setEnabled(false);
     _animatorGK->startPlayback();
@@ -111,7 +113,7 @@ void GoalKeeperRecord::replayStep() {
 void GoalKeeperRecord::StopReplay() {
     _animatorGK->stopPlayback();
     shouldReplay = false;
-    GoalKeeper::share->setEnabled(true);
+    vx::peer<GoalKeeper>().setEnabled(true);
     if (GoalKeeperRootMotion::share) GoalKeeperRootMotion::share->holdForReplay(false);
     if (GoalKeeperHorizontalFly::share) GoalKeeperHorizontalFly::share->setEnabled(true);
     startRoutine(resetAnimator());
