@@ -10,6 +10,7 @@
 #include "opponents/ShootAI.h"
 #include "opponents/Wall.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Peer.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Physics.h"
@@ -133,7 +134,7 @@ void AutoPlayer::beforeTick(vx::Runtime& rt, double frameTime, bool mayStart) {
 }
 
 void AutoPlayer::planKick(vx::Runtime& rt) {
-    Shoot& shoot = *Shoot::share;
+    Shoot& shoot = vx::peer<Shoot>();
     const Vec3 ball = shoot._cachedTrans->position();
     const GoalDetermine* goal = GoalDetermine::share;
     const float left = goal && goal->_pointLeft ? goal->_pointLeft->transform().position().x : -3.66f;
@@ -164,7 +165,10 @@ void AutoPlayer::planKick(vx::Runtime& rt) {
         if (clearsWall(target.x, target.y)) break;
     }
     // The hand is never quite where the eye meant.
-    _target = target + Vec3(normal(0.6f), normal(0.35f), 0.0f);
+    // One draw at a time, the height first, so every compiler draws them in the same order.
+    const float missY = normal(0.35f);
+    const float missX = normal(0.6f);
+    _target = target + Vec3(missX, missY, 0.0f);
     _bendSkill = uniform(0.5f, 1.0f);
 
     // Start outside the target, away from the wall, and curl the ball back in.
@@ -211,7 +215,7 @@ void AutoPlayer::planKick(vx::Runtime& rt) {
 
 void AutoPlayer::flick(vx::Runtime& rt) {
     vx::InputState& input = rt.input();
-    Shoot& shoot = *Shoot::share;
+    Shoot& shoot = vx::peer<Shoot>();
     if (shoot._isShoot) {
         _phase = Phase::Bend;
         bend(rt);
@@ -245,7 +249,7 @@ void AutoPlayer::flick(vx::Runtime& rt) {
 
 void AutoPlayer::bend(vx::Runtime& rt) {
     vx::InputState& input = rt.input();
-    Shoot& shoot = *Shoot::share;
+    Shoot& shoot = vx::peer<Shoot>();
     const Vec3 p = shoot._cachedTrans->position();
     if (!shoot._isShooting || !shoot._canControlBall || p.z >= -shoot._ballControlLimit) {
         release(input);
@@ -275,7 +279,7 @@ void AutoPlayer::bend(vx::Runtime& rt) {
 }
 
 void AutoPlayer::keep(vx::Runtime& rt, double frameTime) {
-    const Shoot& shoot = *Shoot::share;
+    const Shoot& shoot = vx::peer<Shoot>();
     const bool kicked =
         ShootAI::shareAI && (ShootAI::shareAI->_isShootByAI || glm::length(shoot._ball->velocity()) > 2.0f);
     if (!kicked || !GoalKeeper::share) {

@@ -4,6 +4,7 @@
 
 #include "match/Shoot.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Peer.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody.h"
@@ -29,7 +30,7 @@ void GoalDetermine::awake() {
 }
 
 void GoalDetermine::start() {
-    _ball = &Shoot::share->gameObject();
+    _ball = &vx::peer<Shoot>().gameObject();
     Shoot::EventShoot.add(this, &GoalDetermine::eventShoot);
 }
 
@@ -102,7 +103,7 @@ void GoalDetermine::update() {
         return;
     }
     _count2 = 0.0f;
-    const vx::Vec3 v = Shoot::share->_ball->velocity();
+    const vx::Vec3 v = vx::peer<Shoot>()._ball->velocity();
     const float s2 = glm::dot(v, v);
     _distance = wideThreshold(s2);
     const float x = std::fabs(_posCur.x);

@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/core/Peer.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
@@ -49,17 +50,17 @@ void Shoot::awake() {
 }
 
 void Shoot::start() {
-    _mainCam = CameraManager::share->_cameraMainComponent;
+    _mainCam = vx::peer<CameraManager>()._cameraMainComponent;
     // All physics of the match runs at 125 steps per second.
     vx::Time::setMaximumDeltaTime(0.2f);
     vx::Time::setFixedDeltaTime(0.008f);
     orientation = currentOrientation();
     calculateFactors();
-    CameraManager::share->chooseMainDistance();
+    vx::peer<CameraManager>().chooseMainDistance();
     EventChangeBallLimit(_ballControlLimit);
     reset();
     // The cameras (and the goalkeeper) place themselves relative to the new spot.
-    CameraManager::share->reset();
+    vx::peer<CameraManager>().reset();
     if (GoalKeeper::share) GoalKeeper::share->reset();
     GoalDetermine::EventFinishShoot.add(this, &Shoot::goalEvent);
 }
@@ -87,8 +88,8 @@ void Shoot::lateUpdate() {
     if (screenHeight != static_cast<float>(vx::Screen::height())) {
         orientation = currentOrientation();
         calculateFactors();
-        CameraManager::share->chooseMainDistance();
-        CameraManager::share->reset();
+        vx::peer<CameraManager>().chooseMainDistance();
+        vx::peer<CameraManager>().reset();
     }
 }
 

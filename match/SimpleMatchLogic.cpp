@@ -10,6 +10,7 @@
 #include "opponents/Wall.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Peer.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Transform.h"
@@ -116,7 +117,7 @@ void SimpleMatchLogic::applyStage() {
         if (s.state != m_MainManager->m_GameState) continue;
         _curveLevel = s.curve;
         _difficultyShootLevel = s.difficulty;
-        GoalKeeperLevel::share->setLevel(s.keeperLevel);
+        vx::peer<GoalKeeperLevel>().setLevel(s.keeperLevel);
         return;
     }
 }
@@ -184,25 +185,25 @@ void SimpleMatchLogic::NextTurn() {
     if (textCountTurn) textCountTurn->setText(std::to_string(turn + 1));
     Reset();
     if (_count % 2 == 1) {
-        GoalKeeperHorizontalFly::share->IsAIControl(false);
-        SwitchCamera::share->IsFront(false);
+        vx::peer<GoalKeeperHorizontalFly>().IsAIControl(false);
+        vx::peer<SwitchCamera>().IsFront(false);
         RunAfter::runAfter(
             &gameObject(), [this] { DoShootAI(); }, kComputerDelay);
     } else {
-        GoalKeeperHorizontalFly::share->IsAIControl(true);
-        SwitchCamera::share->IsFront(true);
+        vx::peer<GoalKeeperHorizontalFly>().IsAIControl(true);
+        vx::peer<SwitchCamera>().IsFront(true);
     }
     EventTurnPrepared(_count);
 }
 
 void SimpleMatchLogic::Reset() {
-    Shoot& shoot = *Shoot::share;
+    Shoot& shoot = vx::peer<Shoot>();
     if (_count % 2 == 1)
         shoot.reset(shoot._ballPostitionX, shoot._ballPostitionZ);  // the player's spot of this turn
     else
         shoot.reset();
 
-    Wall& wall = *Wall::share;
+    Wall& wall = vx::peer<Wall>();
     wall.IsWall(true);
     if (wall.IsWall()) {
         wall.setWall(shoot.transform().position());
@@ -215,16 +216,16 @@ void SimpleMatchLogic::Reset() {
         }
     }
 
-    GoalKeeperHorizontalFly::share->reset();
-    GoalKeeper::share->reset();
-    GoalDetermine::share->reset();
-    CameraManager::share->reset();
+    vx::peer<GoalKeeperHorizontalFly>().reset();
+    vx::peer<GoalKeeper>().reset();
+    vx::peer<GoalDetermine>().reset();
+    vx::peer<CameraManager>().reset();
 
-    SlowMotion::share->reset();
+    vx::peer<SlowMotion>().reset();
     vx::Time::setTimeScale(1.0f);
 }
 
-void SimpleMatchLogic::DoShootAI() { ShootAI::shareAI->shoot(SDirection::Both, _curveLevel, _difficultyShootLevel); }
+void SimpleMatchLogic::DoShootAI() { vx::peer<ShootAI>().shoot(SDirection::Both, _curveLevel, _difficultyShootLevel); }
 
 void SimpleMatchLogic::EventShootFinish(bool isGoal, Area /*area*/) {
     const int turn = _count / 2;
@@ -232,24 +233,24 @@ void SimpleMatchLogic::EventShootFinish(bool isGoal, Area /*area*/) {
     if (_count % 2 == 0) {
         if (isGoal) {
             colourMarker(turn, 140, 255, 140);
-            SoundManager::share->playSoundSFX(SOUND_NAME::Crowd_Goal);
+            vx::peer<SoundManager>().playSoundSFX(SOUND_NAME::Crowd_Goal);
             ShowGoal();
             CountGoalMe(CountGoalMe() + 1);
             if (match) match->team1_goal += 1;
             ShowScore();
         } else {
             colourMarker(turn, 255, 140, 140);
-            SoundManager::share->playSoundSFX(SOUND_NAME::Crowd_Out);
+            vx::peer<SoundManager>().playSoundSFX(SOUND_NAME::Crowd_Out);
         }
     } else {
         if (isGoal) {
-            SoundManager::share->playSoundSFX(SOUND_NAME::Crowd_Out);
+            vx::peer<SoundManager>().playSoundSFX(SOUND_NAME::Crowd_Out);
             CountGoalAi(CountGoalAi() + 1);
             if (match) match->team2_goal += 1;
             ShowScore();
         } else {
             // Any miss of the computer counts as the player's save, touched or not.
-            SoundManager::share->playSoundSFX(SOUND_NAME::Crowd_Goal);
+            vx::peer<SoundManager>().playSoundSFX(SOUND_NAME::Crowd_Goal);
             ShowSaved();
         }
     }
@@ -282,7 +283,7 @@ void SimpleMatchLogic::Finalize() {
         NextTurn();
         return;
     }
-    SoundManager::share->playSoundSFX(SOUND_NAME::EndMatch);
+    vx::peer<SoundManager>().playSoundSFX(SOUND_NAME::EndMatch);
     show(vx::GameObject::find("Canvas_Control"), false);
     if (lblResult) {
         lblResult->setText(strWin);

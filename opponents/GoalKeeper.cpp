@@ -12,6 +12,7 @@
 #include "platform/core/Collision.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Peer.h"
 #include "platform/core/Runtime.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Material.h"
@@ -32,10 +33,10 @@ void GoalKeeper::awake() {
 void GoalKeeper::start() {
     Shoot::EventShoot.add(this, &GoalKeeper::eventShootBegin);
     GoalDetermine::EventFinishShoot.add(this, &GoalKeeper::eventShootFinish);
-    _ballTarget = &BallTarget::share->_ballTarget->transform();
-    _animatorSave = GoalKeeperClone::share->gameObject().getComponent<vx::Animator>();
-    _ball = &Shoot::share->transform();
-    _ballBody = Shoot::share->_ball;
+    _ballTarget = &vx::peer<BallTarget>()._ballTarget->transform();
+    _animatorSave = vx::peer<GoalKeeperClone>().gameObject().getComponent<vx::Animator>();
+    _ball = &vx::peer<Shoot>().transform();
+    _ballBody = vx::peer<Shoot>()._ball;
     _isShootEnd = true;
 }
 
@@ -84,9 +85,9 @@ std::string GoalKeeper::placementLine(const vx::Vec3& position) {
 }
 
 void GoalKeeper::placeGK() {
-    const vx::Vec3 ball = Shoot::share->transform().position();
-    const vx::Vec3 left = GoalDetermine::share->_poleLeft->transform().position();
-    const vx::Vec3 right = GoalDetermine::share->_poleRight->transform().position();
+    const vx::Vec3 ball = vx::peer<Shoot>().transform().position();
+    const vx::Vec3 left = vx::peer<GoalDetermine>()._poleLeft->transform().position();
+    const vx::Vec3 right = vx::peer<GoalDetermine>()._poleRight->transform().position();
     const vx::Vec3 at = bisectorPlacement(ball, left, right, _goalKeeperZ);
     _cachedTrans->setPosition(at);
     if (vx::Log::wanted(vx::LogLevel::Info)) vx::Log::info("<color=#c3ff44>Place GK Pos = " + placementLine(at) + "</color>");

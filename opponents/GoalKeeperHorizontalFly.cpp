@@ -12,6 +12,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/Math.h"
+#include "platform/core/Peer.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
 
@@ -85,7 +86,7 @@ void GoalKeeperHorizontalFly::calculateFlyingDistance() {
     const float dx = _goalKeeper->_ballTarget->position().x - keeperX;
     _sign = dx >= 0.0f ? 1.0f : -1.0f;
 
-    const GoalKeeperClone& clone = *GoalKeeperClone::share;
+    const GoalKeeperClone& clone = vx::peer<GoalKeeperClone>();
     const float reach = _goalKeeper->_direction == 0.0f ? clone.nearDistanceRight : clone.nearDistanceLeft;
     const float maxFly = reach + _deltaDistance;
 

@@ -1,3 +1,4 @@
+#include "platform/core/Peer.h"
 #include "presentation/CameraManager.h"
 
 #include <cmath>
@@ -46,7 +47,7 @@ void CameraManager::reset() {
 }
 
 void CameraManager::resetPosition() {
-    const vx::Vec3 b = Shoot::share->_ball->position();
+    const vx::Vec3 b = vx::peer<Shoot>()._ball->position();
     const vx::Vec3 d = glm::normalize(-b);
     const float a = std::atan2(d.x, d.z) * 57.29578f;  // yaw, degrees
     const float s = std::sin(a * 0.017453292f);
@@ -57,15 +58,15 @@ void CameraManager::resetPosition() {
     if (_cameraBack) {
         vx::Transform& back = _cameraBack->transform();
         back.setPosition({kBackCameraDistance * s, yBackCamera + 3.0f, kBackCameraDistance * c});
-        back.setRotation(vx::lookRotation(Shoot::share->transform().position() - back.position()));
+        back.setRotation(vx::lookRotation(vx::peer<Shoot>().transform().position() - back.position()));
     }
 }
 
 void CameraManager::MoveCameraWhenShoot() {
     if (_isCameraMoving) return;
     _isCameraMoving = true;
-    _cameraMain->getComponent<SmoothLookAt>()->follow(&Shoot::share->transform());
-    const vx::Vec3 p = Shoot::share->_ball->position();
+    _cameraMain->getComponent<SmoothLookAt>()->follow(&vx::peer<Shoot>().transform());
+    const vx::Vec3 p = vx::peer<Shoot>()._ball->position();
     _tweenCamera = vx::Tweens::move(_cameraMain->transform(), {p.x * testXZ, testY, p.z * testXZ}, kFollowSeconds)
                        .setEase(vx::Ease::Linear)
                        .onComplete([this] { cameraFinishMoving(); })

@@ -1,3 +1,4 @@
+#include "platform/core/Peer.h"
 #include "presentation/GoalKeeperRecord.h"
 
 #include <charconv>
@@ -38,7 +39,7 @@ void GoalKeeperRecord::awake() {
 void GoalKeeperRecord::start() {
     Shoot::EventDidPrepareNewTurn.add(this, &GoalKeeperRecord::OnPreparedNextTurn);
     Shoot::EventShoot.add(this, &GoalKeeperRecord::OnShoot);
-    GoalKeeper& keeper = *GoalKeeper::share;
+    GoalKeeper& keeper = vx::peer<GoalKeeper>();
     _animatorGK = keeper.gameObject().getComponent<vx::Animator>();
     _animatorGK->reserveRecording(0);  // the recording of every kick, from the first
     _transGK = &keeper.transform();
@@ -83,7 +84,7 @@ void GoalKeeperRecord::record() {
 
 void GoalKeeperRecord::Replay() {
     // Nothing else may move the keeper while it is played back.
-    GoalKeeper::share->setEnabled(false);
+    vx::peer<GoalKeeper>().setEnabled(false);
     if (GoalKeeperRootMotion::share) GoalKeeperRootMotion::share->holdForReplay(true);
     if (GoalKeeperHorizontalFly::share) GoalKeeperHorizontalFly::share->setEnabled(false);
     _animatorGK->startPlayback();
@@ -111,7 +112,7 @@ void GoalKeeperRecord::replayStep() {
 void GoalKeeperRecord::StopReplay() {
     _animatorGK->stopPlayback();
     shouldReplay = false;
-    GoalKeeper::share->setEnabled(true);
+    vx::peer<GoalKeeper>().setEnabled(true);
     if (GoalKeeperRootMotion::share) GoalKeeperRootMotion::share->holdForReplay(false);
     if (GoalKeeperHorizontalFly::share) GoalKeeperHorizontalFly::share->setEnabled(true);
     startRoutine(resetAnimator());

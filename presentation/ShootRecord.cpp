@@ -1,3 +1,4 @@
+#include "platform/core/Peer.h"
 #include "presentation/ShootRecord.h"
 
 #include "match/Shoot.h"
@@ -35,12 +36,12 @@ void ShootRecord::OnPreparedNextTurn() {
     shouldCapture = false;
     shouldReplay = false;
     _index = 0;
-    ballNearLimit = -0.5f * Shoot::share->_ballControlLimit;
+    ballNearLimit = -0.5f * vx::peer<Shoot>()._ballControlLimit;
     endShownReplay();
 }
 
 void ShootRecord::OnShoot() {
-    posBallReplay = Shoot::share->_ball->position();
+    posBallReplay = vx::peer<Shoot>()._ball->position();
     ballRecordPosRot.clear();
     ballRecordSpeed.clear();
     shouldCapture = true;
@@ -57,11 +58,11 @@ void ShootRecord::update() {
         EventReplay(true);
     }
     const std::size_t i = static_cast<std::size_t>(_index++);
-    vx::Transform& ball = Shoot::share->transform();
+    vx::Transform& ball = vx::peer<Shoot>().transform();
     ball.setPosition(ballRecordPosRot[i].speed);
     ball.setEulerAngles(ballRecordPosRot[i].angularSpeed);
     if (i + 1 == ballRecordPosRot.size()) {
-        vx::Rigidbody& body = *Shoot::share->_ball;
+        vx::Rigidbody& body = *vx::peer<Shoot>()._ball;
         body.setVelocity(ballRecordSpeed[i].speed);
         body.setAngularVelocity(ballRecordSpeed[i].angularSpeed);
         shouldReplay = false;
@@ -72,8 +73,8 @@ void ShootRecord::update() {
 
 void ShootRecord::lateUpdate() {
     if (!shouldCapture) return;
-    const vx::Transform& ball = Shoot::share->transform();
-    const vx::Rigidbody& body = *Shoot::share->_ball;
+    const vx::Transform& ball = vx::peer<Shoot>().transform();
+    const vx::Rigidbody& body = *vx::peer<Shoot>()._ball;
     const vx::Vec3 position = ball.position();
     ballRecordPosRot.push_back({position, ball.eulerAngles()});
     ballRecordSpeed.push_back({body.velocity(), body.angularVelocity()});

@@ -1,3 +1,4 @@
+#include "platform/core/Peer.h"
 #include "presentation/SimpleSoundLogic.h"
 
 #include "match/GoalDetermine.h"
@@ -17,12 +18,12 @@ void SimpleSoundLogic::onDestroy() {
     GoalDetermine::EventFinishShoot.remove(this, &SimpleSoundLogic::OnGoal);
 }
 
-void SimpleSoundLogic::OnShoot() { SoundManager::share->playSoundSFX(SOUND_NAME::Shoot); }
+void SimpleSoundLogic::OnShoot() { vx::peer<SoundManager>().playSoundSFX(SOUND_NAME::Shoot); }
 
-void SimpleSoundLogic::OnBallHitGK() { SoundManager::share->playSoundSFX(SOUND_NAME::GoalKeeper_Catch); }
+void SimpleSoundLogic::OnBallHitGK() { vx::peer<SoundManager>().playSoundSFX(SOUND_NAME::GoalKeeper_Catch); }
 
 void SimpleSoundLogic::OnGoal(bool isGoal, Area area) {
     if (!isGoal) return;
-    SoundManager::share->playSoundSFX(isCriticalArea(area) ? SOUND_NAME::Ball_Hit_Goal_Extra
+    vx::peer<SoundManager>().playSoundSFX(isCriticalArea(area) ? SOUND_NAME::Ball_Hit_Goal_Extra
                                                            : SOUND_NAME::Ball_Hit_Goal);
 }

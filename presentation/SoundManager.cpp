@@ -5,6 +5,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Peer.h"
 #include "platform/resources/Resources.h"
 #include "tournament/MainManager.h"
 
@@ -147,4 +148,4 @@ void SoundManager::clearAll() {
     soundSFX.clear();
 }
 
-void SoundManager::onClick_Button() { share->playSoundSFX(SOUND_NAME::Button); }
+void SoundManager::onClick_Button() { vx::peer<SoundManager>().playSoundSFX(SOUND_NAME::Button); }

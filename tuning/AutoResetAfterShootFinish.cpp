@@ -1,3 +1,4 @@
+#include "platform/core/Peer.h"
 #include "tuning/AutoResetAfterShootFinish.h"
 
 #include "match/GoalDetermine.h"
@@ -18,7 +19,7 @@ void AutoResetAfterShootFinish::onDestroy() {
 
 void AutoResetAfterShootFinish::OnShootFinished(bool /*isGoal*/, Area /*area*/) {
     RunAfter::runAfter(
-        &gameObject(), [this] { DemoShoot::share->Reset(_randomNewPos); }, resetAfter);
+        &gameObject(), [this] { vx::peer<DemoShoot>().Reset(_randomNewPos); }, resetAfter);
 }
 
 // A shot prepared by a button cancels the pending reset; the reset's own placement lands here too

@@ -1,3 +1,4 @@
+#include "platform/core/Peer.h"
 #include "tuning/DemoGoalKeeper.h"
 
 #include "match/RunAfter.h"
@@ -18,13 +19,13 @@ void DemoGoalKeeper::start() { startRoutine(takeGoalAfterFirstFrame()); }
 vx::Routine DemoGoalKeeper::takeGoalAfterFirstFrame() {
     co_await vx::endOfFrame();
     // Keeping goal gives the keeper the human level; the back view looks over its shoulders.
-    GKHorizontalFlyDebug::share->OnToggle_BeGoalKeeper(forceGKAtInit);
-    SwitchCamera::share->OnToggle_BeGoalKeeper(forceGKAtInit);
+    vx::peer<GKHorizontalFlyDebug>().OnToggle_BeGoalKeeper(forceGKAtInit);
+    vx::peer<SwitchCamera>().OnToggle_BeGoalKeeper(forceGKAtInit);
 }
 
 // Pending kicks are not cancelled first: a turn prepared before the kick came gets two.
 void DemoGoalKeeper::OnNewTurn() {
     if (_autoShoot)
         RunAfter::runAfter(
-            &gameObject(), [] { ShootAI::shareAI->shoot(); }, shootAfter);
+            &gameObject(), [] { vx::peer<ShootAI>().shoot(); }, shootAfter);
 }

@@ -1,3 +1,4 @@
+#include "platform/core/Peer.h"
 #include "tuning/DemoShoot.h"
 
 #include "match/GoalDetermine.h"
@@ -20,28 +21,28 @@ void DemoShoot::start() { startRoutine(setLevelAfterFirstFrame()); }
 
 vx::Routine DemoShoot::setLevelAfterFirstFrame() {
     co_await vx::endOfFrame();
-    GoalKeeperLevel::share->setLevel(initialGKLevel);
+    vx::peer<GoalKeeperLevel>().setLevel(initialGKLevel);
 }
 
 void DemoShoot::IsWallKick(bool value) {
     _isWallKick = value;
-    Wall::share->IsWall(value);
-    if (value) Wall::share->setWall(ShootAI::shareAI->transform().position());
+    vx::peer<Wall>().IsWall(value);
+    if (value) vx::peer<Wall>().setWall(vx::peer<ShootAI>().transform().position());
 }
 
 void DemoShoot::Reset(bool shouldRandomNewPos) {
-    ShootAI& ball = *ShootAI::shareAI;
+    ShootAI& ball = vx::peer<ShootAI>();
     if (shouldRandomNewPos)
         ball.reset();
     else
         ball.reset(ball._ballPostitionX, ball._ballPostitionZ);
-    SlowMotion::share->reset();
-    GoalKeeperHorizontalFly::share->reset();
-    GoalKeeper::share->reset();
-    GoalDetermine::share->reset();
+    vx::peer<SlowMotion>().reset();
+    vx::peer<GoalKeeperHorizontalFly>().reset();
+    vx::peer<GoalKeeper>().reset();
+    vx::peer<GoalDetermine>().reset();
     if (Wall* wall = Wall::share) {
         wall->IsWall(_isWallKick);
         if (_isWallKick) wall->setWall(ball.transform().position());
     }
-    CameraManager::share->reset();
+    vx::peer<CameraManager>().reset();
 }

@@ -1,3 +1,4 @@
+#include "platform/core/Peer.h"
 #include "tuning/DemoShootAI.h"
 
 #include "match/RunAfter.h"
@@ -17,14 +18,14 @@ void DemoShootAI::start() { startRoutine(handOverAfterFirstFrame()); }
 
 vx::Routine DemoShootAI::handOverAfterFirstFrame() {
     co_await vx::endOfFrame();
-    GoalKeeperHorizontalFly::share->IsAIControl(true);
-    ShootAI::shareAI->willBeShootByUser = false;
-    SwitchCamera::share->OnToggle_BeGoalKeeper(false);
+    vx::peer<GoalKeeperHorizontalFly>().IsAIControl(true);
+    vx::peer<ShootAI>().willBeShootByUser = false;
+    vx::peer<SwitchCamera>().OnToggle_BeGoalKeeper(false);
 }
 
 void DemoShootAI::OnNewTurn() {
     RunAfter::removeTasks(&gameObject());
     if (_autoShoot)
         RunAfter::runAfter(
-            &gameObject(), [] { ShootAI::shareAI->shoot(); }, shootAfter);
+            &gameObject(), [] { vx::peer<ShootAI>().shoot(); }, shootAfter);
 }

@@ -1,3 +1,4 @@
+#include "platform/core/Peer.h"
 #include "tuning/GKDebug.h"
 
 #include <string>
@@ -20,7 +21,7 @@ void GKDebug::onDestroy() { GoalKeeperLevel::EventChangeLevel.remove(this, &GKDe
 
 void GKDebug::onValueChange_PredictFactor(float val) {
     const int factor = static_cast<int>(vx::lerp(1.0f, 20.0f, val));
-    GoalKeeper::share->_predictFactor = static_cast<float>(factor);
+    vx::peer<GoalKeeper>()._predictFactor = static_cast<float>(factor);
     _labelPredictFactor->setText(std::to_string(factor));
 }
 
@@ -35,6 +36,6 @@ void GKDebug::onValueChanged_LevelGK(float val) {
 
 void GKDebug::OnChangeGKLevel(LevelGK /*levelGK*/, int level) {
     // A slider already at that value raises no change; another value sets the same level once more.
-    _sliderLevelGK->setValue(static_cast<float>(level) / static_cast<float>(GoalKeeperLevel::share->getMaxLevel()));
+    _sliderLevelGK->setValue(static_cast<float>(level) / static_cast<float>(vx::peer<GoalKeeperLevel>().getMaxLevel()));
     _labelLevelGK->setText(std::to_string(level));
 }

@@ -1,3 +1,4 @@
+#include "platform/core/Peer.h"
 #include "tuning/GKHorizontalFlyDebug.h"
 
 #include "opponents/GoalKeeperHorizontalFly.h"
@@ -20,7 +21,7 @@ void GKHorizontalFlyDebug::onDestroy() {
 }
 
 void GKHorizontalFlyDebug::onValueChange_GKDeltaDistance(float val) {
-    GoalKeeperHorizontalFly& fly = *GoalKeeperHorizontalFly::share;
+    GoalKeeperHorizontalFly& fly = vx::peer<GoalKeeperHorizontalFly>();
     fly._deltaDistance = vx::lerp(0.0f, 4.0f, val);
     if (_labelGKDeltaDistance) _labelGKDeltaDistance->setText(tuning::plainNumber(fly._deltaDistance));
 }
@@ -35,8 +36,8 @@ void GKHorizontalFlyDebug::OnChangeIsAIControl(bool val) {
     if (_buttonShoot) _buttonShoot->setActive(val);
 }
 
-void GKHorizontalFlyDebug::OnToggle_BeGoalKeeper(bool val) { GoalKeeperHorizontalFly::share->IsAIControl(!val); }
+void GKHorizontalFlyDebug::OnToggle_BeGoalKeeper(bool val) { vx::peer<GoalKeeperHorizontalFly>().IsAIControl(!val); }
 
-void GKHorizontalFlyDebug::OnClick_GKMoveLeft() { GoalKeeperHorizontalFly::share->MoveGKToLeft(); }
+void GKHorizontalFlyDebug::OnClick_GKMoveLeft() { vx::peer<GoalKeeperHorizontalFly>().MoveGKToLeft(); }
 
-void GKHorizontalFlyDebug::OnClick_GKMoveRight() { GoalKeeperHorizontalFly::share->MoveGKToRight(); }
+void GKHorizontalFlyDebug::OnClick_GKMoveRight() { vx::peer<GoalKeeperHorizontalFly>().MoveGKToRight(); }

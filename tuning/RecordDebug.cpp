@@ -1,3 +1,4 @@
+#include "platform/core/Peer.h"
 #include "tuning/RecordDebug.h"
 
 #include "match/Shoot.h"
@@ -9,15 +10,15 @@
 
 void RecordDebug::Replay() {
     // Before the first shot there is no spot to go back to: the ball would be put on the goal line.
-    if (ShootRecord::share->ballRecordPosRot.empty()) {
+    if (vx::peer<ShootRecord>().ballRecordPosRot.empty()) {
         vx::Log::info("Replay: no shot recorded yet");
         return;
     }
-    Shoot& shoot = *Shoot::share;
-    shoot._ballPostitionX = ShootRecord::share->posBallReplay.x;
-    shoot._ballPostitionZ = ShootRecord::share->posBallReplay.z;
+    Shoot& shoot = vx::peer<Shoot>();
+    shoot._ballPostitionX = vx::peer<ShootRecord>().posBallReplay.x;
+    shoot._ballPostitionZ = vx::peer<ShootRecord>().posBallReplay.z;
     // The ball goes back to the recorded spot; preparing the turn stops both recorders.
-    DemoShoot::share->Reset(false);
+    vx::peer<DemoShoot>().Reset(false);
     stopRoutine(_pendingStart);
     _pendingStart = startRoutine(replayAfterASecond());
 }
@@ -25,14 +26,14 @@ void RecordDebug::Replay() {
 vx::Routine RecordDebug::replayAfterASecond() {
     co_await vx::waitSeconds(1.0f);
     _pendingStart = 0;
-    CameraManager::share->MoveCameraWhenShoot();
-    ShootRecord::share->shouldReplay = true;
-    GoalKeeperRecord::share->Replay();
+    vx::peer<CameraManager>().MoveCameraWhenShoot();
+    vx::peer<ShootRecord>().shouldReplay = true;
+    vx::peer<GoalKeeperRecord>().Replay();
 }
 
 void RecordDebug::StopReplay() {
     stopRoutine(_pendingStart);
     _pendingStart = 0;
-    ShootRecord::share->shouldReplay = false;
-    GoalKeeperRecord::share->StopReplay();
+    vx::peer<ShootRecord>().shouldReplay = false;
+    vx::peer<GoalKeeperRecord>().StopReplay();
 }

@@ -1,3 +1,4 @@
+#include "platform/core/Peer.h"
 #include "tuning/ShootAIDebug.h"
 
 #include "opponents/ShootAI.h"
@@ -11,22 +12,22 @@ void ShootAIDebug::onDestroy() { ShootAI::EventChangeCurveRange.remove(this, &Sh
 
 void ShootAIDebug::onChange_CurveRange(float val) {
     if (!_sliderCurveRange) return;
-    const ShootAI& ai = *ShootAI::shareAI;
+    const ShootAI& ai = vx::peer<ShootAI>();
     _sliderCurveRange->setValue((val - ai._maxLeft) / (ai._maxRight - ai._maxLeft));
     _labelCurve->setText(tuning::fourDecimals(val));
 }
 
 void ShootAIDebug::onValueChanged_PopupShootDirection(int val) {
-    ShootAI::shareAI->_shootDirection = val == 1 ? SDirection::Right : val == 0 ? SDirection::Left : SDirection::Both;
+    vx::peer<ShootAI>()._shootDirection = val == 1 ? SDirection::Right : val == 0 ? SDirection::Left : SDirection::Both;
 }
 
-void ShootAIDebug::onChange_CurveLevel(float val) { ShootAI::shareAI->_curveLevel = val; }
+void ShootAIDebug::onChange_CurveLevel(float val) { vx::peer<ShootAI>()._curveLevel = val; }
 
-void ShootAIDebug::onChange_Difficulty(float val) { ShootAI::shareAI->_difficulty = val; }
+void ShootAIDebug::onChange_Difficulty(float val) { vx::peer<ShootAI>()._difficulty = val; }
 
-void ShootAIDebug::onChange_TestForceGKAI(bool val) { ShootAI::shareAI->willBeShootByUser = val; }
+void ShootAIDebug::onChange_TestForceGKAI(bool val) { vx::peer<ShootAI>().willBeShootByUser = val; }
 
 void ShootAIDebug::OnClick_Shoot() {
-    ShootAI& ai = *ShootAI::shareAI;
+    ShootAI& ai = vx::peer<ShootAI>();
     ai.shoot(ai._shootDirection, ai._curveLevel, ai._difficulty);
 }

@@ -1,3 +1,4 @@
+#include "platform/core/Peer.h"
 #include "tuning/ShootDebug.h"
 
 #include <cmath>
@@ -35,13 +36,13 @@ void ShootDebug::onDestroy() {
 }
 
 void ShootDebug::OnChange_SlideSpeedZ(float v) {
-    Shoot& s = *Shoot::share;
+    Shoot& s = vx::peer<Shoot>();
     s._zVelocity = s._speedMin + (s._speedMax - s._speedMin) * v;
     if (_labelSpeedZ) _labelSpeedZ->setText(metres(s._zVelocity));
 }
 
 void ShootDebug::OnChange_SliderBallZ(float v) {
-    Shoot& s = *Shoot::share;
+    Shoot& s = vx::peer<Shoot>();
     // Whole metres (cut toward zero), except that the near end is the exact 16.5 m of the box.
     if (v == 0.0f)
         s._ballPostitionZ = -16.5f;
@@ -51,26 +52,26 @@ void ShootDebug::OnChange_SliderBallZ(float v) {
 }
 
 void ShootDebug::OnChange_SliderBallX(float v) {
-    Shoot& s = *Shoot::share;
+    Shoot& s = vx::peer<Shoot>();
     s._ballPostitionX = std::trunc(s._distanceMinX + (s._distanceMaxX - s._distanceMinX) * v);
     if (_labelBallX) _labelBallX->setText(metres(s._ballPostitionX));
 }
 
 void ShootDebug::OnChange_SliderBallControlLimit(float v) {
-    Shoot& s = *Shoot::share;
+    Shoot& s = vx::peer<Shoot>();
     s._ballControlLimit = std::trunc(10.0f * v);
     _labelBallControlLimit->setText(tuning::plainNumber(s._ballControlLimit));
 }
 
 void ShootDebug::OnChangeSpeedZ(float value) {
-    const Shoot& s = *Shoot::share;
+    const Shoot& s = vx::peer<Shoot>();
     if (_sliderVelocityZ) _sliderVelocityZ->setValue((value - s._speedMin) / (s._speedMax - s._speedMin));
     if (_labelSpeedZ) _labelSpeedZ->setText(metres(s._zVelocity));
 }
 
 void ShootDebug::OnChangeBallControlLimit(float value) {
     _sliderBallControlLimit->setValue(value / 10.0f);
-    _labelBallControlLimit->setText(tuning::plainNumber(Shoot::share->_ballControlLimit));
+    _labelBallControlLimit->setText(tuning::plainNumber(vx::peer<Shoot>()._ballControlLimit));
 }
 
 void ShootDebug::OnBallCollisionEnter(const vx::Collision& collision) {

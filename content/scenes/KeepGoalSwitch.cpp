@@ -5,6 +5,7 @@
 #include "opponents/GoalKeeperLevel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
+#include "platform/core/Peer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
@@ -13,7 +14,7 @@
 #include "presentation/SwitchCamera.h"
 
 void KeepGoalSwitch::start() {
-    if (_computerLevel >= 0) GoalKeeperLevel::share->setLevel(_computerLevel);
+    if (_computerLevel >= 0) vx::peer<GoalKeeperLevel>().setLevel(_computerLevel);
     startRoutine(takeRoleAfterFirstFrame());
 }
 
@@ -35,8 +36,8 @@ void KeepGoalSwitch::setPlayerKeeps(bool keeps) {
 }
 
 void KeepGoalSwitch::applyRole(bool keeps) {
-    GoalKeeperHorizontalFly::share->IsAIControl(!keeps);
-    SwitchCamera::share->IsFront(!keeps);
+    vx::peer<GoalKeeperHorizontalFly>().IsAIControl(!keeps);
+    vx::peer<SwitchCamera>().IsFront(!keeps);
     if (_caption) _caption->setText(keeps ? "Shoot  [K]" : "Keep goal  [K]");
 }
 

@@ -6,6 +6,7 @@
 #include "opponents/GoalKeeperHorizontalFly.h"
 #include "opponents/ShootAI.h"
 #include "opponents/Wall.h"
+#include "platform/core/Peer.h"
 #include "platform/core/Transform.h"
 #include "presentation/CameraManager.h"
 #include "presentation/SlowMotion.h"
@@ -21,18 +22,18 @@ void PracticeTurns::onDestroy() { GoalDetermine::EventFinishShoot.remove(this, &
 void PracticeTurns::shotDecided(bool isGoal, Area /*area*/) {
     // The crowd is on the player's side, as in a duel.
     const bool forThePlayer = isGoal != _playerKeeps;
-    SoundManager::share->playSoundSFX(forThePlayer ? SOUND_NAME::Crowd_Goal : SOUND_NAME::Crowd_Out);
+    vx::peer<SoundManager>().playSoundSFX(forThePlayer ? SOUND_NAME::Crowd_Goal : SOUND_NAME::Crowd_Out);
     invoke("nextShot", _nextShotDelay, [this] { nextShot(); });
 }
 
 void PracticeTurns::nextShot() {
     // The same order as a duel turn: the ball first, then what places itself relative to it.
-    Shoot::share->reset();
+    vx::peer<Shoot>().reset();
     if (GoalKeeperHorizontalFly::share) GoalKeeperHorizontalFly::share->reset();
     if (GoalKeeper::share) GoalKeeper::share->reset();
-    GoalDetermine::share->reset();
-    CameraManager::share->reset();
-    SlowMotion::share->reset();
+    vx::peer<GoalDetermine>().reset();
+    vx::peer<CameraManager>().reset();
+    vx::peer<SlowMotion>().reset();
     prepareTurn();
 }
 
@@ -43,11 +44,11 @@ void PracticeTurns::changeRole(bool playerKeeps) {
 }
 
 void PracticeTurns::prepareTurn() {
-    Wall& wall = *Wall::share;
+    Wall& wall = vx::peer<Wall>();
     wall.IsWall(true);
-    wall.setWall(Shoot::share->transform().position());
+    wall.setWall(vx::peer<Shoot>().transform().position());
     wall.SetUniform(_playerKeeps ? _playerKit : _opponentKit);
     cancelInvoke("DoShootAI");
-    ShootAI::shareAI->willBeShootByUser = !_playerKeeps;
-    if (_playerKeeps) invoke("DoShootAI", _computerKickDelay, [] { ShootAI::shareAI->shoot(); });
+    vx::peer<ShootAI>().willBeShootByUser = !_playerKeeps;
+    if (_playerKeeps) invoke("DoShootAI", _computerKickDelay, [] { vx::peer<ShootAI>().shoot(); });
 }

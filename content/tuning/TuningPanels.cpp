@@ -8,6 +8,7 @@
 #include "opponents/GoalKeeper.h"
 #include "opponents/ShootAI.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Peer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DropDown.h"
@@ -127,7 +128,7 @@ KeeperPanels buildKeeperPanels(vx::Canvas& canvas, const GoalKeeper& keeperBody)
     // The view follows: from behind the goal while the player keeps it.
     keep.onValueChanged.push_back([&flyDebug](bool on) {
         flyDebug.OnToggle_BeGoalKeeper(on);
-        SwitchCamera::share->OnToggle_BeGoalKeeper(on);
+        vx::peer<SwitchCamera>().OnToggle_BeGoalKeeper(on);
     });
     // Where the steering buttons are while the player keeps goal: at the bottom, clear of the ball.
     vx::Button& shoot = vx::UiFactory::button(canvas.transform(), "Button Shoot", "Computer kicks", 24.0f);
