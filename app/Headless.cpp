@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameStart.h"
+#include "app/MainLoopStep.h"
 #include "app/Paths.h"
 #include "app/ScriptedRun.h"
 #include "content/Resources.h"
@@ -45,20 +46,18 @@ int runHeadless(const Options& options, const Paths& paths) {
     const double until = static_cast<double>(options.seconds);
     const double slack = 1e-6 * std::max(1.0, until);  // the clock sums float steps
     const std::int64_t standStillFrames = static_cast<std::int64_t>(kStandStillSeconds / options.dt) + 1;
-    std::int64_t played = 0, still = 0;
+    std::int64_t still = 0;
     float capTold = 0.0f;  // the cap last told of; a scene may set another
     const vx::TimeState& clock = runtime.time();
-    while (clock.time + slack < until && played < kMaxHeadlessFrames * 10 && !scripted.over()) {
+    MainLoopStep step(scripted);
+    while (clock.time + slack < until && step.frames() < kMaxHeadlessFrames * 10 && !step.over()) {
         if (options.dt > clock.maximumDeltaTime && clock.maximumDeltaTime != capTold) {
             capTold = clock.maximumDeltaTime;
             vx::Log::warning("--dt " + seconds3(options.dt) + " is more than one frame's game time may be here: each "
                              "frame runs " + seconds3(clock.maximumDeltaTime) + " s of game time");
         }
         const double before = clock.time;
-        scripted.beforeTick(runtime, options.dt);
-        runtime.tick(options.dt);
-        ++played;
-        if (!scripted.healthy(error)) {
+        if (!step.run(runtime, options.dt, error)) {
             std::cerr << "valdorix: " << error << "\n";
             return 1;
         }
@@ -70,7 +69,7 @@ int runHeadless(const Options& options, const Paths& paths) {
             break;
         }
     }
-    vx::Log::info("Headless run ended after " + std::to_string(played) + " frames, " + seconds3(clock.time) +
+    vx::Log::info("Headless run ended after " + std::to_string(step.frames()) + " frames, " + seconds3(clock.time) +
                   " s of game time");
     return 0;
 }
