@@ -322,7 +322,9 @@ TEST(FlowBestScoreTest, BestScoreShowsOnlyBelowTheStoredBest) {
         m.GameOver(false);
         vx::GameObject* best = vx::GameObject::find("Label - Best Score");
         EXPECT_EQ(best != nullptr, c.labelShown) << c.stored << " " << c.score;
-        if (best) EXPECT_EQ(best->getComponent<vx::Label>()->text(), c.label);
+        if (best) {
+            EXPECT_EQ(best->getComponent<vx::Label>()->text(), c.label);
+        }
         EXPECT_EQ(vx::Settings::hasKey("HIGHSCORE") ? vx::Settings::getInt("HIGHSCORE") : -1, c.storedAfter);
     }
 }
