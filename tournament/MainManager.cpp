@@ -244,7 +244,7 @@ void MainManager::Init() {
     bPlayMatch = false;
     bPlayoff = false;
     bEndGame = false;
-    iHighScore = vx::Settings::getInt(kHighScoreKey, 0);
+    iHighScore = storedBestScore();
     vx::Log::info("Highscore: " + std::to_string(iHighScore));
     // The group screen may still show the last tournament's caption and lack its home button,
     // which the first results hid; the new draw's table starts as the first one did.
@@ -496,8 +496,19 @@ void MainManager::GameOver(bool win) {
     } else {
         setActive(m_BestscoreObject, false);
     }
-    EventGameOver.raise(m_MyTeam, win, iScore, vx::Settings::getInt(kHighScoreKey, 0));
+    _lastFinalScore = iScore;
+    EventGameOver.raise(m_MyTeam, win, iScore, storedBestScore());
 }
+
+std::int64_t MainManager::storedBestScore() {
+    const int stored = vx::Settings::getInt(kHighScoreKey, 0);
+    if (stored >= 0) return stored;
+    // Final scores are never below 0, so this one was not written by the game.
+    vx::Log::warning("HIGHSCORE " + std::to_string(stored) + " is not a score: read as 0");
+    return 0;
+}
+
+std::int64_t MainManager::ShareScore() const { return _lastFinalScore >= 0 ? _lastFinalScore : iHighScore; }
 
 void MainManager::ShowGameOver() { GameOver(false); }
 
