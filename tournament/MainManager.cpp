@@ -478,6 +478,9 @@ void MainManager::forgetScene() {
 void MainManager::GameOver(bool win) {
     invoke("HideLater", 0.1f, [this] { HideLater(); });
     setActive(m_Endpopup, true);
+    // The round's screen goes at once rather than with HideLater: behind the springing card its
+    // panel and the final's trophy would show through the shade, cut by the popup's logo.
+    for (vx::GameObject* screen : {m_Groups, m_Round16, m_Quarter, m_Semi, m_Final}) setActive(screen, false);
     if (win) {
         iScore += 1000;
         setText(lblEndResult, strWin);
