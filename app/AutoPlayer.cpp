@@ -165,7 +165,10 @@ void AutoPlayer::planKick(vx::Runtime& rt) {
         if (clearsWall(target.x, target.y)) break;
     }
     // The hand is never quite where the eye meant.
-    _target = target + Vec3(normal(0.6f), normal(0.35f), 0.0f);
+    // One draw at a time, the height first, so every compiler draws them in the same order.
+    const float missY = normal(0.35f);
+    const float missX = normal(0.6f);
+    _target = target + Vec3(missX, missY, 0.0f);
     _bendSkill = uniform(0.5f, 1.0f);
 
     // Start outside the target, away from the wall, and curl the ball back in.

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
 #include <string_view>
 
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
+#include "platform/core/RandomStream.h"
 
 namespace vx {
 class InputState;
@@ -63,10 +63,10 @@ private:
     void press(vx::InputState& input, vx::Vec2 at);
     void moveTo(vx::InputState& input, vx::Vec2 to);
     void release(vx::InputState& input);
-    float uniform(float a, float b) { return std::uniform_real_distribution<float>(a, b)(_random); }
-    float normal(float sigma) { return std::normal_distribution<float>(0.0f, sigma)(_random); }
+    float uniform(float a, float b) { return _random.uniform(a, b); }
+    float normal(float sigma) { return _random.normal(0.0f, sigma); }
 
-    std::mt19937_64 _random;
+    vx::RandomStream _random;
     vx::Event<int>::Token _turnToken = 0;
     bool _pressNextAtEnd = false;
     bool _finished = false;

@@ -189,7 +189,7 @@ void FuzzRun::beforeTick(vx::Runtime& rt, double frameTime) {
         if (++_duelsDone >= _duelsWanted) return;
         launchNext(rt);
         rt.loadScene("Game");
-        startDuel(rt, _random());
+        startDuel(rt, _random.bits());
     }
 }
 
@@ -233,8 +233,8 @@ void FuzzRun::launchNext(vx::Runtime& rt) {
     static const char* const kStages[] = {"Groups", "Round16", "Quarter", "Semi", "Final"};
     Options next = *_options;
     next.matchTeam1 = next.matchTeam2 = -1;
-    next.stage = kStages[std::uniform_int_distribution<int>(0, 4)(_random)];
-    launchMatch(rt, next, _random());
+    next.stage = kStages[_random.uniformInt(0, 4)];
+    launchMatch(rt, next, _random.bits());
 }
 
 void FuzzRun::startDuel(vx::Runtime& rt, std::uint64_t botSeed) {
@@ -307,6 +307,13 @@ void FuzzRun::noise(vx::Runtime& rt, double frameTime, double now) {
     if (_gesture && _gesture->kind != Gesture::Kind::Swipe) _bot->beforeTick(rt, frameTime, true);
 }
 
+vx::Vec2 FuzzRun::jitter(float reach) {
+    // Drawn one at a time, y first, so every compiler draws them in the same order.
+    const float y = uniform(-reach, reach);
+    const float x = uniform(-reach, reach);
+    return {x, y};
+}
+
 void FuzzRun::startGesture(vx::Runtime& rt, double now) {
     const float pick = uniform(0.0f, 1.0f);
     auto g = std::make_unique<Gesture>();
@@ -317,9 +324,9 @@ void FuzzRun::startGesture(vx::Runtime& rt, double now) {
         if (uniform(0.0f, 1.0f) < 0.5f && Shoot::share && CameraManager::share &&
             CameraManager::share->_cameraMainComponent) {
             const vx::Vec3 s = CameraManager::share->_cameraMainComponent->worldToScreenPoint(Shoot::share->ballPosition());
-            if (std::isfinite(s.x) && std::isfinite(s.y)) g->from = vx::Vec2(s.x, s.y) + vx::Vec2(uniform(-30, 30), uniform(-30, 30));
+            if (std::isfinite(s.x) && std::isfinite(s.y)) g->from = vx::Vec2(s.x, s.y) + jitter(30.0f);
         }
-        g->to = uniform(0.0f, 1.0f) < 0.2f ? g->from + vx::Vec2(uniform(-4, 4), uniform(-4, 4)) : anywhere(rt);
+        g->to = uniform(0.0f, 1.0f) < 0.2f ? g->from + jitter(4.0f) : anywhere(rt);
         g->swipeEnd = now + uniform(0.0f, 1.0f) * uniform(0.0f, 1.0f) * 1.2;
         const float bendFor = uniform(0.0f, 1.0f) < 0.5f ? 0.0f : uniform(0.05f, 1.5f);
         g->bend = {uniform(-1500.0f, 1500.0f), uniform(-600.0f, 600.0f)};
@@ -335,7 +342,7 @@ void FuzzRun::startGesture(vx::Runtime& rt, double now) {
                     buttons.push_back(b->widget()->screenRect().center());
         }
         if (buttons.empty()) return;
-        const vx::Vec2 at = buttons[std::uniform_int_distribution<std::size_t>(0, buttons.size() - 1)(_random)];
+        const vx::Vec2 at = buttons[_random.index(buttons.size())];
         _bot->yieldPointer(rt.input());
         rt.input().pointerDown(at);
         rt.input().pointerUp(at);
@@ -347,8 +354,8 @@ void FuzzRun::startGesture(vx::Runtime& rt, double now) {
                                          vx::Key::Enter, vx::Key::Escape, vx::Key::Tab, vx::Key::Backspace,
                                          vx::Key::K, vx::Key::P, vx::Key::R, vx::Key::M, vx::Key::F1};
         g->kind = Gesture::Kind::Key;
-        g->key = uniform(0.0f, 1.0f) < 0.75f ? kSteer[std::uniform_int_distribution<int>(0, 3)(_random)]
-                                             : kOther[std::uniform_int_distribution<int>(0, 13)(_random)];
+        g->key = uniform(0.0f, 1.0f) < 0.75f ? kSteer[_random.uniformInt(0, 3)]
+                                             : kOther[_random.uniformInt(0, 13)];
         g->end = now + uniform(0.02f, 2.0f);
     } else if (pick < 0.95f) {
         g->kind = Gesture::Kind::Pause;
@@ -357,7 +364,7 @@ void FuzzRun::startGesture(vx::Runtime& rt, double now) {
         // Phones, tablets, desktops and odd windows, turned either way.
         static const int kSizes[][2] = {{1280, 720}, {720, 1280}, {1920, 1080}, {800, 600},
                                         {2400, 1080}, {1080, 2400}, {640, 360},  {1024, 768}};
-        const auto& s = kSizes[std::uniform_int_distribution<int>(0, 7)(_random)];
+        const auto& s = kSizes[_random.uniformInt(0, 7)];
         rt.setScreenSize(s[0], s[1]);
         return;
     }

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/core/RandomStream.h"
 
 struct Options;
 class AutoPlayer;
@@ -53,12 +53,13 @@ private:
     void noise(vx::Runtime& rt, double frameTime, double now);
     void startGesture(vx::Runtime& rt, double now);
     vx::Vec2 anywhere(const vx::Runtime& rt);
-    float uniform(float a, float b) { return std::uniform_real_distribution<float>(a, b)(_random); }
+    vx::Vec2 jitter(float reach);  // a random offset of up to reach pixels each way
+    float uniform(float a, float b) { return _random.uniform(a, b); }
 
     std::unique_ptr<Options> _options;
     std::uint64_t _seed;
     int _duelsWanted;
-    std::mt19937_64 _random;
+    vx::RandomStream _random;
     std::unique_ptr<AutoPlayer> _bot;
     std::unique_ptr<Gesture> _gesture;
     std::vector<std::function<void()>> _unsubscribe;

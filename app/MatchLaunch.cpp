@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <random>
 
 #include "app/CommandLine.h"
 #include "content/art/Flags.h"
+#include "platform/core/RandomStream.h"
 #include "platform/core/Runtime.h"
 #include "tournament/Constants.h"
 #include "tournament/Types.h"
@@ -56,10 +56,9 @@ void launchMatch(vx::Runtime& runtime, const Options& options, std::uint64_t see
     int team1 = options.matchTeam1, team2 = options.matchTeam2;
     if (team1 < 0 || team2 < 0) {
         // Its own generator, so the game's randomness runs the same whichever teams play.
-        std::mt19937_64 pick(seed);
-        std::uniform_int_distribution<int> any(0, Constants::TEAM_COUNT - 1);
-        team1 = any(pick);
-        do team2 = any(pick);
+        vx::RandomStream pick(seed);
+        team1 = pick.uniformInt(0, Constants::TEAM_COUNT - 1);
+        do team2 = pick.uniformInt(0, Constants::TEAM_COUNT - 1);
         while (team2 == team1);
     }
     MainManager& manager = MainManager::Instance();

@@ -1,9 +1,9 @@
 #include "app/TournamentBot.h"
 
-#include <random>
 #include <string>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/RandomStream.h"
 #include "platform/core/Runtime.h"
 #include "tournament/Constants.h"
 
@@ -11,8 +11,8 @@ namespace {
 
 // A country from the seed, from a generator of its own so the game's randomness runs as it would.
 int seededTeam(std::uint64_t seed) {
-    std::mt19937_64 random(seed ^ 0x7ea3c0ffeeULL);
-    return std::uniform_int_distribution<int>(0, Constants::TEAM_COUNT - 1)(random);
+    vx::RandomStream random(seed ^ 0x7ea3c0ffeeULL);
+    return random.uniformInt(0, Constants::TEAM_COUNT - 1);
 }
 
 }  // namespace
