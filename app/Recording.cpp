@@ -1,5 +1,8 @@
 #include "app/Recording.h"
 
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
@@ -17,8 +20,17 @@ constexpr const char* kFirstLine = "# valdorix recording";
 template <class T>
 std::string exact(T v) {
     char text[32];
+#if defined(__cpp_lib_to_chars)
     const auto [end, ec] = std::to_chars(text, text + sizeof text, v);
     return ec == std::errc() ? std::string(text, end) : "nan";
+#else
+    // A library without floating-point to_chars (the browser build's): the fewest digits that read
+    // back as the same number.
+    for (int digits = 1;; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(v));
+        if (digits >= 17 || static_cast<T>(std::strtod(text, nullptr)) == v) return text;
+    }
+#endif
 }
 
 }  // namespace

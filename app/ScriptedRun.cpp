@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/CrashReport.h"
+#include "app/OutputPaths.h"
 #include "app/SystemLanguage.h"
 #include "content/Scenes.h"
 #include "platform/core/Runtime.h"
@@ -16,6 +17,11 @@ ScriptedRun::~ScriptedRun() {
 }
 
 bool ScriptedRun::open(const Options& options, std::string& error) {
+    // Before anything is opened for writing, which would empty the file.
+    if (const std::string clash = outputClash(options); !clash.empty()) {
+        error = clash;
+        return false;
+    }
     if (!options.script.empty() && !(_script = ScriptInput::load(options.script, error))) {
         error = "script " + options.script + ": " + error;
         return false;

@@ -21,6 +21,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Threads.h"
 #include "platform/render/Texture.h"
 #include "platform/resources/Resources.h"
 
@@ -105,6 +106,13 @@ void prefetchDuelAssets() {
     };
     static std::future<void> worker;  // waited for at exit, so no clip is made while the program ends
     std::lock_guard lock(aheadMutex);
+    if constexpr (!vx::kHaveThreads) {
+        // No worker to hand them on: each clip is made when its duel first asks for it.
+        for (const char* name : kDuelSounds)
+            if (!aheadSounds.count(name))
+                aheadSounds.emplace(name, vx::runAhead([n = std::string(name)] { return vx::sound::makeSound(n); }));
+        return;
+    }
     if (worker.valid()) return;
     std::vector<std::pair<std::string, std::promise<vx::AudioClipPtr>>> made;
     for (const char* name : kDuelSounds) {
@@ -125,8 +133,7 @@ void prefetchMenuAssets(const std::string& language) {
     std::lock_guard lock(aheadMutex);
     for (const char* name : {"BG_Football_Menu", "gameIsFinishedWistle"})
         if (!aheadSounds.count(name))
-            aheadSounds.emplace(
-                name, std::async(std::launch::async, [n = std::string(name)] { return vx::sound::makeSound(n); }));
+            aheadSounds.emplace(name, vx::runAhead([n = std::string(name)] { return vx::sound::makeSound(n); }));
 }
 
 }  // namespace content

@@ -1,6 +1,6 @@
 #include "match/Shoot.h"
 
-#include <charconv>
+#include <cstdio>
 #include <cmath>
 
 #include "match/GoalDetermine.h"
@@ -24,9 +24,10 @@ namespace {
 
 // A number as the log shows it: up to seven significant digits, the usual text of a float.
 std::string numberText(float v) {
+    // %.7g is what std::to_chars gives at seven digits in general form, and every C++ library has it.
     char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 7);
-    return std::string(buf, r.ptr);
+    std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(v));
+    return buf;
 }
 
 std::string currentOrientation() { return vx::Screen::isPortrait() ? "Portrait" : "Landscape"; }

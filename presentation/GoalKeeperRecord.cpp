@@ -1,7 +1,7 @@
 #include "platform/core/Peer.h"
 #include "presentation/GoalKeeperRecord.h"
 
-#include <charconv>
+#include <cstdio>
 #include <string>
 
 #include "match/Shoot.h"
@@ -17,9 +17,10 @@ namespace {
 
 // The usual text of a float, up to seven significant digits.
 std::string numberText(float v) {
+    // %.7g is what std::to_chars gives at seven digits in general form, and every C++ library has it.
     char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 7);
-    return std::string(buf, r.ptr);
+    std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(v));
+    return buf;
 }
 
 // Thirty seconds at 60 fps, as the animator's own recording: a shot records without growing the

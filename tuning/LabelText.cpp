@@ -1,6 +1,5 @@
 #include "tuning/LabelText.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -30,9 +29,10 @@ std::string twoDigitsTwoDecimals(float v) {
 std::string fourDecimals(float v) { return fixed(v, 4); }
 
 std::string plainNumber(float v) {
+    // %.7g is what std::to_chars gives at seven digits in general form, and every C++ library has it.
     char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 7);
-    return std::string(buf, r.ptr);
+    std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(v));
+    return buf;
 }
 
 }  // namespace tuning

@@ -12,6 +12,7 @@
 #include "app/CommandLine.h"
 #include "app/CrashReport.h"
 #include "app/GameStart.h"
+#include "app/MainLoopStep.h"
 #include "app/OldCacheVersions.h"
 #include "app/Paths.h"
 #include "app/ProgramBuild.h"
@@ -41,10 +42,6 @@
 #include "platform/ui/UiSystem.h"
 
 namespace {
-
-// Real seconds a screenshot may wait beyond the asked game time, should game time stand still
-// (a paused game) and the picture never come.
-constexpr double kScreenshotGrace = 10.0;
 
 std::string timestamp() {
     const std::time_t now = std::time(nullptr);
@@ -86,14 +83,17 @@ struct Photographer : vx::Component {
         co_await vx::endOfFrame();
         saveScreenshot(*renderer, vx::Screen::width(), vx::Screen::height(), path);
     }
-    // After `after` game seconds (or that many real seconds plus a grace, should game time stand
-    // still), the picture of that frame when a path is given; then the run is finished.
+    // After `after` game seconds, however slowly they pass (a loaded machine, slow motion, a pause),
+    // the picture of that frame when a path is given; then the run is finished.
     vx::Routine finishAfter(float after, std::string path) {
-        co_await vx::waitUntil(
-            [after] { return vx::Time::time() >= after || vx::Time::unscaledTime() >= after + kScreenshotGrace; });
+        co_await vx::waitUntil([after] { return vx::Time::time() >= after; });
         co_await vx::endOfFrame();
-        if (!path.empty() && !saveScreenshot(*renderer, vx::Screen::width(), vx::Screen::height(), path)) failed = true;
+        if (!path.empty()) takeAsked(path);
         finished = true;
+    }
+    // The --screenshot picture of the frame just drawn; a failure fails the run.
+    void takeAsked(const std::string& path) {
+        if (!saveScreenshot(*renderer, vx::Screen::width(), vx::Screen::height(), path)) failed = true;
     }
 };
 
@@ -139,17 +139,10 @@ int runDesktop(const Options& given, const Paths& paths) {
     // The first screens' art is drawn on worker threads, or read from the cache, while this thread
     // waits for the window and the GL driver.
     const ArtCacheSession artCache(paths);
-    // The logo's own first: the menu's can wait for the logo's first frame, three seconds before
-    // the menu loads, and does not hold up that frame meanwhile.
-    const std::string scene = options.scene.empty() ? content::firstScene() : options.scene;
-    const std::string language = options.language.empty() ? systemLanguage() : options.language;
-    bool menuArtAsked = scene != "Logo";
-    if (scene == "Logo" || scene == "Loading") content::prefetchLogoAssets();
-    if (scene == "Loading" || scene == "Menu") content::prefetchMenuAssets(language);
-    // A run that starts in the duel makes its sounds while the window opens.
-    bool duelSoundsAsked = scene == "Game";
-    if (duelSoundsAsked) content::prefetchDuelAssets();
     ScriptedRun scripted;
+    MainLoopStep step(scripted);
+    step.prefetchAhead(options.scene.empty() ? content::firstScene() : options.scene,
+                       options.language.empty() ? systemLanguage() : options.language);
     // F9 may start a recording at any time; it holds the run from its first frame.
     scripted.keepInput();
     std::string error;
@@ -249,30 +242,29 @@ int runDesktop(const Options& given, const Paths& paths) {
         if (fixedStep) waitForRealTime(start, frequency, steppedSeconds);
         const Uint64 now = SDL_GetPerformanceCounter();
         const float realSeconds = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(frequency));
-        const float step = fixedStep ? options.dt : realSeconds;
-        scripted.beforeTick(runtime, step);
-        runtime.tick(step);
-        steppedSeconds += step;
+        const float seconds = fixedStep ? options.dt : realSeconds;
+        const bool healthy = step.run(runtime, seconds, error);
+        steppedSeconds += seconds;
         last = now;
         if (photographer.finished) running = false;
-        // A replay ends where its recording did, as it does headless.
-        if (!options.replay.empty() && scripted.over()) running = false;
-        if (!scripted.healthy(error)) {
+        // A replay ends where its recording did, as it does headless; a picture asked for later than
+        // that is of its last frame (drawn, not yet swapped), and says so.
+        if (!options.replay.empty() && step.over() && running) {
+            running = false;
+            if (!options.screenshot.empty()) {
+                vx::Log::warning("The recording ended at " + secondsText(vx::Time::time()) + " s of game time, before --after " +
+                                 secondsText(after) + ": the screenshot shows its last frame");
+                photographer.takeAsked(options.screenshot);
+                photographer.finished = true;
+            }
+        }
+        if (!healthy) {
             std::cerr << "valdorix: " << error << "\n";
             exitStatus = 1;
             running = false;
         }
         window->swap();
         if (draw.framesDrawn() > 0) firstFrames.afterSwap(runtime.activeSceneName());
-        if (!menuArtAsked && draw.framesDrawn() > 0) {
-            content::prefetchMenuAssets(language);
-            menuArtAsked = true;
-        }
-        // The duel's sounds once the menu is on the screen (it stays there seconds before a duel).
-        if (!duelSoundsAsked && draw.framesDrawn() > 0 && runtime.activeSceneName() == "Menu") {
-            content::prefetchDuelAssets();
-            duelSoundsAsked = true;
-        }
     }
     const long frames = static_cast<long>(draw.framesDrawn());
     const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(frequency);
@@ -281,5 +273,11 @@ int runDesktop(const Options& given, const Paths& paths) {
                   seconds > 0 ? frames / seconds : 0.0);
     vx::Log::info(line);
     runtime.sendApplicationQuit();
+    // Closed before the picture was taken: the file asked for is not there, and the run says so.
+    if (!options.screenshot.empty() && !photographer.finished && exitStatus == 0) {
+        std::cerr << "valdorix: no screenshot written to " << options.screenshot << ": the window closed at "
+                  << secondsText(vx::Time::time()) << " s of game time, before --after " << secondsText(after) << "\n";
+        return 1;
+    }
     return photographer.failed ? 1 : exitStatus;
 }

@@ -38,7 +38,8 @@ void Scheduler::runDueCalls() {
     for (const InvokeEntry& e : _invokes)
         if (!e.cancelled && e.due <= now + 1e-9) _dueInvokes.emplace_back(e.due, e.seq);
     std::sort(_dueInvokes.begin(), _dueInvokes.end());  // by due time, then by scheduling order
-    for (const auto& [due, seq] : _dueInvokes) {
+    for (const auto& dueCall : _dueInvokes) {
+        const auto seq = dueCall.second;  // a plain name: clang 14 cannot capture a structured binding
         // Look the entry up again: a call may have scheduled or cancelled others.
         auto it = std::find_if(_invokes.begin(), _invokes.end(), [seq](const InvokeEntry& e) { return e.seq == seq; });
         if (it == _invokes.end() || it->cancelled) continue;
@@ -93,7 +94,7 @@ void detail::WaitAwaiter::await_suspend(Routine::Handle h) {
 // routines run, even when they start others (which appends).
 void Scheduler::resumeAt(std::size_t index) {
     if (_routines[index].dead || _routines[index].running) return;
-    const Routine::Handle h = _routines[index].handle;
+    Routine::Handle h = _routines[index].handle;  // not const: older libraries' resume() is not const
     _routines[index].running = true;
     Scheduler* const outer = std::exchange(s_resuming, this);
     h.resume();

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/core/Threads.h"
 
 namespace vx {
 
@@ -112,7 +113,9 @@ struct CacheState {
                 std::lock_guard lock(mutex);
                 drained = queue.empty();
             }
+#ifdef __GLIBC__
             if (drained) ::malloc_trim(0);
+#endif
         }
     }
 };
@@ -236,6 +239,8 @@ bool ArtCache::isOpen() {
 }
 
 void ArtCache::prefetch(const std::string& key, std::function<Image()> make) {
+    // Without threads there is nobody to make it ahead: take() makes it when it is needed.
+    if constexpr (!kHaveThreads) return;
     CacheState& s = state();
     std::lock_guard lock(s.mutex);
     if (s.pending.count(key)) return;

@@ -28,7 +28,7 @@ FileBytes readShared(const std::string& path) {
     if (ec || size == 0) return nullptr;
     const auto time = std::filesystem::last_write_time(path, ec);
     if (ec) return nullptr;
-    const std::string stamp = std::to_string(size) + " " + std::to_string(time.time_since_epoch().count());
+    const std::string stamp = std::to_string(size) + " " + std::to_string(static_cast<long long>(time.time_since_epoch().count()));
     std::lock_guard lock(mutex);
     auto& [kept, bytes] = files[path];
     if (kept == stamp)

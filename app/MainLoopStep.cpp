@@ -1,0 +1,42 @@
+#include "app/MainLoopStep.h"
+
+#include "app/ScriptedRun.h"
+#include "content/Resources.h"
+#include "platform/core/Runtime.h"
+#include "platform/render/DrawSystem.h"
+
+void MainLoopStep::prefetchAhead(const std::string& firstScene, const std::string& language) {
+    _prefetching = true;
+    _language = language;
+    // The logo's own first: the menu's can wait for the logo's first frame, three seconds before
+    // the menu loads, and does not hold up that frame meanwhile.
+    _menuArtAsked = firstScene != "Logo";
+    if (firstScene == "Logo" || firstScene == "Loading") content::prefetchLogoAssets();
+    if (firstScene == "Loading" || firstScene == "Menu") content::prefetchMenuAssets(language);
+    // A run that starts in the duel makes its sounds while the window opens.
+    _duelSoundsAsked = firstScene == "Game";
+    if (_duelSoundsAsked) content::prefetchDuelAssets();
+}
+
+bool MainLoopStep::run(vx::Runtime& runtime, float seconds, std::string& error) {
+    _scripted.beforeTick(runtime, seconds);
+    runtime.tick(seconds);
+    ++_frames;
+    if (_prefetching) afterFrame(runtime);
+    return _scripted.healthy(error);
+}
+
+bool MainLoopStep::over() const { return _scripted.over(); }
+
+void MainLoopStep::afterFrame(const vx::Runtime& runtime) {
+    const vx::DrawSystem* draw = runtime.findSystem<vx::DrawSystem>();
+    if (!draw || draw->framesDrawn() == 0) return;
+    if (!_menuArtAsked) {
+        content::prefetchMenuAssets(_language);
+        _menuArtAsked = true;
+    }
+    if (!_duelSoundsAsked && runtime.activeSceneName() == "Menu") {
+        content::prefetchDuelAssets();
+        _duelSoundsAsked = true;
+    }
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+struct Options;
+
+// Whether an output of the run (--trace, --record, --screenshot) is the same file as one of its
+// inputs (--replay, --script) or as another output, by path or through a link. Writing it would
+// destroy the input, or two outputs would write over each other. Empty when they are all apart;
+// otherwise what clashes, e.g. "--trace run.rec is the recording --replay plays: writing it would
+// destroy it; choose another file".
+std::string outputClash(const Options& options);
