@@ -13,6 +13,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 #include "tournament/Constants.h"
+#include "tournament/GameTexts.h"
 #include "tournament/ToggleButton.h"
 
 using Types::Group;
@@ -29,8 +30,6 @@ namespace {
 
 const vx::Vec4 kNormalColor = vx::rgba8(75, 75, 75, 255);
 const vx::Vec4 kMineColor = vx::rgba8(55, 110, 181, 255);
-
-const char* kHighScoreKey = "HIGHSCORE";
 
 vx::GameObject* find(const std::string& name) { return vx::GameObject::find(name); }
 
@@ -813,51 +812,28 @@ void MainManager::ShowMatch() {
 
 void MainManager::DoLocalization() {
     strLang = vx::Application::systemLanguage();
-    strShare = "I got [POINT] points in VALDORIX! [LINK]";
-    strScore = "SCORE";
-    strBestScore = "BEST SCORE: ";
-    strGroup = "GROUP ";
-    strRound16 = "ROUND OF 16";
-    strQuarter = "QUARTER-FINAL";
-    strSemi = "SEMI-FINAL";
-    strFinal = "FINAL MATCH";
-    strWin = "YOU WIN!";
-    strLost = "YOU LOST";
-    strResult = "RESULT";
-    strResults = "RESULTS";
-    strLastResult = "LAST RESULTS";
-    strNextMatches = "NEXT MATCHES";
-    setText(findOn<vx::Label>("Label - Score Text"), "SCORE");
-    setText(findOn<vx::Label>("Label - Choose Team"), "CHOOSE TEAM");
+    // Each field reads its own key, in the device language or else in English.
+    const std::pair<std::string*, const char*> fields[] = {
+        {&strShare, "strShare"},       {&strScore, "strScore"},           {&strBestScore, "strBestScore"},
+        {&strGroup, "strGroup"},       {&strRound16, "strRound16"},       {&strQuarter, "strQuarter"},
+        {&strSemi, "strSemi"},         {&strFinal, "strFinal"},           {&strWin, "strWin"},
+        {&strLost, "strLost"},         {&strResult, "strResult"},         {&strResults, "strResults"},
+        {&strLastResult, "strLastResult"}, {&strNextMatches, "strNextMatches"},
+    };
+    for (const auto& [field, key] : fields) *field = GameTexts::get(key, strLang);
+    setText(findOn<vx::Label>("Label - Score Text"), strScore);
+    setText(findOn<vx::Label>("Label - Choose Team"), GameTexts::get("chooseTeam", strLang));
     setText(findOn<vx::Label>("Label - Next"), strNextMatches);
-    if (strLang == "Japanese") {
-        strShare = "VALDORIXで[POINT]ポイントを獲得しました！ [LINK]";
-    } else if (strLang == "Turkish") {
-        strShare = "VALDORIX oyununda [POINT] puan aldım! [LINK]";
-        strScore = "SKOR";
-        strBestScore = "EN IYI SKOR: ";
-        strGroup = "GRUP ";
-        strRound16 = "SON 16";
-        strQuarter = "CEYREK FINAL";
-        strSemi = "YARI FINAL";
-        strFinal = "FINAL";
-        strWin = "KAZANDIN!";
-        strLost = "KAYBETTIN";
-        strResult = "SONUC";
-        strResults = "SONUCLAR";
-        strLastResult = "SON SONUCLAR";
-        strNextMatches = "SONRAKI MACLAR";
-        setText(findOn<vx::Label>("Label - Score Text"), "SKOR");
-        setText(findOn<vx::Label>("Label - Choose Team"), "TAKIM SEC");
-        setText(findOn<vx::Label>("Label - Next"), strNextMatches);
-    } else {
-        return;  // every other language keeps the artwork the screens were built with
-    }
-    setSprite(findOn<vx::Sprite>("title"), "menu_" + strLang);
-    setSprite(findOn<vx::Sprite>("loading"), "loading_" + strLang);
-    setSprite(findOn<vx::Sprite>("title2"), "menu_" + strLang);
-    setSprite(findOn<vx::Sprite>("btn_start"), "start_" + strLang);
-    setSprite(findOn<vx::Sprite>("settings_bg"), "settings_" + strLang + "@sprite");
+    // A language with art of its own swaps it in; the others keep the artwork the screens were built with.
+    const auto swapIn = [this](const char* object, const char* key) {
+        if (const std::string& name = GameTexts::get(key, strLang); !name.empty())
+            setSprite(findOn<vx::Sprite>(object), name);
+    };
+    swapIn("title", "art.title");
+    swapIn("loading", "art.loading");
+    swapIn("title2", "art.title");
+    swapIn("btn_start", "art.start");
+    swapIn("settings_bg", "art.settings");
 }
 
 void MainManager::CheckSound() {
