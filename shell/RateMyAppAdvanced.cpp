@@ -3,10 +3,12 @@
 #include "platform/services/DeviceServices.h"
 #include "platform/services/RatePrompt.h"
 #include "shell/ZoltSettings.h"
+#include "tournament/GameTexts.h"
 
 void RateMyAppAdvanced::awake() {
     vx::RatePrompt& prompt = vx::DeviceServices::current().ratePrompt();
     prompt.setStoreUrl(ZoltSettings::current().storePageUrl);
+    prompt.setCaptions(GameTexts::get("rate.rate"), GameTexts::get("rate.later"));
     prompt.setDelegate(this);
 }
 

@@ -34,6 +34,11 @@ public:
     void setMessage(std::string message) { _message = std::move(message); }
     const std::string& message() const { return _message; }
     void setStoreUrl(std::string url) { _storeUrl = std::move(url); }
+    // The two buttons' captions, in the game's language.
+    void setCaptions(std::string rate, std::string later) {
+        _rateCaption = std::move(rate);
+        _laterCaption = std::move(later);
+    }
 
     // The app was started by the player: one significant event, shown at once when it is due and
     // a delegate is there, else as soon as one is set.
@@ -54,6 +59,7 @@ private:
     RateMyAppDelegate* _delegate = nullptr;
     std::string _message = "If you enjoy the game, would you rate it?";
     std::string _storeUrl;
+    std::string _rateCaption = "Rate", _laterCaption = "Later";
     GameObject* _dialog = nullptr;  // the dialog's kept canvas while it is up
     bool _waitingForDelegate = false;  // due at a launch before the game had set its delegate
 };

@@ -18,7 +18,7 @@ protected:
     // Presses play, and plays each duel with that result, until the end popup shows.
     void playOn(int mine, int theirs) {
         for (int presses = 0; presses < 40 && !shown("Endpopup"); ++presses) {
-            if (manager().bPlayMatch)
+            if (manager().isMatchDue())
                 playDuel(mine, theirs);
             else
                 menutest::click("btn_play");
@@ -58,7 +58,7 @@ TEST_F(FlowTest, FirstStartShowsTheTitleWithBothSwitchesOnAndWritesNothing) {
     for (const char* hidden :
          {"Teams", "Groups", "Round16", "Quarter", "Semi", "Final", "Match", "Endpopup", "Settings"})
         EXPECT_FALSE(shown(hidden)) << hidden;
-    EXPECT_EQ(m.TeamFlags[0], "flag_0");
+    EXPECT_EQ(m.teamFlags()[0], "flag_0");
     EXPECT_EQ(m.Teams[23]->flag, "flag_23");
 }
 
@@ -96,7 +96,7 @@ TEST_F(FlowTest, AWonTournamentFromTitleToEndPopup) {
     tickFor(0.2f);
     for (const char* hidden : {"Groups", "Round16", "Quarter", "Semi", "Final", "btn_play"})
         EXPECT_FALSE(shown(hidden)) << hidden;
-    EXPECT_FALSE(m.bEndGame);
+    EXPECT_FALSE(m.isOver());
 
     // Restart: a new draw with zero score and zero statistics.
     menutest::click("btn_restart");
@@ -104,7 +104,7 @@ TEST_F(FlowTest, AWonTournamentFromTitleToEndPopup) {
     EXPECT_FALSE(shown("Endpopup"));
     EXPECT_TRUE(shown("Menu"));
     EXPECT_EQ(m.iScore, 0);
-    EXPECT_EQ(m.iHighScore, expected);
+    EXPECT_EQ(m.highScore(), expected);
     // The old final stays in place, with its teams, until the next draw.
     ASSERT_NE(m.m_MyMatch, nullptr);
     EXPECT_EQ(m.m_MyMatch->team1->name, "Germany");
@@ -151,7 +151,7 @@ TEST_F(FlowTest, AThirdOutsideTheBestFourLosesOnTheNextPress) {
     for (auto& g : m.Groups) g.team3->value = 500;
     m.m_MyTeam->value = -1000;
     menutest::click("btn_play");
-    EXPECT_FALSE(m.bPlayoff);
+    EXPECT_FALSE(m.reachedPlayoff());
     EXPECT_TRUE(shown("Endpopup"));
     EXPECT_EQ(text("Label - End Result"), "YOU LOST");
 }
@@ -191,7 +191,7 @@ TEST_F(FlowTest, PreMatchPutsThePlayerFirstAndAKnockoutDefeatEndsASecondLater) {
     // The results stay up for a second; presses only click.
     EXPECT_TRUE(shown("Round16"));
     EXPECT_EQ(text(rowLabel), "England  1-2  " + opponent);
-    EXPECT_TRUE(m.bEndGame);
+    EXPECT_TRUE(m.isOver());
     EXPECT_FALSE(shown("Endpopup"));
     const auto clicks = log.count("PlayNext: ");
     menutest::click("btn_play");
@@ -237,7 +237,7 @@ TEST_F(FlowTest, HomeBeforeTheFirstDuelGoesBackToTheTitle) {
     EXPECT_TRUE(shown("Menu"));
     EXPECT_FALSE(shown("Groups"));
     EXPECT_EQ(manager().m_GameState, State::Menu);
-    EXPECT_FALSE(manager().bPlayMatch);
+    EXPECT_FALSE(manager().isMatchDue());
 }
 
 TEST_F(FlowTest, AStandAloneDuelsResultLeadsToTheTitleWhateverItsStage) {
@@ -247,11 +247,7 @@ TEST_F(FlowTest, AStandAloneDuelsResultLeadsToTheTitleWhateverItsStage) {
         startGame();
         MainManager& m = manager();
         m.Groups.clear();
-        m.Matches.assign(1, Types::Match(0, m.Teams[12].get(), m.Teams[18].get()));
-        m.m_MyMatch = &m.Matches.front();
-        m.m_MyTeam = m.m_MyMatch->team1;
-        m.strSelectedTeam = m.m_MyTeam->name;
-        m.m_GameState = stage;
+        m.setUpSingleMatch(12, 18, stage);
         m.m_MyMatch->team1_goal = 3;
         m.m_MyMatch->team2_goal = 1;
         rt.loadScene("Menu");  // the result popup's button
@@ -333,6 +329,6 @@ TEST(FlowBestScoreTest, BestScoreShowsOnlyBelowTheStoredBest) {
             EXPECT_EQ(best->getComponent<vx::Label>()->text(), c.label);
         }
         EXPECT_EQ(vx::Settings::hasKey("HIGHSCORE") ? vx::Settings::getInt("HIGHSCORE") : kNoKey, c.storedAfter);
-        EXPECT_EQ(MainManager::Instance().iHighScore, std::max(c.stored, 0));
+        EXPECT_EQ(MainManager::Instance().highScore(), std::max(c.stored, 0));
     }
 }
