@@ -199,7 +199,7 @@ void SimpleMatchLogic::NextTurn() {
 void SimpleMatchLogic::Reset() {
     Shoot& shoot = vx::peer<Shoot>();
     if (_count % 2 == 1)
-        shoot.reset(shoot._ballPostitionX, shoot._ballPostitionZ);  // the player's spot of this turn
+        shoot.reset(shoot.BallPositionX(), shoot.BallPositionZ());  // the player's spot of this turn
     else
         shoot.reset();
 

@@ -31,11 +31,6 @@ public:
     std::vector<ControllerPtr> _animatorControllerClones;  // the clone's, one per level
     vx::Animator* _animator = nullptr;                     // the keeper's
 
-    // Run-time state.
-    vx::Animator* _animatorClone = nullptr;  // the clone's, taken when the scene starts
-    int _level = 0;
-    int _previousLevel = 0;  // the last computer level before the active one
-
     void awake() override;
     void start() override;
     void onDestroy() override;
@@ -44,6 +39,8 @@ public:
     void setLevel(int level);
     // The record of a level, or null with a warning when the table has no such level.
     const LevelGK* getLevelGK(int level) const;
+    int level() const { return _level; }
+    int previousLevel() const { return _previousLevel; }  // the last computer level before the active one
     int getMaxLevel() const { return static_cast<int>(_levels.size()) - 1; }
     bool isHumanLevel(int level) const { return level == getMaxLevel(); }
     void setGKControlByHuman() { setLevel(getMaxLevel()); }
@@ -57,5 +54,10 @@ public:
     static float delayFactorOf(int level);
 
 private:
+    // Run-time state.
+    vx::Animator* _animatorClone = nullptr;  // the clone's, taken when the scene starts
+    int _level = 0;
+    int _previousLevel = 0;  // the last computer level before the active one
+
     void takeCloneAnimator();
 };

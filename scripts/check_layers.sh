@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks that every #include keeps to the layers: the game folders never reach SDL, GL, epoxy,
-# Bullet or stb; platform/ never reaches the game; one folder includes another only where the table
-# below allows it; a header in a detail/ folder is seen only by its own library. Prints each break
-# as file:line and fails. tests/ and bench/ are not layers and are not checked.
+# emscripten, Bullet or stb; platform/ never reaches the game; one folder includes another only
+# where the table below allows it; a header in a detail/ folder is seen only by its own library.
+# Prints each break as file:line and fails. tests/ and bench/ are not layers and are not checked.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 exec python3 - "$@" <<'PY'
@@ -13,7 +13,7 @@ import sys
 GAME = ["match", "opponents", "presentation", "tournament", "shell", "tuning", "content"]
 
 MEDIA = {"platform/render", "platform/ui", "platform/audio", "platform/resources"}
-UPPER = {"platform/services", "platform/ads", "platform/net", "platform/gl", "platform/sdl"}
+UPPER = {"platform/services", "platform/ads", "platform/net", "platform/gl", "platform/sdl", "platform/web"}
 
 # Which folder may include which other folder, with the reason. A folder always includes itself.
 # To allow a new pair, add one line here.
@@ -52,7 +52,7 @@ ALLOWED = {
 # Folders that may include anything of the project, devices included.
 EVERYTHING = {"app": "main() wires every layer: scenes, game, platform and the devices"}
 # The device folders: only app/ includes them.
-DEVICE = {"platform/gl", "platform/sdl"}
+DEVICE = {"platform/gl", "platform/sdl", "platform/web"}
 # Every game folder may include the platform, its device folders aside.
 PLATFORM = {"platform/core", "platform/physics", "platform/tween", "platform/anim"} | MEDIA | UPPER
 
@@ -61,6 +61,7 @@ LIBRARIES = [
     ("SDL", re.compile(r"^(SDL2?/|SDL\.h$|SDL_\w+\.h$)"), {"app", "platform/sdl", "platform/gl"}),
     ("GL", re.compile(r"^(GL|GLES\d*|EGL|KHR)/"), {"app", "platform/gl"}),
     ("epoxy", re.compile(r"^epoxy/"), {"app", "platform/gl"}),
+    ("emscripten", re.compile(r"^emscripten(/|\.h$)"), {"app", "platform/web"}),
     ("Bullet", re.compile(r"^(bt\w+\.h$|bullet/|BulletCollision/|BulletDynamics/|BulletSoftBody/|LinearMath/)"),
      {"platform/physics"}),
     ("stb", re.compile(r"^(stb_\w+\.h$|stb/)"), None),  # None: anywhere but the game folders

@@ -14,6 +14,7 @@ ZoltAdManager& ZoltAdManager::Instance() { return vx::Runtime::current().instanc
 
 void ZoltAdManager::ShowNextInterstitialAd() {
     vx::Log::info("ShowNextInterstitialAd: " + std::to_string(adIndex));
+    countAsked();
     const int asked = adIndex;
     // The turn moves on before the network answers: a network that hands the request back then
     // passes it to the next one.
@@ -25,6 +26,7 @@ void ZoltAdManager::ShowNextInterstitialAd() {
 
 void ZoltAdManager::ShowNextRewardedAd() {
     vx::Log::info("ShowNextRewardedAd: " + std::to_string(adIndex));
+    countAsked();
     const int asked = adIndex;
     adIndex = adIndex >= 2 ? 0 : adIndex + 1;
     if (asked == 0) ZoltAdMobManager::Instance().ShowRewardedAd();
@@ -44,7 +46,19 @@ void ZoltAdManager::CheckInternetForNextRewardedAd() {
     CheckInternet();
 }
 
+void ZoltAdManager::countAsked() {
+    // A request from outside starts a new round; one passed on by the rotation goes on counting.
+    _networksAsked = _passingOn ? _networksAsked + 1 : 1;
+}
+
 void ZoltAdManager::CheckInternet() {
+    // With every network asked once and none ready, another round would only ask them again, one
+    // connectivity check after another for as long as the app runs.
+    if (_networksAsked >= kNetworkCount) {
+        vx::Log::info("No advertisement ready on any of the " + std::to_string(kNetworkCount) +
+                      " networks: request dropped");
+        return;
+    }
     if (vx::DeviceServices::current().network().internetReachability() == vx::NetworkReachability::NotReachable) {
         InternetListener(false);
         return;
@@ -78,10 +92,12 @@ void ZoltAdManager::InternetListener(bool available) {
         return;
     }
     vx::Log::info("Internet is Available");
+    _passingOn = true;
     if (adType == 1)
         ShowNextRewardedAd();
     else if (adType == 0)
         ShowNextInterstitialAd();
+    _passingOn = false;
 }
 
 void ZoltAdManager::PauseGame() {

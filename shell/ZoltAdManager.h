@@ -36,4 +36,12 @@ public:
 
     void PauseGame();
     void ResumeGame();
+
+private:
+    static constexpr int kNetworkCount = 3;  // a request asks each network at most once
+
+    void countAsked();
+
+    int _networksAsked = 0;   // networks asked for the request under way
+    bool _passingOn = false;  // the rotation itself is handing a request to the next network
 };

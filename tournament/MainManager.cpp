@@ -210,6 +210,7 @@ void MainManager::InitGUI() {
     sMatch2_Flag1 = findOn<vx::Sprite>("Match2_Flag1");
     sMatch2_Flag2 = findOn<vx::Sprite>("Match2_Flag2");
     lblMatch2 = findOn<vx::Label>("Label -  Match2");
+    _btnHome = find("btn_home");  // kept: once hidden, a lookup no longer finds it to show it again
 
     for (vx::GameObject* round : {m_Round16, m_Quarter, m_Semi, m_Final}) setActive(round, true);
 
@@ -245,6 +246,10 @@ void MainManager::Init() {
     bEndGame = false;
     iHighScore = vx::Settings::getInt(kHighScoreKey, 0);
     vx::Log::info("Highscore: " + std::to_string(iHighScore));
+    // The group screen may still show the last tournament's caption and lack its home button,
+    // which the first results hid; the new draw's table starts as the first one did.
+    setText(lblNext, strNextMatches);
+    setActive(_btnHome, true);
     createTeams();
     m_GameState = GameState::Menu;
     SetView();
@@ -285,8 +290,17 @@ void MainManager::SetView() {
 
 void MainManager::PlayNext() {
     vx::Log::info("PlayNext: " + std::to_string(iMatchIndex));
-    if (m_SoundSource && m_ClickSound) m_SoundSource->playOneShot(m_ClickSound);
+    PlayClickSound();
     if (bEndGame) return;
+    if (!canGoOn()) {
+        // A duel started on its own (--scene Game) has no draw behind it: its result leads to the
+        // title and a new tournament, not into rounds that cannot be built.
+        vx::Log::info(std::string("PlayNext: no tournament to go on with in state ") + stateName(m_GameState) +
+                      " (" + std::to_string(Groups.size()) + " groups, " + std::to_string(Matches.size()) +
+                      " matches); back to the title");
+        Init();
+        return;
+    }
     if (bPlayMatch) {
         SetView();
         bPlayMatch = false;
@@ -387,6 +401,35 @@ void MainManager::PlayNext() {
     }
 }
 
+bool MainManager::canGoOn() const {
+    if (m_GameState == GameState::Menu || m_GameState == GameState::ChooseTeam || m_GameState == GameState::End)
+        return true;
+    // From the draw on: six groups, the player's team among them, and the matches the next step
+    // starts from, which are the group fixtures until the round of 16 is built.
+    if (Groups.size() != 6 || !m_MyTeam) return false;
+    for (const Group& g : Groups)
+        if (!g.team1 || !g.team2 || !g.team3 || !g.team4) return false;
+    std::size_t wanted = Constants::MATCH_COUNT;
+    switch (m_GameState) {
+        case GameState::Round16:
+            wanted = bShowResults ? 8 : Constants::MATCH_COUNT;
+            break;
+        case GameState::Quarter:
+            wanted = bShowResults ? 4 : 8;
+            break;
+        case GameState::Semi:
+            wanted = bShowResults ? 2 : 4;
+            break;
+        case GameState::Final:
+            wanted = bShowResults ? 1 : 2;
+            break;
+        default:
+            break;
+    }
+    if (Matches.size() != wanted) return false;
+    return !bPlayMatch || m_MyMatch;
+}
+
 void MainManager::roundResults(GameState next, void (MainManager::*show)()) {
     setText(findOn<vx::Label>("Label - Group"), strResults);
     if (!m_MyMatch) return;
@@ -402,6 +445,10 @@ void MainManager::roundResults(GameState next, void (MainManager::*show)()) {
     bShowResults = false;
     m_GameState = next;
     (this->*show)();
+}
+
+void MainManager::PlayClickSound() {
+    if (m_SoundSource && m_ClickSound) m_SoundSource->playOneShot(m_ClickSound);
 }
 
 void MainManager::LoadGame() {
@@ -425,6 +472,7 @@ void MainManager::forgetScene() {
     lblAdv1 = lblAdv2 = lblAdv3 = lblAdv4 = nullptr;
     lblPoint = lblWin = lblDraw = lblLose = lblAdv = lblNext = lblMatch1 = lblMatch2 = nullptr;
     sMatch1_Flag1 = sMatch1_Flag2 = sMatch2_Flag1 = sMatch2_Flag2 = nullptr;
+    _btnHome = nullptr;
 }
 
 void MainManager::GameOver(bool win) {
@@ -647,6 +695,11 @@ void MainManager::ShowGroups() {
 std::array<Team*, 4> MainManager::SortThird() const {
     Team* thirds[6] = {};
     for (int g = 0; g < 6 && g < static_cast<int>(Groups.size()); ++g) thirds[g] = Groups[g].team3;
+    for (const Team* third : thirds)
+        if (!third) {
+            vx::Log::info("SortThird: the six group tables are not there; no thirds to rank");
+            return {};
+        }
     // Bubble sort, descending: on equal values the earlier group stays ahead.
     for (int pass = 0; pass < 5; ++pass) {
         bool swapped = false;
@@ -663,6 +716,10 @@ std::array<Team*, 4> MainManager::SortThird() const {
 void MainManager::SetRound16() {
     vx::Log::info("SetRound16");
     const auto T = SortThird();
+    if (!T[0]) {
+        vx::Log::info("SetRound16: refused, there are no group tables to build it from");
+        return;
+    }
     auto first = [this](int g) { return Groups[g].team1; };
     auto second = [this](int g) { return Groups[g].team2; };
     enum { A, B, C, D, E, F };
@@ -684,6 +741,11 @@ void MainManager::SetRound16() {
 
 void MainManager::nextRound(GameState stage) {
     // Winner of match 2i against winner of 2i + 1: the halves of the bracket meet only in the final.
+    if (Matches.size() < 2 || Matches.size() % 2 != 0) {
+        vx::Log::info(std::string("Set") + stateName(stage) + ": refused, " + std::to_string(Matches.size()) +
+                      " matches cannot be paired into a round");
+        return;
+    }
     std::vector<Match> next;
     for (std::size_t i = 0; i + 1 < Matches.size(); i += 2)
         next.emplace_back(0, winner(Matches[i]), winner(Matches[i + 1]));
@@ -727,8 +789,11 @@ void MainManager::ShowFinal() {
 }
 
 void MainManager::ShowMatch() {
+    if (!m_MyMatch) {
+        vx::Log::info("ShowMatch: refused, the player has no match to play");
+        return;
+    }
     setActive(m_Match, true);
-    if (!m_MyMatch) return;
     // The record itself changes, so the player stays first in every later display and its result
     // is recorded with the player as team1, which the scoring relies on.
     if (isMine(m_MyMatch->team2)) {

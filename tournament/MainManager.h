@@ -120,6 +120,8 @@ public:
     void Init();
     void SetView();
     void PlayNext();
+    // The menu's click on the effect source, which the sound switch silences.
+    void PlayClickSound();
     void LoadGame();
     void GameOver(bool win);
     void ShowGameOver();
@@ -155,8 +157,12 @@ public:
 
 private:
     std::vector<std::unique_ptr<Types::Team>> _previousTeams;  // the last tournament's, until the next draw
+    vx::GameObject* _btnHome = nullptr;                         // the group screen's "btn_home"
 
     bool isMine(const Types::Team* team) const { return team && team->name == strSelectedTeam; }
+    // The state has the tournament behind it that its next step needs (a draw, and the matches of
+    // the round being played or built from).
+    bool canGoOn() const;
     void createTeams();
     void readTeamFlags();
     // The results step of the round of 16, quarter-final and semi-final.

@@ -35,7 +35,7 @@ void DemoShoot::Reset(bool shouldRandomNewPos) {
     if (shouldRandomNewPos)
         ball.reset();
     else
-        ball.reset(ball._ballPostitionX, ball._ballPostitionZ);
+        ball.reset(ball.BallPositionX(), ball.BallPositionZ());
     vx::peer<SlowMotion>().reset();
     vx::peer<GoalKeeperHorizontalFly>().reset();
     vx::peer<GoalKeeper>().reset();

@@ -15,8 +15,8 @@ void RecordDebug::Replay() {
         return;
     }
     Shoot& shoot = vx::peer<Shoot>();
-    shoot._ballPostitionX = vx::peer<ShootRecord>().posBallReplay.x;
-    shoot._ballPostitionZ = vx::peer<ShootRecord>().posBallReplay.z;
+    shoot.BallPositionX(vx::peer<ShootRecord>().posBallReplay.x);
+    shoot.BallPositionZ(vx::peer<ShootRecord>().posBallReplay.z);
     // The ball goes back to the recorded spot; preparing the turn stops both recorders.
     vx::peer<DemoShoot>().Reset(false);
     stopRoutine(_pendingStart);

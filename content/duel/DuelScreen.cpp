@@ -172,6 +172,7 @@ void endPopup(DuelScreen& screen) {
     next.widget()->setTouchSize(vx::Vec2(vx::kFingertip));
     next.defaultAction = true;  // Enter or a pad's A moves on
     auto& click = next.gameObject().addComponent<NextClick>();
+    addDuelClick(next);
     next.onClick.push_back([&click] { click.OnClick(); });
     screen.next = &next;
     screen.endPopup = &popup.gameObject();

@@ -9,6 +9,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteAtlas.h"
 #include "platform/ui/UiFactory.h"
+#include "presentation/SoundManager.h"
 #include "shell/ButtonPause.h"
 
 namespace content {
@@ -63,8 +64,17 @@ void buildPausePopup(vx::Button& pauseButton) {
     pause.popUp = &popup.gameObject();
     pause.fadeImage = &fade.gameObject();
     pauseButton.focusable = false;  // Escape, P and Start already pause
+    addDuelClick(pauseButton);
     pauseButton.onClick.push_back([&pause] { pause.PopupOpen(); });
+    addDuelClick(resume);
     resume.onClick.push_back([&pause] { pause.PopupClose(); });
+}
+
+void addDuelClick(vx::Button& button) {
+    // A scene built without the match's sounds (a tuning scene) keeps its buttons silent.
+    button.onClick.push_back([] {
+        if (SoundManager::share) SoundManager::share->onClick_Button();
+    });
 }
 
 }  // namespace content

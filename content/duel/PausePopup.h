@@ -10,4 +10,7 @@ namespace content {
 // Start or the window losing focus) and closed by its resume button.
 void buildPausePopup(vx::Button& pauseButton);
 
+// The match's button click, played when the button is pressed and before what it does.
+void addDuelClick(vx::Button& button);
+
 }  // namespace content

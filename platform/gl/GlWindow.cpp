@@ -1,7 +1,7 @@
 #include "platform/gl/GlWindow.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+#include "platform/gl/GlApi.h"
 
 #include <string>
 

@@ -251,7 +251,7 @@ TEST_F(SimpleMatchLogicTest, StageSettingsByTournamentState) {
         EXPECT_FLOAT_EQ(logic()._curveLevel, r.curve);
         EXPECT_FLOAT_EQ(logic()._difficultyShootLevel, r.difficulty);
         if (r.level >= 0) {
-            EXPECT_EQ(GoalKeeperLevel::share->_level, r.level);
+            EXPECT_EQ(GoalKeeperLevel::share->level(), r.level);
         }
     }
 }

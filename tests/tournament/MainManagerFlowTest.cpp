@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Sprite.h"
 #include "tests/tournament/TournamentFixture.h"
+#include "tournament/Constants.h"
 
 using State = MainManager::GameState;
 
@@ -124,6 +125,12 @@ TEST_F(FlowTest, APlayerLastInItsGroupLosesOnTheNextPress) {
     EXPECT_EQ(text("Label - End Score"), "0");
     EXPECT_FALSE(shown("fx_effect"));
     EXPECT_FALSE(vx::Settings::hasKey("HIGHSCORE"));
+    // Restart in the same menu scene: the new draw's table looks as the first one did.
+    menutest::click("btn_restart");
+    chooseTeam(3);
+    EXPECT_TRUE(shown("Groups"));
+    EXPECT_EQ(text("Label - Next"), "NEXT MATCHES");
+    EXPECT_TRUE(shown("btn_home"));
 }
 
 TEST_F(FlowTest, AThirdOutsideTheBestFourLosesOnTheNextPress) {
@@ -228,6 +235,45 @@ TEST_F(FlowTest, HomeBeforeTheFirstDuelGoesBackToTheTitle) {
     EXPECT_FALSE(shown("Groups"));
     EXPECT_EQ(manager().m_GameState, State::Menu);
     EXPECT_FALSE(manager().bPlayMatch);
+}
+
+TEST_F(FlowTest, AStandAloneDuelsResultLeadsToTheTitleWhateverItsStage) {
+    // A duel of its own, as --scene Game sets it up: one match and no draw behind it.
+    for (State stage : {State::Groups, State::Round16, State::Quarter, State::Semi, State::Final}) {
+        SCOPED_TRACE(MainManager::stateName(stage));
+        startGame();
+        MainManager& m = manager();
+        m.Groups.clear();
+        m.Matches.assign(1, Types::Match(0, m.Teams[12].get(), m.Teams[18].get()));
+        m.m_MyMatch = &m.Matches.front();
+        m.m_MyTeam = m.m_MyMatch->team1;
+        m.strSelectedTeam = m.m_MyTeam->name;
+        m.m_GameState = stage;
+        m.m_MyMatch->team1_goal = 3;
+        m.m_MyMatch->team2_goal = 1;
+        rt.loadScene("Menu");  // the result popup's button
+        tickFor(0.1f);
+        EXPECT_TRUE(log.contains("no tournament to go on with in state " + std::string(MainManager::stateName(stage))));
+        EXPECT_EQ(m.m_GameState, State::Menu);
+        EXPECT_TRUE(shown("Menu"));
+        EXPECT_TRUE(shown("btn_start"));
+        for (const char* hidden : {"Groups", "Round16", "Quarter", "Semi", "Final", "Match", "Endpopup"})
+            EXPECT_FALSE(shown(hidden)) << hidden;
+        // And on from there: a tournament of its own.
+        chooseTeam(7);
+        EXPECT_TRUE(shown("Groups"));
+        EXPECT_EQ(m.Matches.size(), static_cast<std::size_t>(Constants::MATCH_COUNT));
+    }
+    // The steps that would build a round from nothing refuse, and say so.
+    MainManager& m = manager();
+    m.Groups.clear();
+    m.Matches.erase(m.Matches.begin() + 1, m.Matches.end());
+    m.SetRound16();
+    EXPECT_TRUE(log.contains("SetRound16: refused"));
+    m.SetSemi();
+    EXPECT_TRUE(log.contains("SetSemi: refused, 1 matches cannot be paired into a round"));
+    EXPECT_EQ(m.Matches.size(), 1u);
+    EXPECT_EQ(m.SortThird()[0], nullptr);
 }
 
 TEST_F(FlowTest, WinningTheFinalAddsAThousandBeforeTheClamp) {
