@@ -3,12 +3,14 @@
 #include "platform/services/DeviceServices.h"
 #include "platform/services/RatePrompt.h"
 #include "shell/ZoltSettings.h"
+#include "tournament/GameTexts.h"
 #include "tournament/MainManager.h"
 
 void RateMyAppAdvanced::awake() {
     vx::RatePrompt& prompt = vx::DeviceServices::current().ratePrompt();
     prompt.setDelegate(this);
     prompt.setStoreUrl(ZoltSettings::current().storePageUrl);
+    prompt.setCaptions(GameTexts::get("rate.rate"), GameTexts::get("rate.later"));
     MainManager::EventGameOver.add(this, &RateMyAppAdvanced::tournamentFinished);
 }
 

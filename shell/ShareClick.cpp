@@ -11,6 +11,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UiFactory.h"
 #include "shell/ZoltSettings.h"
+#include "tournament/GameTexts.h"
 #include "tournament/MainManager.h"
 
 namespace {
@@ -60,8 +61,9 @@ void ShareClick::ShareScreenShotOnSocialNetwork() {
 
 void ShareClick::shared(const std::string& message, const vx::ScreenCaptureResult& picture) {
     const bool copied = vx::DeviceServices::current().clipboard().setText(message);
-    std::string text = picture.saved ? "Picture saved to " + picture.path : "No picture saved: " + picture.error;
-    text += copied ? "\nThe message is on the clipboard." : "\nThe message could not be put on the clipboard.";
+    std::string text = picture.saved ? GameTexts::get("share.saved") + picture.path
+                                     : GameTexts::get("share.notSaved") + picture.error;
+    text += "\n" + GameTexts::get(copied ? "share.copied" : "share.notCopied");
     showNote(text);
     FinishedSharing(ShareResult::CLOSED);
 }

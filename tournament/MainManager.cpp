@@ -13,6 +13,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 #include "tournament/Constants.h"
+#include "tournament/GameTexts.h"
 #include "tournament/ToggleButton.h"
 
 using Types::Group;
@@ -29,8 +30,6 @@ namespace {
 
 const vx::Vec4 kNormalColor = vx::rgba8(75, 75, 75, 255);
 const vx::Vec4 kMineColor = vx::rgba8(55, 110, 181, 255);
-
-const char* kHighScoreKey = "HIGHSCORE";
 
 vx::GameObject* find(const std::string& name) { return vx::GameObject::find(name); }
 
@@ -53,8 +52,6 @@ void setColor(vx::Label* label, const vx::Vec4& color) {
 void setSprite(vx::Sprite* sprite, std::string name) {
     if (sprite) sprite->setSpriteName(std::move(name));
 }
-
-const char* boolName(bool b) { return b ? "True" : "False"; }
 
 // A goal count as the match rows show it: a single blank while unplayed.
 std::string goals(int g) { return g < 0 ? std::string(" ") : std::to_string(g); }
@@ -256,7 +253,7 @@ void MainManager::Init() {
 }
 
 void MainManager::SetView() {
-    vx::Log::info(std::string("SetView: ") + stateName(m_GameState) + " " + boolName(bPlayMatch));
+    vx::Log::info(std::string("SetView: ") + stateName(m_GameState) + " " + vx::Log::trueFalse(bPlayMatch));
     if (m_GameState != GameState::Menu) setActive(m_Menu, false);
     for (vx::GameObject* screen : {m_Teams, m_Groups, m_Round16, m_Quarter, m_Semi, m_Final, m_Match})
         setActive(screen, false);
@@ -339,66 +336,70 @@ void MainManager::PlayNext() {
             }
             break;
         case GameState::Round16:
-            if (!bShowResults) {
-                SetRound16();
-                if (!bPlayoff) {
-                    vx::Log::info("GameOver!");
-                    GameOver(false);
-                    return;
-                }
-                SetView();
-                bShowResults = true;
-                bPlayMatch = true;
-                ShowRound16();
-            } else {
-                roundResults(GameState::Quarter, &MainManager::ShowRound16);
-            }
-            break;
         case GameState::Quarter:
-            if (!bShowResults) {
-                SetQuarter();
-                SetView();
-                bShowResults = true;
-                bPlayMatch = true;
-                ShowQuarter();
-            } else {
-                roundResults(GameState::Semi, &MainManager::ShowQuarter);
-            }
-            break;
         case GameState::Semi:
-            if (!bShowResults) {
-                SetSemi();
-                SetView();
-                bShowResults = true;
-                bPlayMatch = true;
-                ShowSemi();
-            } else {
-                roundResults(GameState::Final, &MainManager::ShowSemi);
-            }
-            break;
         case GameState::Final:
-            if (!bShowResults) {
-                SetFinal();
-                SetView();
-                bShowResults = true;
-                bPlayMatch = true;
-                ShowFinal();
-            } else {
-                setText(findOn<vx::Label>("Label - Group"), strResult);
-                if (!m_MyMatch) return;
-                SetMatchScore(*m_MyMatch);
-                if (m_MyMatch->team1_goal >= m_MyMatch->team2_goal) {
-                    GameOver(true);
-                    return;
-                }
-                ShowFinal();
-                bEndGame = true;
-                invoke("ShowGameOver", 1.0f, [this] { ShowGameOver(); });
-            }
+            knockoutStep();
             break;
         case GameState::End:
             break;
     }
+}
+
+namespace {
+
+// The knockout rounds in order: how each is built and shown, and the round its winners go on to.
+using State = MainManager::GameState;
+struct KnockoutRound {
+    State state;
+    void (MainManager::*build)();
+    void (MainManager::*show)();
+    State next;  // End after the final: its winner has won the tournament
+};
+
+constexpr KnockoutRound kKnockoutRounds[] = {
+    {State::Round16, &MainManager::SetRound16, &MainManager::ShowRound16, State::Quarter},
+    {State::Quarter, &MainManager::SetQuarter, &MainManager::ShowQuarter, State::Semi},
+    {State::Semi, &MainManager::SetSemi, &MainManager::ShowSemi, State::Final},
+    {State::Final, &MainManager::SetFinal, &MainManager::ShowFinal, State::End},
+};
+
+}  // namespace
+
+void MainManager::knockoutStep() {
+    const KnockoutRound* round = nullptr;
+    for (const KnockoutRound& r : kKnockoutRounds)
+        if (r.state == m_GameState) round = &r;
+    if (!round) return;
+    if (!bShowResults) {
+        (this->*round->build)();
+        if (m_GameState == GameState::Round16 && !bPlayoff) {
+            vx::Log::info("GameOver!");
+            GameOver(false);
+            return;
+        }
+        SetView();
+        bShowResults = true;
+        bPlayMatch = true;
+        (this->*round->show)();
+    } else if (round->next == GameState::End) {
+        finalResults();
+    } else {
+        roundResults(round->next, round->show);
+    }
+}
+
+void MainManager::finalResults() {
+    setText(findOn<vx::Label>("Label - Group"), strResult);
+    if (!m_MyMatch) return;
+    SetMatchScore(*m_MyMatch);
+    if (m_MyMatch->team1_goal >= m_MyMatch->team2_goal) {
+        GameOver(true);
+        return;
+    }
+    ShowFinal();
+    bEndGame = true;
+    invoke("ShowGameOver", 1.0f, [this] { ShowGameOver(); });
 }
 
 bool MainManager::canGoOn() const {
@@ -811,51 +812,28 @@ void MainManager::ShowMatch() {
 
 void MainManager::DoLocalization() {
     strLang = vx::Application::systemLanguage();
-    strShare = "I got [POINT] points in VALDORIX! [LINK]";
-    strScore = "SCORE";
-    strBestScore = "BEST SCORE: ";
-    strGroup = "GROUP ";
-    strRound16 = "ROUND OF 16";
-    strQuarter = "QUARTER-FINAL";
-    strSemi = "SEMI-FINAL";
-    strFinal = "FINAL MATCH";
-    strWin = "YOU WIN!";
-    strLost = "YOU LOST";
-    strResult = "RESULT";
-    strResults = "RESULTS";
-    strLastResult = "LAST RESULTS";
-    strNextMatches = "NEXT MATCHES";
-    setText(findOn<vx::Label>("Label - Score Text"), "SCORE");
-    setText(findOn<vx::Label>("Label - Choose Team"), "CHOOSE TEAM");
+    // Each field reads its own key, in the device language or else in English.
+    const std::pair<std::string*, const char*> fields[] = {
+        {&strShare, "strShare"},       {&strScore, "strScore"},           {&strBestScore, "strBestScore"},
+        {&strGroup, "strGroup"},       {&strRound16, "strRound16"},       {&strQuarter, "strQuarter"},
+        {&strSemi, "strSemi"},         {&strFinal, "strFinal"},           {&strWin, "strWin"},
+        {&strLost, "strLost"},         {&strResult, "strResult"},         {&strResults, "strResults"},
+        {&strLastResult, "strLastResult"}, {&strNextMatches, "strNextMatches"},
+    };
+    for (const auto& [field, key] : fields) *field = GameTexts::get(key, strLang);
+    setText(findOn<vx::Label>("Label - Score Text"), strScore);
+    setText(findOn<vx::Label>("Label - Choose Team"), GameTexts::get("chooseTeam", strLang));
     setText(findOn<vx::Label>("Label - Next"), strNextMatches);
-    if (strLang == "Japanese") {
-        strShare = "VALDORIXで[POINT]ポイントを獲得しました！ [LINK]";
-    } else if (strLang == "Turkish") {
-        strShare = "VALDORIX oyununda [POINT] puan aldım! [LINK]";
-        strScore = "SKOR";
-        strBestScore = "EN IYI SKOR: ";
-        strGroup = "GRUP ";
-        strRound16 = "SON 16";
-        strQuarter = "CEYREK FINAL";
-        strSemi = "YARI FINAL";
-        strFinal = "FINAL";
-        strWin = "KAZANDIN!";
-        strLost = "KAYBETTIN";
-        strResult = "SONUC";
-        strResults = "SONUCLAR";
-        strLastResult = "SON SONUCLAR";
-        strNextMatches = "SONRAKI MACLAR";
-        setText(findOn<vx::Label>("Label - Score Text"), "SKOR");
-        setText(findOn<vx::Label>("Label - Choose Team"), "TAKIM SEC");
-        setText(findOn<vx::Label>("Label - Next"), strNextMatches);
-    } else {
-        return;  // every other language keeps the artwork the screens were built with
-    }
-    setSprite(findOn<vx::Sprite>("title"), "menu_" + strLang);
-    setSprite(findOn<vx::Sprite>("loading"), "loading_" + strLang);
-    setSprite(findOn<vx::Sprite>("title2"), "menu_" + strLang);
-    setSprite(findOn<vx::Sprite>("btn_start"), "start_" + strLang);
-    setSprite(findOn<vx::Sprite>("settings_bg"), "settings_" + strLang + "@sprite");
+    // A language with art of its own swaps it in; the others keep the artwork the screens were built with.
+    const auto swapIn = [this](const char* object, const char* key) {
+        if (const std::string& name = GameTexts::get(key, strLang); !name.empty())
+            setSprite(findOn<vx::Sprite>(object), name);
+    };
+    swapIn("title", "art.title");
+    swapIn("loading", "art.loading");
+    swapIn("title2", "art.title");
+    swapIn("btn_start", "art.start");
+    swapIn("settings_bg", "art.settings");
 }
 
 void MainManager::CheckSound() {
@@ -884,5 +862,5 @@ void MainManager::CheckSound() {
         bSound = false;
         if (m_SoundSource) m_SoundSource->setVolume(0.0f);
     }
-    vx::Log::info(std::string("Check Sound: ") + boolName(bSound) + " " + boolName(bMusic));
+    vx::Log::info(std::string("Check Sound: ") + vx::Log::trueFalse(bSound) + " " + vx::Log::trueFalse(bMusic));
 }

@@ -37,6 +37,7 @@ public:
         End = 7,  // no transition leads here
     };
     static const char* stateName(GameState state);  // "Menu", "ChooseTeam", ...
+    static constexpr const char* kHighScoreKey = "HIGHSCORE";  // the stored best score, read by the shell too
 
     // The single manager: the remembered one, else a MainManager found in the loaded scenes,
     // else a new scene object "Main Manager" that survives scene loads.
@@ -59,7 +60,7 @@ public:
     bool bEndGame = false;                            // the tournament is lost and over; the state machine stops
     int iMatchIndex = 0;                              // 0, 2 or 4: first match of the current matchday within a group
     std::int64_t iScore = 0;                          // tournament score; may run negative, clamped at the end
-    std::int64_t iHighScore = 0;                      // best score, read from "HIGHSCORE" by Init()
+    std::int64_t iHighScore = 0;                      // best score, read from kHighScoreKey by Init()
     int iSelectedTeam = 0;                            // index of the chosen team in Teams at choice time
     std::string strSelectedTeam;                      // name of the chosen team: how the player's team is recognised
     std::vector<std::unique_ptr<Types::Team>> Teams;  // owns the 24 records of this tournament
@@ -165,8 +166,11 @@ private:
     bool canGoOn() const;
     void createTeams();
     void readTeamFlags();
+    // One press in a knockout round: build and show it, or record and show its results.
+    void knockoutStep();
     // The results step of the round of 16, quarter-final and semi-final.
     void roundResults(GameState next, void (MainManager::*show)());
+    void finalResults();
     // Builds the round after the current one from the winners of Matches.
     void nextRound(GameState stage);
     void showRound(const std::string& caption, int count);

@@ -11,6 +11,7 @@
 #include "platform/ui/UiFactory.h"
 #include "presentation/SoundManager.h"
 #include "shell/ButtonPause.h"
+#include "tournament/GameTexts.h"
 
 namespace content {
 
@@ -47,7 +48,7 @@ void buildPausePopup(vx::Button& pauseButton) {
     vx::Sprite& panel = vx::UiFactory::panel(popup.transform(), "Pause Panel");
     panel.place(vx::Anchor::Center, {0, 0}, {460, 300});
     vx::Label& title =
-        vx::UiFactory::label(panel.transform(), "Label - Paused", inLanguage("PAUSED", "DURAKLATILDI", "一時停止"), 64);
+        vx::UiFactory::label(panel.transform(), "Label - Paused", GameTexts::get("pause.title"), 64);
     title.place(vx::Anchor::Top, {0, -30}, {400, 90});
     title.setShrinkToFit(true);
     title.setStyle(vx::FontStyle::Bold);

@@ -50,13 +50,6 @@ vx::Button& menuButton(vx::Transform& parent, const std::string& name, const std
     return s.gameObject().addComponent<vx::Button>();
 }
 
-const char* inLanguage(const char* english, const char* turkish, const char* japanese) {
-    const std::string& language = vx::Application::systemLanguage();
-    if (language == "Turkish") return turkish;
-    if (language == "Japanese") return japanese;
-    return english;
-}
-
 void placeByOrientation(vx::Widget& widget, const Placement& landscape, const Placement& portrait) {
     auto& layout = widget.gameObject().addComponent<OrientationLayout>();
     layout.landscape = landscape;

@@ -49,9 +49,9 @@ void RatePrompt::open() {
     text.place(Anchor::Center, {0.0f, 15.0f}, {560.0f, 110.0f});
     text.setWrap(true);
     text.setShrinkToFit(true);
-    Button& rateButton = UiFactory::button(panel.transform(), "btn_rate", "Rate");
+    Button& rateButton = UiFactory::button(panel.transform(), "btn_rate", _rateCaption);
     rateButton.widget()->place(Anchor::Bottom, {-140.0f, 30.0f}, {240.0f, 64.0f});
-    Button& laterButton = UiFactory::button(panel.transform(), "btn_later", "Later");
+    Button& laterButton = UiFactory::button(panel.transform(), "btn_later", _laterCaption);
     laterButton.widget()->place(Anchor::Bottom, {140.0f, 30.0f}, {240.0f, 64.0f});
     laterButton.widget()->setColor(UiFactory::kTrackColor);
     for (Button* b : {&rateButton, &laterButton}) b->widget()->setTouchSize(Vec2(kFingertip));

@@ -23,6 +23,11 @@ public:
     void setMessage(std::string message) { _message = std::move(message); }
     const std::string& message() const { return _message; }
     void setStoreUrl(std::string url) { _storeUrl = std::move(url); }
+    // The two buttons' captions, in the game's language.
+    void setCaptions(std::string rate, std::string later) {
+        _rateCaption = std::move(rate);
+        _laterCaption = std::move(later);
+    }
 
     // Counts one event and brings the dialog up when its turn has come and the delegate agrees.
     void significantEvent();
@@ -37,6 +42,7 @@ private:
     RateMyAppDelegate* _delegate = nullptr;
     std::string _message = "If you enjoy the game, would you rate it?";
     std::string _storeUrl;
+    std::string _rateCaption = "Rate", _laterCaption = "Later";
     GameObject* _dialog = nullptr;  // the dialog's kept canvas while it is up
 };
 
