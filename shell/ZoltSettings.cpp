@@ -49,6 +49,7 @@ bool ZoltSettings::load(const std::string& path) {
         return false;
     }
     for (const auto& [key, value] : file.items()) {
+        // An init-capture: clang 14, the browser build's compiler, cannot capture a structured binding.
         const auto named = std::find_if(std::begin(kTextKeys), std::end(kTextKeys),
                                         [&name = key](const auto& text) { return name == text.first; });
         if (named != std::end(kTextKeys) && value.is_string()) {
