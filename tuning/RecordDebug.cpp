@@ -1,8 +1,8 @@
-#include "platform/core/Peer.h"
 #include "tuning/RecordDebug.h"
 
 #include "match/Shoot.h"
 #include "platform/core/Log.h"
+#include "platform/core/Peer.h"
 #include "presentation/CameraManager.h"
 #include "presentation/GoalKeeperRecord.h"
 #include "presentation/ShootRecord.h"
@@ -27,13 +27,13 @@ vx::Routine RecordDebug::replayAfterASecond() {
     co_await vx::waitSeconds(1.0f);
     _pendingStart = 0;
     vx::peer<CameraManager>().MoveCameraWhenShoot();
-    vx::peer<ShootRecord>().shouldReplay = true;
+    vx::peer<ShootRecord>().startReplay();
     vx::peer<GoalKeeperRecord>().Replay();
 }
 
 void RecordDebug::StopReplay() {
     stopRoutine(_pendingStart);
     _pendingStart = 0;
-    vx::peer<ShootRecord>().shouldReplay = false;
+    vx::peer<ShootRecord>().stopReplay();
     vx::peer<GoalKeeperRecord>().StopReplay();
 }
