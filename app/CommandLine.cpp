@@ -8,6 +8,7 @@
 
 #include "app/MatchLaunch.h"
 #include "app/NumberText.h"
+#include "opponents/GoalKeeperLevel.h"
 
 namespace {
 
@@ -16,6 +17,9 @@ bool parseSize(const std::string& s, int& w, int& h) {
     return x != std::string::npos && parseWhole(s.substr(0, x), w) && parseWhole(s.substr(x + 1), h) && w > 0 &&
            h > 0 && w <= 16384 && h <= 16384;
 }
+
+const std::string kGkLevelHelp =
+    "Practice: the computer keeper's level, 0 (weakest) to " + std::to_string(GoalKeeperLevel::kTopComputerLevel);
 
 template <class T>
 std::string numberText(T v) {
@@ -28,7 +32,7 @@ struct Flag {
     const char* name;
     const char* value;  // null for a switch
     const char* help;
-    std::string accepted;  // what a bad value is told, e.g. "0 to 12"; empty for a switch
+    std::string accepted;  // what a bad value is told, e.g. "0 to 10"; empty for a switch
     std::function<bool(Options&, const std::string&)> apply;
 };
 
@@ -116,8 +120,7 @@ const std::vector<Flag>& flags() {
              o.practiceKeeps = v == "keep";
              return v == "shoot" || v == "keep";
          }},
-        intFlag("--gk-level", "N", "Practice: the computer keeper's level, 0 (weakest) to 12", &Options::gkLevel, 0,
-                12),
+        intFlag("--gk-level", "N", kGkLevelHelp.c_str(), &Options::gkLevel, 0, GoalKeeperLevel::kTopComputerLevel),
         toggle("--autoplay", "a bot plays the player's side (a --script has the pointer first)", &Options::autoplay),
         textFlag("--record", "FILE", "write the run's input to FILE, to play it again with --replay", &Options::record),
         intFlag("--fuzz", "N",

@@ -812,11 +812,20 @@ void MainManager::DoLocalization() {
     strLang = vx::Application::systemLanguage();
     // Each field reads its own key, in the device language or else in English.
     const std::pair<std::string*, const char*> fields[] = {
-        {&strShare, "strShare"},       {&strScore, "strScore"},           {&strBestScore, "strBestScore"},
-        {&strGroup, "strGroup"},       {&strRound16, "strRound16"},       {&strQuarter, "strQuarter"},
-        {&strSemi, "strSemi"},         {&strFinal, "strFinal"},           {&strWin, "strWin"},
-        {&strLost, "strLost"},         {&strResult, "strResult"},         {&strResults, "strResults"},
-        {&strLastResult, "strLastResult"}, {&strNextMatches, "strNextMatches"},
+        {&strShare, "strShare"},
+        {&strScore, "strScore"},
+        {&strBestScore, "strBestScore"},
+        {&strGroup, "strGroup"},
+        {&strRound16, "strRound16"},
+        {&strQuarter, "strQuarter"},
+        {&strSemi, "strSemi"},
+        {&strFinal, "strFinal"},
+        {&strWin, "strWin"},
+        {&strLost, "strLost"},
+        {&strResult, "strResult"},
+        {&strResults, "strResults"},
+        {&strLastResult, "strLastResult"},
+        {&strNextMatches, "strNextMatches"},
     };
     for (const auto& [field, key] : fields) *field = GameTexts::get(key, strLang);
     setText(findOn<vx::Label>("Label - Score Text"), strScore);
