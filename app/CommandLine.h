@@ -18,6 +18,7 @@ struct Options {
     bool help = false;
     bool version = false;
     bool verbose = false;
+    bool quiet = false;          // headless: no summary line at the end
     bool portrait = false;
     std::string screenshot;      // desktop: a PNG of the window written after `after` seconds, then quit
     float after = -1.0f;         // desktop: game seconds before the screenshot, or before quitting; < 0: none

@@ -4,13 +4,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 
 #include "app/CommandLine.h"
 #include "app/GameStart.h"
 #include "app/MainLoopStep.h"
 #include "app/Paths.h"
+#include "app/RunSummary.h"
 #include "app/ScriptedRun.h"
 #include "content/Resources.h"
+#include "content/Scenes.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 
@@ -35,6 +38,10 @@ int runHeadless(const Options& options, const Paths& paths) {
         std::cerr << "valdorix: " << error << "\n";
         return 2;
     }
+    // The run's result for whoever ran it, on standard output where no trace goes (a fuzzed run
+    // prints its own).
+    std::unique_ptr<RunSummary> summary;
+    if (options.trace.empty() && !options.quiet && options.fuzz == 0) summary = std::make_unique<RunSummary>();
     vx::Runtime runtime;
     runtime.setScreenSize(options.width, options.height);
     // No sound device: the clips' lengths are all the null device needs.
@@ -71,5 +78,8 @@ int runHeadless(const Options& options, const Paths& paths) {
     }
     vx::Log::info("Headless run ended after " + std::to_string(step.frames()) + " frames, " + seconds3(clock.time) +
                   " s of game time");
+    if (summary)
+        std::cout << summary->line(options.scene.empty() ? content::firstScene() : options.scene, clock.time)
+                  << std::endl;
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "app/OutputPaths.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -47,4 +49,15 @@ std::string outputClash(const Options& options) {
                        " are the same file: each would write over the other; choose two files";
     }
     return {};
+}
+
+std::string whyNotWritten(const std::string& path) {
+    const int saved = errno;
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code ec;
+    if (!folder.empty() && !std::filesystem::exists(folder, ec))
+        return "its folder '" + folder.string() + "' does not exist";
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
+        return "'" + folder.string() + "' is a file, not a folder";
+    return saved ? std::strerror(saved) : "it cannot be opened";
 }

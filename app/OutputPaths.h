@@ -10,3 +10,7 @@ struct Options;
 // otherwise what clashes, e.g. "--trace run.rec is the recording --replay plays: writing it would
 // destroy it; choose another file".
 std::string outputClash(const Options& options);
+
+// Why path could not be opened for writing, just after the attempt: "its folder 'out' does not
+// exist", or the system's reason ("Permission denied").
+std::string whyNotWritten(const std::string& path);

@@ -12,8 +12,8 @@
 
 ScriptedRun::~ScriptedRun() {
     if (_recording.recording()) CrashReport::setRecording("");
-    // What a soak run adds up.
-    if (_fuzz && _fuzz->broken().empty()) std::cout << _fuzz->summary() << std::endl;
+    // What a soak run adds up; a run that never began (no display) checked nothing.
+    if (_fuzz && _fuzz->broken().empty() && _frames > 0) std::cout << _fuzz->summary() << std::endl;
 }
 
 bool ScriptedRun::open(const Options& options, std::string& error) {
@@ -29,7 +29,7 @@ bool ScriptedRun::open(const Options& options, std::string& error) {
     if (!options.replay.empty()) {
         std::string text;
         Recording::Header header;
-        if (!ScriptInput::read(options.replay, text, error) || !Recording::readHeader(text, header, error) ||
+        if (!ScriptInput::read(options.replay, text, error, "recording") || !Recording::readHeader(text, header, error) ||
             !(_script = ScriptInput::parse(text, error)) || !_script->playAsRecorded(error)) {
             error = "recording " + options.replay + ": " + error;
             return false;

@@ -34,6 +34,19 @@ void ZoltAdManager::ShowNextRewardedAd() {
     if (asked == 2) ZoltPlavoAdsManager::Instance().ShowRewardedAd();
 }
 
+bool ZoltAdManager::readyToShow(const char* network, AdKind kind, bool ready) {
+    const bool rewarded = kind == AdKind::Rewarded;
+    vx::Log::info(std::string(network) + (rewarded ? " ShowRewardedAd: " : " ShowInterstitialAd: ") +
+                  vx::Log::trueFalse(ready));
+    if (ready) return true;
+    EventAdShow(network, rewarded ? "rewarded" : "interstitial", false);
+    if (rewarded)
+        Instance().CheckInternetForNextRewardedAd();
+    else
+        Instance().CheckInternetForNextInterstitialAd();
+    return false;
+}
+
 void ZoltAdManager::CheckInternetForNextInterstitialAd() {
     vx::Log::info("CheckInternetForNextInterstitialAd");
     adType = 0;

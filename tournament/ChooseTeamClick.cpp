@@ -5,13 +5,6 @@
 #include "platform/core/Log.h"
 #include "tournament/MainManager.h"
 
-void ChooseTeamClick::start() { m_MainManager = &MainManager::Instance(); }
-
-MainManager& ChooseTeamClick::manager() {
-    if (!m_MainManager) m_MainManager = &MainManager::Instance();
-    return *m_MainManager;
-}
-
 void ChooseTeamClick::OnClick() {
     MainManager& m = manager();
     // Teams is still in table order here: the draw that shuffles it runs inside PlayNext().

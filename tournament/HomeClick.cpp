@@ -4,13 +4,6 @@
 #include "platform/core/Log.h"
 #include "tournament/MainManager.h"
 
-void HomeClick::start() { m_MainManager = &MainManager::Instance(); }
-
-MainManager& HomeClick::manager() {
-    if (!m_MainManager) m_MainManager = &MainManager::Instance();
-    return *m_MainManager;
-}
-
 void HomeClick::OnClick() {
     vx::Log::info("Restart Click");
     MainManager& m = manager();

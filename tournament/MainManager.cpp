@@ -53,8 +53,6 @@ void setSprite(vx::Sprite* sprite, std::string name) {
     if (sprite) sprite->setSpriteName(std::move(name));
 }
 
-const char* boolName(bool b) { return b ? "True" : "False"; }
-
 // A goal count as the match rows show it: a single blank while unplayed.
 std::string goals(int g) { return g < 0 ? std::string(" ") : std::to_string(g); }
 
@@ -255,7 +253,7 @@ void MainManager::Init() {
 }
 
 void MainManager::SetView() {
-    vx::Log::info(std::string("SetView: ") + stateName(m_GameState) + " " + boolName(bPlayMatch));
+    vx::Log::info(std::string("SetView: ") + stateName(m_GameState) + " " + vx::Log::trueFalse(bPlayMatch));
     if (m_GameState != GameState::Menu) setActive(m_Menu, false);
     for (vx::GameObject* screen : {m_Teams, m_Groups, m_Round16, m_Quarter, m_Semi, m_Final, m_Match})
         setActive(screen, false);
@@ -338,66 +336,70 @@ void MainManager::PlayNext() {
             }
             break;
         case GameState::Round16:
-            if (!bShowResults) {
-                SetRound16();
-                if (!bPlayoff) {
-                    vx::Log::info("GameOver!");
-                    GameOver(false);
-                    return;
-                }
-                SetView();
-                bShowResults = true;
-                bPlayMatch = true;
-                ShowRound16();
-            } else {
-                roundResults(GameState::Quarter, &MainManager::ShowRound16);
-            }
-            break;
         case GameState::Quarter:
-            if (!bShowResults) {
-                SetQuarter();
-                SetView();
-                bShowResults = true;
-                bPlayMatch = true;
-                ShowQuarter();
-            } else {
-                roundResults(GameState::Semi, &MainManager::ShowQuarter);
-            }
-            break;
         case GameState::Semi:
-            if (!bShowResults) {
-                SetSemi();
-                SetView();
-                bShowResults = true;
-                bPlayMatch = true;
-                ShowSemi();
-            } else {
-                roundResults(GameState::Final, &MainManager::ShowSemi);
-            }
-            break;
         case GameState::Final:
-            if (!bShowResults) {
-                SetFinal();
-                SetView();
-                bShowResults = true;
-                bPlayMatch = true;
-                ShowFinal();
-            } else {
-                setText(findOn<vx::Label>("Label - Group"), strResult);
-                if (!m_MyMatch) return;
-                SetMatchScore(*m_MyMatch);
-                if (m_MyMatch->team1_goal >= m_MyMatch->team2_goal) {
-                    GameOver(true);
-                    return;
-                }
-                ShowFinal();
-                bEndGame = true;
-                invoke("ShowGameOver", 1.0f, [this] { ShowGameOver(); });
-            }
+            knockoutStep();
             break;
         case GameState::End:
             break;
     }
+}
+
+namespace {
+
+// The knockout rounds in order: how each is built and shown, and the round its winners go on to.
+using State = MainManager::GameState;
+struct KnockoutRound {
+    State state;
+    void (MainManager::*build)();
+    void (MainManager::*show)();
+    State next;  // End after the final: its winner has won the tournament
+};
+
+constexpr KnockoutRound kKnockoutRounds[] = {
+    {State::Round16, &MainManager::SetRound16, &MainManager::ShowRound16, State::Quarter},
+    {State::Quarter, &MainManager::SetQuarter, &MainManager::ShowQuarter, State::Semi},
+    {State::Semi, &MainManager::SetSemi, &MainManager::ShowSemi, State::Final},
+    {State::Final, &MainManager::SetFinal, &MainManager::ShowFinal, State::End},
+};
+
+}  // namespace
+
+void MainManager::knockoutStep() {
+    const KnockoutRound* round = nullptr;
+    for (const KnockoutRound& r : kKnockoutRounds)
+        if (r.state == m_GameState) round = &r;
+    if (!round) return;
+    if (!bShowResults) {
+        (this->*round->build)();
+        if (m_GameState == GameState::Round16 && !bPlayoff) {
+            vx::Log::info("GameOver!");
+            GameOver(false);
+            return;
+        }
+        SetView();
+        bShowResults = true;
+        bPlayMatch = true;
+        (this->*round->show)();
+    } else if (round->next == GameState::End) {
+        finalResults();
+    } else {
+        roundResults(round->next, round->show);
+    }
+}
+
+void MainManager::finalResults() {
+    setText(findOn<vx::Label>("Label - Group"), strResult);
+    if (!m_MyMatch) return;
+    SetMatchScore(*m_MyMatch);
+    if (m_MyMatch->team1_goal >= m_MyMatch->team2_goal) {
+        GameOver(true);
+        return;
+    }
+    ShowFinal();
+    bEndGame = true;
+    invoke("ShowGameOver", 1.0f, [this] { ShowGameOver(); });
 }
 
 bool MainManager::canGoOn() const {
@@ -869,5 +871,5 @@ void MainManager::CheckSound() {
         bSound = false;
         if (m_SoundSource) m_SoundSource->setVolume(0.0f);
     }
-    vx::Log::info(std::string("Check Sound: ") + boolName(bSound) + " " + boolName(bMusic));
+    vx::Log::info(std::string("Check Sound: ") + vx::Log::trueFalse(bSound) + " " + vx::Log::trueFalse(bMusic));
 }

@@ -166,8 +166,11 @@ private:
     bool canGoOn() const;
     void createTeams();
     void readTeamFlags();
+    // One press in a knockout round: build and show it, or record and show its results.
+    void knockoutStep();
     // The results step of the round of 16, quarter-final and semi-final.
     void roundResults(GameState next, void (MainManager::*show)());
+    void finalResults();
     // Builds the round after the current one from the winners of Matches.
     void nextRound(GameState stage);
     void showRound(const std::string& caption, int count);

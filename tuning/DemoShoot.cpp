@@ -1,4 +1,3 @@
-#include "platform/core/Peer.h"
 #include "tuning/DemoShoot.h"
 
 #include "match/GoalDetermine.h"
@@ -7,6 +6,7 @@
 #include "opponents/GoalKeeperLevel.h"
 #include "opponents/ShootAI.h"
 #include "opponents/Wall.h"
+#include "platform/core/Peer.h"
 #include "platform/core/Transform.h"
 #include "presentation/CameraManager.h"
 #include "presentation/SlowMotion.h"

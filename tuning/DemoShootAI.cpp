@@ -1,10 +1,10 @@
-#include "platform/core/Peer.h"
 #include "tuning/DemoShootAI.h"
 
 #include "match/RunAfter.h"
 #include "match/Shoot.h"
 #include "opponents/GoalKeeperHorizontalFly.h"
 #include "opponents/ShootAI.h"
+#include "platform/core/Peer.h"
 #include "presentation/SwitchCamera.h"
 
 void DemoShootAI::awake() {

@@ -1,4 +1,3 @@
-#include "platform/core/Peer.h"
 #include "tuning/GKDebug.h"
 
 #include <string>
@@ -7,6 +6,7 @@
 #include "opponents/GoalKeeperLevel.h"
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
+#include "platform/core/Peer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 

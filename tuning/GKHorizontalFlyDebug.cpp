@@ -1,9 +1,9 @@
-#include "platform/core/Peer.h"
 #include "tuning/GKHorizontalFlyDebug.h"
 
 #include "opponents/GoalKeeperHorizontalFly.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
+#include "platform/core/Peer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "tuning/LabelText.h"

@@ -1,8 +1,8 @@
-#include "platform/core/Peer.h"
 #include "tuning/RecordDebug.h"
 
 #include "match/Shoot.h"
 #include "platform/core/Log.h"
+#include "platform/core/Peer.h"
 #include "presentation/CameraManager.h"
 #include "presentation/GoalKeeperRecord.h"
 #include "presentation/ShootRecord.h"

@@ -1,7 +1,7 @@
-#include "platform/core/Peer.h"
 #include "tuning/ShootAIDebug.h"
 
 #include "opponents/ShootAI.h"
+#include "platform/core/Peer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "tuning/LabelText.h"

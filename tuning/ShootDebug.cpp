@@ -1,10 +1,10 @@
-#include "platform/core/Peer.h"
 #include "tuning/ShootDebug.h"
 
 #include <cmath>
 
 #include "match/Shoot.h"
 #include "platform/core/Collision.h"
+#include "platform/core/Peer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "presentation/SoundManager.h"
