@@ -21,8 +21,8 @@ bool parseSize(const std::string& s, int& w, int& h) {
            h > 0 && w <= 16384 && h <= 16384;
 }
 
-const std::string kGkLevelHelp =
-    "--scene Practice: the computer keeper's level, 0 (weakest) to " + std::to_string(GoalKeeperLevel::kTopComputerLevel);
+const std::string kGkLevelHelp = "--scene Practice: the computer keeper's level, 0 (weakest) to " +
+                                 std::to_string(GoalKeeperLevel::kTopComputerLevel);
 
 template <class T>
 std::string numberText(T v) {
