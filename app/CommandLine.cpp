@@ -11,7 +11,9 @@
 #include "app/MatchLaunch.h"
 #include "app/NumberText.h"
 #include "app/SystemLanguage.h"
+#include "content/Scenes.h"
 #include "opponents/GoalKeeperLevel.h"
+#include "tournament/MainManager.h"
 
 namespace {
 
@@ -188,7 +190,7 @@ namespace {
 // Scenes where the bot has something to play: a duel, or the menu's tournaments (the first scenes
 // lead into the menu).
 bool autoplayPlays(const std::string& scene) {
-    return scene.empty() || scene == "Game" || scene == "Menu" || scene == "Logo" || scene == "Loading";
+    return scene.empty() || scene == MainManager::kGameScene || scene == MainManager::kMenuScene || scene == content::kLogoScene || scene == content::kLoadingScene;
 }
 
 // The flags a recording's header sets for its replay (Recording::applyHeader).
@@ -252,16 +254,16 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
             error = "--fuzz plays its own input: leave out --autoplay and --script";
             return std::nullopt;
         }
-        if (o.scene.empty()) o.scene = "Game";
-        if (o.scene != "Game") {
+        if (o.scene.empty()) o.scene = MainManager::kGameScene;
+        if (o.scene != MainManager::kGameScene) {
             error = "--fuzz plays duels: use it with --scene Game or without --scene";
             return std::nullopt;
         }
         if (!o.secondsGiven) o.seconds = kFuzzSecondsPerDuel * static_cast<float>(o.fuzz);
     }
     const bool duelAsked = o.matchTeam1 >= 0 || !o.stage.empty();
-    if (duelAsked && o.scene.empty()) o.scene = "Game";
-    if (duelAsked && o.scene != "Game") {
+    if (duelAsked && o.scene.empty()) o.scene = MainManager::kGameScene;
+    if (duelAsked && o.scene != MainManager::kGameScene) {
         error = "--match and --stage set up a duel: use them with --scene Game";
         return std::nullopt;
     }
@@ -277,7 +279,7 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
         return std::nullopt;
     }
     for (const char* menuBot : {"--team", "--tournaments"})
-        if (has(menuBot) && (!o.autoplay || o.scene == "Game")) {
+        if (has(menuBot) && (!o.autoplay || o.scene == MainManager::kGameScene)) {
             error = std::string(menuBot) + " is for the bot's tournaments: use it with --autoplay, without --scene Game";
             return std::nullopt;
         }

@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/ui/Sprite.h"
+#include "tournament/MainManager.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ vx::Routine LoadingScript::Load() {
     const std::string& lang = vx::Application::systemLanguage();
     setSprite("loading", "loading_" + lang);
     setSprite("title", "menu_" + lang);
-    auto load = vx::Runtime::current().loadSceneAsync("Menu");
+    auto load = vx::Runtime::current().loadSceneAsync(MainManager::kMenuScene);
     if (!load) co_return;
     while (!load->isDone) {
         co_await vx::nextFrame();

@@ -454,7 +454,7 @@ void MainManager::PlayClickSound() {
 
 void MainManager::LoadGame() {
     // The menu scene's objects go with it; the next menu scene brings new ones for InitGUI().
-    if (vx::Runtime::current().loadSceneAsync("Game")) forgetScene();
+    if (vx::Runtime::current().loadSceneAsync(kGameScene)) forgetScene();
 }
 
 void MainManager::forgetScene() {
