@@ -79,6 +79,8 @@ public:
     void BallPositionZ(float z) { _ballPostitionZ = z; }
     // The forward speed held from the next kick on, in place of the one the spot gave, m/s.
     void setZVelocity(float zVelocity) { _zVelocity = zVelocity; }
+    // Metres before the goal line where steering ends, from the tuning slider.
+    void setBallControlLimit(float metres) { _ballControlLimit = metres; }
     // The shot is over: the pointer is no longer read and the forward speed no longer held.
     void endShot() { _isShooting = false; }
 

@@ -65,6 +65,8 @@ public:
     void markTouchedByPost() { _isTouchedTheBall = 0; }
     // The level's share of the clone's save length that counts as the dive's duration.
     void setDiveDelayFactor(float factor) { _delayFactor = factor; }
+    // The keeper panel's lead factor into the save's starting point.
+    void setPredictFactor(float factor) { _predictFactor = factor; }
     // A contact of one of the body parts: parts that touch the ball in the same physics step make
     // one touch of the keeper.
     void onPartCollisionEnter(const vx::Collision& collision);

@@ -8,9 +8,7 @@
 void ChooseTeamClick::OnClick() {
     MainManager& m = manager();
     // Teams is still in table order here: the draw that shuffles it runs inside PlayNext().
-    if (index < 0 || index >= static_cast<int>(m.Teams.size())) return;
-    m.iSelectedTeam = index;
-    m.strSelectedTeam = m.Teams[m.iSelectedTeam]->name;
+    if (!m.chooseTeam(index)) return;
     vx::Log::info("Choose Team: " + std::to_string(index) + " " + m.strSelectedTeam);
     m.PlayNext();
 }

@@ -402,6 +402,21 @@ void MainManager::finalResults() {
     invoke("ShowGameOver", 1.0f, [this] { ShowGameOver(); });
 }
 
+bool MainManager::chooseTeam(int index) {
+    if (index < 0 || index >= static_cast<int>(Teams.size())) return false;
+    iSelectedTeam = index;
+    strSelectedTeam = Teams[iSelectedTeam]->name;
+    return true;
+}
+
+void MainManager::setUpSingleMatch(int team1, int team2, GameState stage) {
+    Matches.assign(1, Match(0, Teams[team1].get(), Teams[team2].get()));
+    m_MyMatch = &Matches.front();
+    m_MyTeam = m_MyMatch->team1;
+    strSelectedTeam = m_MyTeam->name;
+    m_GameState = stage;
+}
+
 bool MainManager::canGoOn() const {
     if (m_GameState == GameState::Menu || m_GameState == GameState::ChooseTeam || m_GameState == GameState::End)
         return true;

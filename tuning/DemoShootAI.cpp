@@ -19,7 +19,7 @@ void DemoShootAI::start() { startRoutine(handOverAfterFirstFrame()); }
 vx::Routine DemoShootAI::handOverAfterFirstFrame() {
     co_await vx::endOfFrame();
     vx::peer<GoalKeeperHorizontalFly>().IsAIControl(true);
-    vx::peer<ShootAI>().willBeShootByUser = false;
+    vx::peer<ShootAI>().setShootByUser(false);
     vx::peer<SwitchCamera>().OnToggle_BeGoalKeeper(false);
 }
 

@@ -21,7 +21,7 @@ void GKDebug::onDestroy() { GoalKeeperLevel::EventChangeLevel.remove(this, &GKDe
 
 void GKDebug::onValueChange_PredictFactor(float val) {
     const int factor = static_cast<int>(vx::lerp(1.0f, 20.0f, val));
-    vx::peer<GoalKeeper>()._predictFactor = static_cast<float>(factor);
+    vx::peer<GoalKeeper>().setPredictFactor(static_cast<float>(factor));
     _labelPredictFactor->setText(std::to_string(factor));
 }
 

@@ -22,7 +22,7 @@ void GKHorizontalFlyDebug::onDestroy() {
 
 void GKHorizontalFlyDebug::onValueChange_GKDeltaDistance(float val) {
     GoalKeeperHorizontalFly& fly = vx::peer<GoalKeeperHorizontalFly>();
-    fly._deltaDistance = vx::lerp(0.0f, 4.0f, val);
+    fly.tuneFlyDistance(vx::lerp(0.0f, 4.0f, val));
     if (_labelGKDeltaDistance) _labelGKDeltaDistance->setText(tuning::plainNumber(fly._deltaDistance));
 }
 

@@ -27,13 +27,13 @@ vx::Routine RecordDebug::replayAfterASecond() {
     co_await vx::waitSeconds(1.0f);
     _pendingStart = 0;
     vx::peer<CameraManager>().MoveCameraWhenShoot();
-    vx::peer<ShootRecord>().shouldReplay = true;
+    vx::peer<ShootRecord>().startReplay();
     vx::peer<GoalKeeperRecord>().Replay();
 }
 
 void RecordDebug::StopReplay() {
     stopRoutine(_pendingStart);
     _pendingStart = 0;
-    vx::peer<ShootRecord>().shouldReplay = false;
+    vx::peer<ShootRecord>().stopReplay();
     vx::peer<GoalKeeperRecord>().StopReplay();
 }

@@ -59,7 +59,7 @@ void ShootDebug::OnChange_SliderBallX(float v) {
 
 void ShootDebug::OnChange_SliderBallControlLimit(float v) {
     Shoot& s = vx::peer<Shoot>();
-    s._ballControlLimit = std::trunc(10.0f * v);
+    s.setBallControlLimit(std::trunc(10.0f * v));
     _labelBallControlLimit->setText(tuning::plainNumber(s._ballControlLimit));
 }
 

@@ -15,7 +15,7 @@ protected:
     // Presses play, and plays each duel with that result, until the end popup shows.
     void playOn(int mine, int theirs) {
         for (int presses = 0; presses < 40 && !shown("Endpopup"); ++presses) {
-            if (manager().bPlayMatch)
+            if (manager().isMatchDue())
                 playDuel(mine, theirs);
             else
                 menutest::click("btn_play");
@@ -55,7 +55,7 @@ TEST_F(FlowTest, FirstStartShowsTheTitleWithBothSwitchesOnAndWritesNothing) {
     for (const char* hidden :
          {"Teams", "Groups", "Round16", "Quarter", "Semi", "Final", "Match", "Endpopup", "Settings"})
         EXPECT_FALSE(shown(hidden)) << hidden;
-    EXPECT_EQ(m.TeamFlags[0], "flag_0");
+    EXPECT_EQ(m.teamFlags()[0], "flag_0");
     EXPECT_EQ(m.Teams[23]->flag, "flag_23");
 }
 
@@ -93,7 +93,7 @@ TEST_F(FlowTest, AWonTournamentFromTitleToEndPopup) {
     tickFor(0.2f);
     for (const char* hidden : {"Groups", "Round16", "Quarter", "Semi", "Final", "btn_play"})
         EXPECT_FALSE(shown(hidden)) << hidden;
-    EXPECT_FALSE(m.bEndGame);
+    EXPECT_FALSE(m.isOver());
 
     // Restart: a new draw with zero score and zero statistics.
     menutest::click("btn_restart");
@@ -101,7 +101,7 @@ TEST_F(FlowTest, AWonTournamentFromTitleToEndPopup) {
     EXPECT_FALSE(shown("Endpopup"));
     EXPECT_TRUE(shown("Menu"));
     EXPECT_EQ(m.iScore, 0);
-    EXPECT_EQ(m.iHighScore, expected);
+    EXPECT_EQ(m.highScore(), expected);
     // The old final stays in place, with its teams, until the next draw.
     ASSERT_NE(m.m_MyMatch, nullptr);
     EXPECT_EQ(m.m_MyMatch->team1->name, "Germany");
@@ -148,7 +148,7 @@ TEST_F(FlowTest, AThirdOutsideTheBestFourLosesOnTheNextPress) {
     for (auto& g : m.Groups) g.team3->value = 500;
     m.m_MyTeam->value = -1000;
     menutest::click("btn_play");
-    EXPECT_FALSE(m.bPlayoff);
+    EXPECT_FALSE(m.reachedPlayoff());
     EXPECT_TRUE(shown("Endpopup"));
     EXPECT_EQ(text("Label - End Result"), "YOU LOST");
 }
@@ -188,7 +188,7 @@ TEST_F(FlowTest, PreMatchPutsThePlayerFirstAndAKnockoutDefeatEndsASecondLater) {
     // The results stay up for a second; presses only click.
     EXPECT_TRUE(shown("Round16"));
     EXPECT_EQ(text(rowLabel), "England  1-2  " + opponent);
-    EXPECT_TRUE(m.bEndGame);
+    EXPECT_TRUE(m.isOver());
     EXPECT_FALSE(shown("Endpopup"));
     const auto clicks = log.count("PlayNext: ");
     menutest::click("btn_play");
@@ -234,7 +234,7 @@ TEST_F(FlowTest, HomeBeforeTheFirstDuelGoesBackToTheTitle) {
     EXPECT_TRUE(shown("Menu"));
     EXPECT_FALSE(shown("Groups"));
     EXPECT_EQ(manager().m_GameState, State::Menu);
-    EXPECT_FALSE(manager().bPlayMatch);
+    EXPECT_FALSE(manager().isMatchDue());
 }
 
 TEST_F(FlowTest, AStandAloneDuelsResultLeadsToTheTitleWhateverItsStage) {
@@ -244,11 +244,7 @@ TEST_F(FlowTest, AStandAloneDuelsResultLeadsToTheTitleWhateverItsStage) {
         startGame();
         MainManager& m = manager();
         m.Groups.clear();
-        m.Matches.assign(1, Types::Match(0, m.Teams[12].get(), m.Teams[18].get()));
-        m.m_MyMatch = &m.Matches.front();
-        m.m_MyTeam = m.m_MyMatch->team1;
-        m.strSelectedTeam = m.m_MyTeam->name;
-        m.m_GameState = stage;
+        m.setUpSingleMatch(12, 18, stage);
         m.m_MyMatch->team1_goal = 3;
         m.m_MyMatch->team2_goal = 1;
         rt.loadScene("Menu");  // the result popup's button
