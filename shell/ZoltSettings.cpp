@@ -49,8 +49,9 @@ bool ZoltSettings::load(const std::string& path) {
         return false;
     }
     for (const auto& [key, value] : file.items()) {
+        // An init-capture: clang 14, the browser build's compiler, cannot capture a structured binding.
         const auto named = std::find_if(std::begin(kTextKeys), std::end(kTextKeys),
-                                        [&key](const auto& text) { return key == text.first; });
+                                        [&name = key](const auto& text) { return name == text.first; });
         if (named != std::end(kTextKeys) && value.is_string()) {
             this->*named->second = value.get<std::string>();
         } else if (key == "plavoads_test_mode" && value.is_boolean()) {
