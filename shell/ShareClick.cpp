@@ -48,7 +48,7 @@ std::string ShareClick::fillMessage(std::string text, std::int64_t score, const 
 
 void ShareClick::ShareScreenShotOnSocialNetwork() {
     MainManager& manager = m_MainManager ? *m_MainManager : MainManager::Instance();
-    const std::string message = fillMessage(manager.strShare, manager.iScore, ZoltSettings::current().storePageUrl);
+    const std::string message = fillMessage(manager.strShare, manager.ShareScore(), ZoltSettings::current().storePageUrl);
     EventShare(message);
     // The picture is of the screen as it is now, before the note comes up. The answer may come
     // after this button's scene has gone; then nothing more is done.

@@ -241,7 +241,7 @@ void MainManager::Init() {
     bPlayMatch = false;
     bPlayoff = false;
     bEndGame = false;
-    iHighScore = vx::Settings::getInt(kHighScoreKey, 0);
+    iHighScore = storedBestScore();
     vx::Log::info("Highscore: " + std::to_string(iHighScore));
     // The group screen may still show the last tournament's caption and lack its home button,
     // which the first results hid; the new draw's table starts as the first one did.
@@ -494,6 +494,9 @@ void MainManager::forgetScene() {
 void MainManager::GameOver(bool win) {
     invoke("HideLater", 0.1f, [this] { HideLater(); });
     setActive(m_Endpopup, true);
+    // The round's screen goes at once rather than with HideLater: behind the springing card its
+    // panel and the final's trophy would show through the shade, cut by the popup's logo.
+    for (vx::GameObject* screen : {m_Groups, m_Round16, m_Quarter, m_Semi, m_Final}) setActive(screen, false);
     if (win) {
         iScore += 1000;
         setText(lblEndResult, strWin);
@@ -512,8 +515,19 @@ void MainManager::GameOver(bool win) {
     } else {
         setActive(m_BestscoreObject, false);
     }
-    EventGameOver.raise(m_MyTeam, win, iScore, vx::Settings::getInt(kHighScoreKey, 0));
+    _lastFinalScore = iScore;
+    EventGameOver.raise(m_MyTeam, win, iScore, storedBestScore());
 }
+
+std::int64_t MainManager::storedBestScore() {
+    const int stored = vx::Settings::getInt(kHighScoreKey, 0);
+    if (stored >= 0) return stored;
+    // Final scores are never below 0, so this one was not written by the game.
+    vx::Log::warning("HIGHSCORE " + std::to_string(stored) + " is not a score: read as 0");
+    return 0;
+}
+
+std::int64_t MainManager::ShareScore() const { return _lastFinalScore >= 0 ? _lastFinalScore : iHighScore; }
 
 void MainManager::ShowGameOver() { GameOver(false); }
 

@@ -121,6 +121,10 @@ public:
     void GameOver(bool win);
     void ShowGameOver();
     void HideLater();
+    // The score the share message carries: the final score of the tournament played last, or the
+    // best score while none has ended since the app started (Init() has set iScore to 0 by the time
+    // the title shows the share button).
+    std::int64_t ShareScore() const;
 
     // Group stage.
     void SetGroups();
@@ -176,6 +180,10 @@ private:
 
     std::vector<std::unique_ptr<Types::Team>> _previousTeams;  // the last tournament's, until the next draw
     vx::GameObject* _btnHome = nullptr;                         // the group screen's "btn_home"
+    std::int64_t _lastFinalScore = -1;                          // the last end popup's score; -1 before any
+
+    // "HIGHSCORE", with a value below 0 treated as damaged and read as 0.
+    static std::int64_t storedBestScore();
 
     bool isMine(const Types::Team* team) const { return team && team->name == strSelectedTeam; }
     // The state has the tournament behind it that its next step needs (a draw, and the matches of

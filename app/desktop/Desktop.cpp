@@ -39,6 +39,7 @@
 #include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlUrlOpener.h"
 #include "platform/services/DeviceServices.h"
+#include "platform/services/RatePrompt.h"
 #include "platform/ui/UiSystem.h"
 
 namespace {
@@ -190,6 +191,11 @@ int runDesktop(const Options& given, const Paths& paths) {
     vx::GlScreenCapture& screenCapture = *capture;
     services.setScreenCapture(std::move(capture));
     if (!startGame(runtime, options, paths, seed)) return 2;
+    // The rate prompt counts the player's own starts of the game; a run that a script, a bot, a
+    // recording or a screenshot drives is not one, and must play the same every time.
+    if (options.script.empty() && options.replay.empty() && options.record.empty() && !options.autoplay &&
+        options.screenshot.empty() && options.after < 0.0f && options.fuzz == 0)
+        services.ratePrompt().launched();
     // The frame is drawn inside tick(), after the after-frame hooks and before the end-of-frame routines.
     vx::DrawSystem& draw = runtime.system<vx::DrawSystem>();
     draw.setDraw([&runtime, &renderer, &screenCapture] {

@@ -32,7 +32,7 @@ void addShadeSprite() {
 
 }  // namespace
 
-void buildPausePopup(vx::Button& pauseButton) {
+void buildPausePopup(vx::Button& pauseButton, vx::GameObject* hideWhileOpen) {
     addShadeSprite();
     vx::Canvas& canvas = vx::UiFactory::canvas("Canvas_Pause");
     canvas.setSortOrder(4);
@@ -64,6 +64,7 @@ void buildPausePopup(vx::Button& pauseButton) {
     auto& pause = pauseButton.gameObject().addComponent<ButtonPause>();
     pause.popUp = &popup.gameObject();
     pause.fadeImage = &fade.gameObject();
+    pause.hideWhileOpen = hideWhileOpen;
     pauseButton.focusable = false;  // Escape, P and Start already pause
     addDuelClick(pauseButton);
     pauseButton.onClick.push_back([&pause] { pause.PopupOpen(); });

@@ -108,6 +108,7 @@ void buildMenuScene() {
     slideSwitch(*title.musicTrack, *title.musicKnob, 0);
     slideSwitch(*title.soundTrack, *title.soundKnob, 1);
     for (int i = 0; i < Constants::TEAM_COUNT; ++i) onClick<ChooseTeamClick>(*teams.flags[i]).index = i;
+    onClickWithSound<HomeClick>(*teams.back);
     onClick<PlayClick>(*groups.play);
     onClickWithSound<HomeClick>(*groups.home);
     for (const RoundScreen* round : {&round16, &quarter, &semi, &final}) onClick<PlayClick>(*round->play);

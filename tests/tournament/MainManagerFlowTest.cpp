@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Sprite.h"
@@ -290,26 +293,30 @@ TEST_F(FlowTest, WinningTheFinalAddsAThousandBeforeTheClamp) {
 }
 
 TEST(FlowBestScoreTest, BestScoreShowsOnlyBelowTheStoredBest) {
+    constexpr int kNoKey = std::numeric_limits<int>::min();
     struct Case {
         const char* language;
-        int stored;  // -1: no key
+        int stored;  // kNoKey: no key
         std::int64_t score;
         bool labelShown;
         const char* label;
-        int storedAfter;  // -1: no key
+        int storedAfter;  // kNoKey: no key
     };
     const Case cases[] = {
-        {"English", -1, 500, false, "", 500},
+        {"English", kNoKey, 500, false, "", 500},
         {"English", 500, 500, false, "", 500},  // equal: stored again, label hidden
         {"English", 1250, 400, true, "BEST SCORE: 1250", 1250},
         {"Turkish", 1250, 400, true, "EN IYI SKOR: 1250", 1250},
-        {"English", -1, 0, false, "", -1},
+        {"English", kNoKey, 0, false, "", kNoKey},
         {"English", 300, 0, true, "BEST SCORE: 300", 300},
+        // A best below 0 was not written by the game: damaged, read as none, and replaced.
+        {"English", -500, 0, false, "", -500},
+        {"English", -500, 400, false, "", 400},
     };
     for (const Case& c : cases) {
         vx::Runtime run;
         menutest::registerScenes();
-        if (c.stored >= 0) vx::Settings::setInt("HIGHSCORE", c.stored);
+        if (c.stored != kNoKey) vx::Settings::setInt("HIGHSCORE", c.stored);
         run.setSystemLanguage(c.language);
         run.loadScene("Menu");
         run.tick(1.0f / 60.0f);
@@ -321,6 +328,7 @@ TEST(FlowBestScoreTest, BestScoreShowsOnlyBelowTheStoredBest) {
         if (best) {
             EXPECT_EQ(best->getComponent<vx::Label>()->text(), c.label);
         }
-        EXPECT_EQ(vx::Settings::hasKey("HIGHSCORE") ? vx::Settings::getInt("HIGHSCORE") : -1, c.storedAfter);
+        EXPECT_EQ(vx::Settings::hasKey("HIGHSCORE") ? vx::Settings::getInt("HIGHSCORE") : kNoKey, c.storedAfter);
+        EXPECT_EQ(MainManager::Instance().highScore(), std::max(c.stored, 0));
     }
 }
