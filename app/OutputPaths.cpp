@@ -56,8 +56,8 @@ std::string whyNotWritten(const std::string& path) {
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     std::error_code ec;
     if (!folder.empty() && !std::filesystem::exists(folder, ec))
-        return "its folder '" + folder.string() + "' does not exist";
+        return std::string("its folder '") + folder.string() + "' does not exist";
     if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
-        return "'" + folder.string() + "' is a file, not a folder";
+        return std::string("'") + folder.string() + "' is a file, not a folder";
     return saved ? std::strerror(saved) : "it cannot be opened";
 }

@@ -44,7 +44,10 @@ constexpr KeyName kKeys[] = {
 
 std::string keyNames() {
     std::string names;
-    for (const KeyName& k : kKeys) names += (names.empty() ? "" : " ") + std::string(k.name);
+    for (const KeyName& k : kKeys) {
+        if (!names.empty()) names += ' ';
+        names += k.name;
+    }
     return names;
 }
 
