@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -47,5 +48,26 @@ TEST(HeadlessTest, SecondsAreGameSecondsAndTheCapOnAFramesGameTimeIsTold) {
                       row.capTold)
                 << row.ended << " " << cap;
     }
+    std::filesystem::remove_all(dir);
+}
+
+// A paused game's clock never reaches --seconds, and nothing a script plays can move it on: the run
+// stops once the clock has stood still for a minute of frames, and says so.
+TEST(HeadlessTest, ARunWhoseClockStandsStillStopsAndSaysSo) {
+    const std::string dir = testing::TempDir() + "/headless-paused-" + std::to_string(::getpid());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/pause.txt") << "3 key escape down\n3.1 key escape up\n";
+    std::string error;
+    const auto options = parseCommandLine({"--headless", "--scene", "Game", "--seconds", "30", "--script",
+                                           dir + "/pause.txt", "--data-dir", dir, "--quiet"},
+                                          error);
+    ASSERT_TRUE(options) << error;
+    vx::LogCapture log;
+    ASSERT_EQ(runHeadless(*options, Paths::resolve(dir)), 0);
+    vx::Resources::reset();
+    EXPECT_TRUE(log.contains("before --seconds 30.000: the game clock stood still (paused) for 60.000 s"));
+    // Paused a frame after the key, at 3.2 s of the clock, which then stood.
+    EXPECT_TRUE(log.contains(" frames, 3.200 s of game time"));
     std::filesystem::remove_all(dir);
 }
