@@ -2,7 +2,8 @@
 # Plays the browser build (build/web, made by scripts/web.sh when missing) in Debian's chromium, as
 # a player would, through puppeteer-core: see scripts/web-test/web-test.js. Serves the page from a
 # plain static server on 127.0.0.1 and sends nothing anywhere else. Screenshots go to
-# build/web-test/; prints "N passed, N failed" and fails when any test did.
+# build/web-test/; prints "N passed, N failed" and fails when any test did. With --measure it
+# prints the page's start time and a duel's frame rate instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -46,4 +47,4 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 echo "web-test: page served on http://127.0.0.1:$port/"
-NODE_PATH=$OUT/node_modules node scripts/web-test/web-test.js "http://127.0.0.1:$port" "$OUT"
+NODE_PATH=$OUT/node_modules node scripts/web-test/web-test.js "http://127.0.0.1:$port" "$OUT" "$@"

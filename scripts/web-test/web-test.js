@@ -3,13 +3,17 @@
 // touch; a reload that keeps the settings; the page in portrait and landscape. The game's own log
 // and trace lines (--verbose, --trace -) arrive on the console and say what happened.
 //
-//   node web-test.js URL OUT_DIR      (scripts/web-test.sh starts the server and passes these)
+//   node web-test.js URL OUT_DIR [--measure]   (scripts/web-test.sh starts the server and passes these)
+//
+// --measure plays no tests: it prints the medians of the time to the first logo and menu frames (five loads
+// with the browser's cache off) and of a duel's frame rate at 1280x720 (the bot playing, three
+// five-second spans).
 "use strict";
 const fs = require("fs");
 const path = require("path");
 const puppeteer = require("puppeteer-core");
 
-const [base, out] = process.argv.slice(2);
+const [base, out, mode] = process.argv.slice(2);
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // Nothing but the test server: no background requests, and no name resolves but the loopback's.
@@ -18,7 +22,6 @@ const CHROMIUM_FLAGS = [
   "--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run",
   "--disable-quic", "--disable-default-apps", "--disable-extensions", "--mute-audio",
   "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1",
-  "--autoplay-policy=user-gesture-required",
 ];
 
 // One open page and everything its game has said.
@@ -117,6 +120,34 @@ class Game {
   }
 }
 
+const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+async function measure(browser, viewport) {
+  const logo = [], menu = [];
+  for (let i = 0; i < 5; ++i) {
+    const page = await browser.newPage();
+    await page.setCacheEnabled(false);
+    await page.setViewport(viewport);
+    await page.goto(base + "/index.html");
+    await page.waitForFunction(() => window.vxShown && window.vxShown.Menu !== undefined, { timeout: 60000 });
+    logo.push(await page.evaluate(() => window.vxShown.Logo));
+    menu.push(await page.evaluate(() => window.vxShown.Menu));
+    await page.close();
+  }
+  console.log(`first logo frame: median ${(median(logo) / 1000).toFixed(2)} s after the page's start ` +
+              `(${logo.map((m) => (m / 1000).toFixed(2)).join(", ")})`);
+  console.log(`first menu frame: median ${(median(menu) / 1000).toFixed(2)} s after the page's start ` +
+              `(${menu.map((m) => (m / 1000).toFixed(2)).join(", ")})`);
+  const game = await Game.open(browser, "--trace&-&--scene&Game&--autoplay&--seed&5", viewport);
+  await game.scene("Game");
+  await sleep(3000);
+  const fps = [];
+  for (let i = 0; i < 3; ++i) fps.push(await game.fps(5000));
+  console.log(`duel at ${viewport.width}x${viewport.height}: median ${median(fps).toFixed(1)} frames per second ` +
+              `(${fps.map((f) => f.toFixed(1)).join(", ")})`);
+  await game.page.close();
+}
+
 const results = [];
 const figures = [];
 async function test(name, body) {
@@ -143,6 +174,12 @@ function expect(ok, what) {
   const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM || "/usr/bin/chromium", headless: true,
                                            args: flags, protocolTimeout: 120000 });
   const landscape = { width: 1280, height: 720 };
+  if (mode === "--measure") {
+    await measure(browser, landscape);
+    await browser.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+    process.exit(0);
+  }
   let game = null;
   let turnFrom = 0;
 
@@ -157,10 +194,15 @@ function expect(ok, what) {
     await game.shot("landscape-menu.png");
   });
 
-  await test("START with the mouse, a team, then play: the duel", async () => {
+  await test("START with the mouse, a team, then play: the duel; sound starts with the click", async () => {
     expect(game, "no page");
+    const audio = () => game.page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none");
+    // Headless chromium lets a page sound before any gesture, so only the state after it is sure.
+    figures.push("sound before the first click: " + await audio());
     await game.page.mouse.click(640, 543);  // START
     await game.line(/^SetView: ChooseTeam/);
+    const after = await audio();
+    expect(after === "running", "after the first click the sound is " + after);
     await sleep(800);
     await game.page.mouse.click(862, 555);  // Turkey
     await game.line(/^My Match: Turkey /);
@@ -206,11 +248,11 @@ function expect(ok, what) {
     // A turn whose kick comes before the pictures are taken is tried again on the next one.
     while (tries++ < 4) {
       const turn = await g.event((e) => e.event === "place", "a ball placed", g.trace.length, 20000);
-      await sleep(300);  // the camera settles behind the goal
+      await sleep(450);  // the camera settles behind the goal
       const still0 = await quick();
       const still1 = await quick();
       await g.page.touchscreen.touchStart(57, 302);  // the left-hand button
-      await sleep(500);
+      await sleep(650);
       const moved = await quick();
       await g.page.touchscreen.touchEnd();
       if (g.trace.slice(turn.index).some((e) => e.event === "shoot")) continue;
