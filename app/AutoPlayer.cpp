@@ -109,7 +109,7 @@ void AutoPlayer::beforeTick(vx::Runtime& rt, double frameTime, bool mayStart) {
     }
     switch (_phase) {
         case Phase::Aim:
-            if (Shoot::share->_isShoot || !Shoot::share->_isShooting) {
+            if (Shoot::share->isKicked() || !Shoot::share->isShooting()) {
                 _phase = Phase::Done;  // someone else took the kick
             } else if (frameTime >= _actAt && _mayStart) {
                 planKick(rt);
@@ -135,7 +135,7 @@ void AutoPlayer::beforeTick(vx::Runtime& rt, double frameTime, bool mayStart) {
 
 void AutoPlayer::planKick(vx::Runtime& rt) {
     Shoot& shoot = vx::peer<Shoot>();
-    const Vec3 ball = shoot._cachedTrans->position();
+    const Vec3 ball = shoot.ballPosition();
     const GoalDetermine* goal = GoalDetermine::share;
     const float left = goal && goal->_pointLeft ? goal->_pointLeft->transform().position().x : -3.66f;
     const float right = goal && goal->_pointRight ? goal->_pointRight->transform().position().x : 3.66f;
@@ -143,8 +143,8 @@ void AutoPlayer::planKick(vx::Runtime& rt) {
     const float minX = std::min(left, right) + 0.3f, maxX = std::max(left, right) - 0.3f;
 
     const float distance = -ball.z;
-    const float flight = distance / shoot._zVelocity;  // seconds to the goal line
-    const float toWall = Wall::kDistance / shoot._zVelocity;
+    const float flight = distance / shoot.zVelocity();  // seconds to the goal line
+    const float toWall = Wall::kDistance / shoot.zVelocity();
     const Vec2 shadow = wallShadow(ball);
     // Upward speed that brings the ball to height y at the goal line.
     const auto lift = [&](float y) { return (y - ball.y + 0.5f * kGravity * flight * flight) / flight; };
@@ -179,13 +179,13 @@ void AutoPlayer::planKick(vx::Runtime& rt) {
 
     // The flick: its height sets the lift, its direction the aim, read where it passes the
     // shortest kicking swipe.
-    const vx::Camera& camera = *shoot._mainCam;
+    const vx::Camera& camera = *shoot.mainCamera();
     const Vec3 screenBall = camera.worldToScreenPoint(ball);
     _flickFrom = {screenBall.x, screenBall.y};
     const Vec3 onGoal = camera.worldToScreenPoint(_aim);
     // A finger that has not yet reached the goal or the stands behind it on the screen kicks
     // nothing, so a low shot from far out starts higher and is pressed down in flight.
-    float up = std::max(lift(_aim.y) / shoot.factorUp, 20.0f);
+    float up = std::max(lift(_aim.y) / shoot.swipeFactorUp(), 20.0f);
     const auto hits = [&](float px, float py, vx::RaycastHit& hit) {
         return vx::Physics::raycast(camera.screenPointToRay({px, py}), 100.0f, hit);
     };
@@ -208,15 +208,15 @@ void AutoPlayer::planKick(vx::Runtime& rt) {
         }
     }
     Vec2 swipe{x1 - _flickFrom.x, up};
-    if (glm::length(swipe) < shoot.minDistance * 1.05f)
-        swipe.y = std::sqrt(std::max(0.0f, shoot.minDistance * shoot.minDistance * 1.1f - swipe.x * swipe.x));
+    if (glm::length(swipe) < shoot.swipeMinDistance() * 1.05f)
+        swipe.y = std::sqrt(std::max(0.0f, shoot.swipeMinDistance() * shoot.swipeMinDistance() * 1.1f - swipe.x * swipe.x));
     _flickTo = _flickFrom + swipe;
 }
 
 void AutoPlayer::flick(vx::Runtime& rt) {
     vx::InputState& input = rt.input();
     Shoot& shoot = vx::peer<Shoot>();
-    if (shoot._isShoot) {
+    if (shoot.isKicked()) {
         _phase = Phase::Bend;
         bend(rt);
         return;
@@ -225,7 +225,7 @@ void AutoPlayer::flick(vx::Runtime& rt) {
     if (_flickStep == 1) {
         // A short first movement, under the kicking length, as a finger starts a swipe.
         const Vec2 first = _flickFrom + (_flickTo - _flickFrom) * 0.25f;
-        if (glm::length(first - _flickFrom) < shoot.minDistance) {
+        if (glm::length(first - _flickFrom) < shoot.swipeMinDistance()) {
             moveTo(input, first);
             return;
         }
@@ -250,8 +250,8 @@ void AutoPlayer::flick(vx::Runtime& rt) {
 void AutoPlayer::bend(vx::Runtime& rt) {
     vx::InputState& input = rt.input();
     Shoot& shoot = vx::peer<Shoot>();
-    const Vec3 p = shoot._cachedTrans->position();
-    if (!shoot._isShooting || !shoot._canControlBall || p.z >= -shoot._ballControlLimit) {
+    const Vec3 p = shoot.ballPosition();
+    if (!shoot.isShooting() || !shoot.canControlBall() || p.z >= -shoot._ballControlLimit) {
         release(input);
         _phase = Phase::Done;
         return;
@@ -260,16 +260,16 @@ void AutoPlayer::bend(vx::Runtime& rt) {
     float t = 0.0f;
     const Vec3 cross = crossing(p, v, t);
     t = std::max(t, 0.05f);
-    const bool pastWall = p.z > wallDepth(Vec3(shoot._ballPostitionX, 0.0f, shoot._ballPostitionZ)) + 0.5f;
+    const bool pastWall = p.z > wallDepth(Vec3(shoot.BallPositionX(), 0.0f, shoot.BallPositionZ())) + 0.5f;
     // Before the wall the bend only starts; the rest of it comes once the ball is past the heads.
     const float gain = _bendSkill * (pastWall ? 0.35f : 0.05f);
     const Vec3 dvWorld{(_target.x - cross.x) / t, 0.0f, 0.0f};
-    const float dvx = shoot._ballParent->inverseTransformDirection(dvWorld).x;
-    float dx = gain * dvx / (shoot.factorLeftRight * shoot.factorLeftRightMultiply);
+    const float dvx = shoot.ballParent().inverseTransformDirection(dvWorld).x;
+    float dx = gain * dvx / (shoot.swipeFactorLeftRight() * shoot.factorLeftRightMultiply);
     float dy = 0.0f;
     if (pastWall) {
         const float dvy = (_target.y - cross.y) / t;
-        dy = gain * dvy / (dvy > 0.0f ? shoot.factorUp : shoot.factorDown);
+        dy = gain * dvy / (dvy > 0.0f ? shoot.swipeFactorUp() : shoot.swipeFactorDown());
     }
     dx = std::clamp(dx + normal(1.5f), -60.0f, 60.0f);
     dy = std::clamp(dy, -60.0f, 60.0f);
@@ -286,10 +286,10 @@ void AutoPlayer::keep(vx::Runtime& rt, double frameTime) {
         _actAt = frameTime + uniform(0.12f, 0.3f);  // the reaction runs from the kick
         return;
     }
-    const Vec3 p = shoot._cachedTrans->position();
-    if (!shoot._isShooting || p.z > -4.0f) {
+    const Vec3 p = shoot.ballPosition();
+    if (!shoot.isShooting() || p.z > -4.0f) {
         steer(rt, 0);  // close in the keeper dives by itself
-        if (!shoot._isShooting) _phase = Phase::Done;
+        if (!shoot.isShooting()) _phase = Phase::Done;
         return;
     }
     if (frameTime < _actAt) return;

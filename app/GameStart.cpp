@@ -15,11 +15,14 @@
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Settings.h"
+#include "platform/services/DeviceServices.h"
+#include "platform/services/RatePrompt.h"
 #include "shell/ZoltAdMobManager.h"
 #include "shell/ZoltAppLovinManager.h"
 #include "shell/ZoltHouseAd.h"
 #include "shell/ZoltPlavoAdsManager.h"
 #include "shell/ZoltSettings.h"
+#include "tournament/MainManager.h"
 
 namespace {
 
@@ -40,6 +43,18 @@ void startAdvertising(const Paths& paths) {
     ZoltPlavoAdsManager::Instance().Init();
 }
 
+// The rate prompt counts in a file of its own. The two keys that an earlier version kept among the
+// game's settings move there, so a player who has already answered it is not asked again.
+void startRatePrompt(const Paths& paths) {
+    vx::RatePrompt& prompt = vx::DeviceServices::current().ratePrompt();
+    prompt.useStoreFile(paths.data + "/rate_prompt.json");
+    for (const char* key : {vx::RatePrompt::kEventsKey, vx::RatePrompt::kShownKey}) {
+        if (!vx::Settings::hasKey(key)) continue;
+        if (!prompt.store().hasKey(key)) prompt.store().setInt(key, vx::Settings::getInt(key));
+        vx::Settings::deleteKey(key);
+    }
+}
+
 }  // namespace
 
 bool startGame(vx::Runtime& runtime, const Options& options, const Paths& paths, std::uint64_t seed) {
@@ -49,8 +64,9 @@ bool startGame(vx::Runtime& runtime, const Options& options, const Paths& paths,
     content::registerResources();
     content::registerScenes();
     startAdvertising(paths);
+    startRatePrompt(paths);
     KeepGoalSwitch::launch = {options.practiceKeeps, options.gkLevel};
     const std::string scene = options.scene.empty() ? content::firstScene() : options.scene;
-    if (scene == "Game") launchMatch(runtime, options, seed);
+    if (scene == MainManager::kGameScene) launchMatch(runtime, options, seed);
     return runtime.loadScene(scene);
 }

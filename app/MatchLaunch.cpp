@@ -66,9 +66,6 @@ void launchMatch(vx::Runtime& runtime, const Options& options, std::uint64_t see
     runtime.tick(0.0f);        // the manager's own start, which readies the 24 teams of a new tournament
     for (auto& team : manager.Teams)
         if (team->flag.empty()) team->flag = vx::art::flagSpriteName(team->idx);  // no menu lent its flags
-    manager.Matches.assign(1, Types::Match(0, manager.Teams[team1].get(), manager.Teams[team2].get()));
-    manager.m_MyMatch = &manager.Matches.front();
-    manager.m_MyTeam = manager.m_MyMatch->team1;
-    manager.strSelectedTeam = manager.m_MyTeam->name;
-    manager.m_GameState = options.stage.empty() ? MainManager::GameState::Groups : *parseStage(options.stage);
+    manager.setUpSingleMatch(team1, team2,
+                             options.stage.empty() ? MainManager::GameState::Groups : *parseStage(options.stage));
 }

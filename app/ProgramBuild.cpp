@@ -50,5 +50,5 @@ std::string programBuild() {
     if (ec) return {};
     const auto time = std::filesystem::last_write_time(exe, ec).time_since_epoch().count();
     if (ec) return {};
-    return "file " + std::to_string(size) + " " + std::to_string(time);
+    return "file " + std::to_string(size) + " " + std::to_string(static_cast<long long>(time));
 }

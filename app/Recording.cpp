@@ -1,5 +1,6 @@
 #include "app/Recording.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -10,7 +11,9 @@
 #include "app/CommandLine.h"
 #include "app/MatchLaunch.h"
 #include "app/NumberText.h"
+#include "app/OutputPaths.h"
 #include "app/ScriptInput.h"
+#include "opponents/GoalKeeperLevel.h"
 
 namespace {
 
@@ -88,7 +91,9 @@ bool Recording::readHeader(const std::string& text, Header& header, std::string&
         }
         if (!inHeader) continue;
         lastHeaderLine = lineNo;
-        const auto bad = [&](const char* what) { return fail("bad " + key + " '" + value + "': " + what); };
+        const auto bad = [&](const char* what) {
+            return fail("bad " + ScriptInput::shown(key) + " '" + ScriptInput::shown(value) + "': " + what);
+        };
         if (key == "version") {
             header.version = value;
             seen[0] = true;
@@ -121,7 +126,9 @@ bool Recording::readHeader(const std::string& text, Header& header, std::string&
             if (value != "shoot" && value != "keep") return bad("shoot or keep");
             header.practiceKeeps = value == "keep";
         } else if (key == "gk-level") {
-            if (!parseWhole(value, header.gkLevel) || header.gkLevel < 0 || header.gkLevel > 12) return bad("0 to 12");
+            constexpr int top = GoalKeeperLevel::kTopComputerLevel;
+            if (!parseWhole(value, header.gkLevel) || header.gkLevel < 0 || header.gkLevel > top)
+                return bad(("0 to " + std::to_string(top)).c_str());
         } else if (key == "lang") {
             header.language = value;
         }
@@ -138,7 +145,7 @@ bool Recording::readHeader(const std::string& text, Header& header, std::string&
             return false;
         }
     if (header.version != VX_VERSION) {
-        error = "made by valdorix " + header.version + ", and this is valdorix " + VX_VERSION +
+        error = "made by valdorix " + ScriptInput::shown(header.version) + ", and this is valdorix " + VX_VERSION +
                 ": a recording plays again only in the version that made it";
         return false;
     }
@@ -147,7 +154,7 @@ bool Recording::readHeader(const std::string& text, Header& header, std::string&
 
 bool Recording::applyHeader(Options& options, std::string& error) {
     std::string text;
-    if (!ScriptInput::read(options.replay, text, error)) return false;
+    if (!ScriptInput::read(options.replay, text, error, "recording")) return false;
     Header h;
     if (!readHeader(text, h, error)) {
         error = "recording " + options.replay + ": " + error;
@@ -189,9 +196,10 @@ bool Recording::start(const std::string& path, const Header& h, std::string& err
         error = "'" + path + "' is a folder, not a recording file";
         return false;
     }
+    errno = 0;
     auto file = std::make_unique<std::ofstream>(path, std::ios::binary | std::ios::trunc);
     if (!*file) {
-        error = "cannot write the recording '" + path + "'";
+        error = "cannot write the recording '" + path + "': " + whyNotWritten(path);
         return false;
     }
     std::string head = std::string(kFirstLine) + "\n# version " + h.version + "\n# seed " + std::to_string(h.seed) +

@@ -1,6 +1,9 @@
 #include "app/ScriptInput.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -39,7 +42,33 @@ constexpr KeyName kKeys[] = {
     {"f12", vx::Key::F12},
 };
 
+std::string keyNames() {
+    std::string names;
+    for (const KeyName& k : kKeys) {
+        if (!names.empty()) names += ' ';
+        names += k.name;
+    }
+    return names;
+}
+
 }  // namespace
+
+std::string ScriptInput::shown(std::string_view word) {
+    constexpr std::size_t kLongest = 40;
+    std::string out;
+    for (std::size_t i = 0; i < word.size() && i < kLongest; ++i) {
+        const unsigned char c = static_cast<unsigned char>(word[i]);
+        if (c >= 0x20 && c < 0x7f) {
+            out += static_cast<char>(c);
+        } else {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02x", c);
+            out += hex;
+        }
+    }
+    if (word.size() > kLongest) out += "...";
+    return out;
+}
 
 const char* ScriptInput::keyName(vx::Key key) {
     for (const KeyName& k : kKeys)
@@ -65,7 +94,7 @@ std::optional<ScriptInput> ScriptInput::parse(std::string_view text, std::string
         // Times are read as doubles: a recording writes the game time of a frame to the last digit,
         // and the event must come back in that very frame.
         double t = 0.0;
-        if (!parseFinite(w[0], t) || t < 0.0) return fail("'" + w[0] + "' is not a time in seconds (0 or more)");
+        if (!parseFinite(w[0], t) || t < 0.0) return fail("'" + ScriptInput::shown(w[0]) + "' is not a time in seconds (0 or more)");
         if (w.size() < 2) return fail("a time needs an event after it");
         Step step;
         step.t = t;
@@ -83,7 +112,7 @@ std::optional<ScriptInput> ScriptInput::parse(std::string_view text, std::string
                                   : verb == "key"                                                   ? 4
                                                                                                     : w.size();
         if (w.size() > takes)
-            return fail("'" + w[takes] + "' is an extra word: '" + verb + "' takes " +
+            return fail("'" + ScriptInput::shown(w[takes]) + "' is an extra word: '" + verb + "' takes " +
                         (verb == "swipe" ? "X0 Y0 X1 Y1 D"
                          : verb == "key" ? "NAME down|up"
                                          : "X Y") +
@@ -105,16 +134,18 @@ std::optional<ScriptInput> ScriptInput::parse(std::string_view text, std::string
             step.to = {v[2], v[3]};
             step.duration = v[4];
         } else if (verb == "key") {
+            if (w.size() != 4) return fail("'key' needs a key name and down or up: the keys are " + keyNames());
             const KeyName* found = nullptr;
-            if (w.size() == 4)
-                for (const KeyName& k : kKeys)
-                    if (w[2] == k.name) found = &k;
-            if (!found || (w[3] != "down" && w[3] != "up")) return fail("'key' needs a key name and down or up");
+            for (const KeyName& k : kKeys)
+                if (w[2] == k.name) found = &k;
+            if (!found) return fail("unknown key '" + ScriptInput::shown(w[2]) + "': the keys are " + keyNames());
+            if (w[3] != "down" && w[3] != "up")
+                return fail("'" + ScriptInput::shown(w[3]) + "' after 'key " + w[2] + "': down or up");
             step.verb = Verb::Key;
             step.key = found->key;
             step.keyDown = w[3] == "down";
         } else {
-            return fail("unknown event '" + verb + "'");
+            return fail("unknown event '" + ScriptInput::shown(verb) + "'");
         }
         script._steps.push_back(step);
     }
@@ -123,22 +154,23 @@ std::optional<ScriptInput> ScriptInput::parse(std::string_view text, std::string
     return script;
 }
 
-bool ScriptInput::read(const std::string& path, std::string& text, std::string& error) {
+bool ScriptInput::read(const std::string& path, std::string& text, std::string& error, const char* kind) {
     // A folder opens like a file on Linux and reads as nothing: it would play an empty script.
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
-        error = "'" + path + "' is a folder, not a script file";
+        error = "'" + path + "' is a folder, not a " + kind + " file";
         return false;
     }
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        error = "cannot read '" + path + "'";
+        error = "cannot read '" + path + "': " + std::strerror(errno ? errno : EIO);
         return false;
     }
     std::ostringstream all;
     all << in.rdbuf();
     if (in.bad()) {
-        error = "cannot read '" + path + "'";
+        error = "cannot read '" + path + "': " + std::strerror(errno ? errno : EIO);
         return false;
     }
     text = all.str();

@@ -26,8 +26,12 @@ public:
     static std::optional<ScriptInput> parse(std::string_view text, std::string& error);
     // Reads and parses a file; a file that cannot be read is an error too.
     static std::optional<ScriptInput> load(const std::string& path, std::string& error);
-    // The whole file; false, with error, for one that cannot be read or is a folder.
-    static bool read(const std::string& path, std::string& text, std::string& error);
+    // A word of a file as an error shows it: bytes that are no printable text as \xNN, so that a
+    // binary file writes no raw bytes to the terminal, and a long word cut short.
+    static std::string shown(std::string_view word);
+    // The whole file; false, with error, for one that cannot be read or is a folder. kind names the
+    // file in the error ("script", "recording").
+    static bool read(const std::string& path, std::string& text, std::string& error, const char* kind = "script");
 
     // Queues on input the events due in a frame that will show game time frameTime.
     void feed(vx::InputState& input, double frameTime);

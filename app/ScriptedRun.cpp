@@ -5,17 +5,24 @@
 
 #include "app/CommandLine.h"
 #include "app/CrashReport.h"
+#include "app/OutputPaths.h"
 #include "app/SystemLanguage.h"
 #include "content/Scenes.h"
 #include "platform/core/Runtime.h"
+#include "tournament/MainManager.h"
 
 ScriptedRun::~ScriptedRun() {
     if (_recording.recording()) CrashReport::setRecording("");
-    // What a soak run adds up.
-    if (_fuzz && _fuzz->broken().empty()) std::cout << _fuzz->summary() << std::endl;
+    // What a soak run adds up; a run that never began (no display) checked nothing.
+    if (_fuzz && _fuzz->broken().empty() && _frames > 0) std::cout << _fuzz->summary() << std::endl;
 }
 
 bool ScriptedRun::open(const Options& options, std::string& error) {
+    // Before anything is opened for writing, which would empty the file.
+    if (const std::string clash = outputClash(options); !clash.empty()) {
+        error = clash;
+        return false;
+    }
     if (!options.script.empty() && !(_script = ScriptInput::load(options.script, error))) {
         error = "script " + options.script + ": " + error;
         return false;
@@ -23,7 +30,7 @@ bool ScriptedRun::open(const Options& options, std::string& error) {
     if (!options.replay.empty()) {
         std::string text;
         Recording::Header header;
-        if (!ScriptInput::read(options.replay, text, error) || !Recording::readHeader(text, header, error) ||
+        if (!ScriptInput::read(options.replay, text, error, "recording") || !Recording::readHeader(text, header, error) ||
             !(_script = ScriptInput::parse(text, error)) || !_script->playAsRecorded(error)) {
             error = "recording " + options.replay + ": " + error;
             return false;
@@ -31,8 +38,8 @@ bool ScriptedRun::open(const Options& options, std::string& error) {
         _replayFrames = header.frames;
     }
     // A duel started on its own ends at its result; from the menu the bot plays whole tournaments.
-    if (options.autoplay && options.scene == "Game") _bot = std::make_unique<AutoPlayer>(options.seed);
-    if (options.autoplay && options.scene != "Game")
+    if (options.autoplay && options.scene == MainManager::kGameScene) _bot = std::make_unique<AutoPlayer>(options.seed);
+    if (options.autoplay && options.scene != MainManager::kGameScene)
         _tournamentBot = std::make_unique<TournamentBot>(options.seed, options.team, options.tournaments);
     if (options.fuzz > 0) _fuzz = std::make_unique<FuzzRun>(options);
     _setup = std::make_unique<Options>(options);

@@ -26,7 +26,8 @@ class ScriptedRun {
 public:
     ~ScriptedRun();
     // Opens them all; false, with error saying what and where, for a malformed or unreadable script
-    // or recording, or a trace or recording that cannot be written. A replay's options are those its
+    // or recording, a trace or recording that cannot be written, or an output that is one of the
+    // inputs or another output (outputClash). A replay's options are those its
     // header gave (Recording::applyHeader).
     bool open(const Options& options, std::string& error);
     // Keeps every input event from the first frame on, so that a recording started later still plays

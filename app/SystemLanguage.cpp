@@ -1,7 +1,10 @@
 #include "app/SystemLanguage.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -21,7 +24,42 @@ const std::map<std::string, std::string, std::less<>>& languageNames() {
     return names;
 }
 
+// Every language name a device can report here.
+const std::set<std::string>& allNames() {
+    static const std::set<std::string> names = [] {
+        std::set<std::string> n = {"English", "ChineseSimplified", "ChineseTraditional"};
+        for (const auto& [code, name] : languageNames()) n.insert(name);
+        return n;
+    }();
+    return names;
+}
+
+std::string lower(std::string_view s) {
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+    return out;
+}
+
 }  // namespace
+
+std::string languageNamed(std::string_view given) {
+    for (const std::string& name : allNames())
+        if (lower(name) == lower(given)) return name;
+    // A locale, also as a browser writes it ("pt-BR"); "C" and "" are no choice of a language.
+    std::string locale(given);
+    std::replace(locale.begin(), locale.end(), '-', '_');
+    const std::string code = locale.substr(0, locale.find_first_of("_.@"));
+    if (code.size() != 2 || !std::all_of(code.begin(), code.end(), [](unsigned char c) { return std::islower(c); }))
+        return {};
+    const std::string name = languageFromLocale(locale);
+    return name == "Unknown" ? std::string() : name;
+}
+
+std::string languageNamesText() {
+    std::string text;
+    for (const std::string& name : allNames()) text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
 
 std::string languageFromLocale(std::string_view locale) {
     // language[_territory][.codeset][@modifier]

@@ -10,3 +10,10 @@ std::string languageFromLocale(std::string_view locale);
 
 // The user's language from the environment: LC_ALL, else LC_MESSAGES, else LANG (the first set).
 std::string systemLanguage();
+
+// The game's name of a language given by the player (--lang): a name as above in any case
+// ("turkish"), or a locale or its language code ("tr", "tr_TR.UTF-8", "pt-BR"). Empty when it names
+// no language the game knows.
+std::string languageNamed(std::string_view given);
+// Every name languageNamed gives, in alphabetical order, joined by ", ".
+std::string languageNamesText();

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "app/OutputPaths.h"
 #include "match/GoalDetermine.h"
 #include "match/Shoot.h"
 #include "match/SimpleMatchLogic.h"
@@ -175,9 +176,10 @@ Trace::Trace(std::ostream& out, std::string name) : _name(std::move(name)), _out
 
 std::unique_ptr<Trace> Trace::open(const std::string& path, std::string& error) {
     if (path == "-") return std::make_unique<Trace>(std::cout, "standard output");
+    errno = 0;
     auto file = std::make_unique<std::ofstream>(path, std::ios::trunc);
     if (!*file) {
-        error = "cannot write the trace to '" + path + "'";
+        error = "cannot write the trace to '" + path + "': " + whyNotWritten(path);
         return nullptr;
     }
     auto trace = std::make_unique<Trace>(*file, "'" + path + "'");

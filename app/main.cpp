@@ -11,6 +11,9 @@
 #ifdef VX_HAVE_DESKTOP
 #include "app/desktop/Desktop.h"
 #endif
+#ifdef VX_HAVE_WEB
+#include "app/web/Web.h"
+#endif
 
 int main(int argc, char** argv) {
     std::string error;
@@ -40,8 +43,10 @@ int main(int argc, char** argv) {
         vx::Log::warning("Log file " + paths.state + "/valdorix.log couldn't be opened; logging to the terminal only");
 
     if (options->headless) return runHeadless(*options, paths);
-#ifdef VX_HAVE_DESKTOP
+#if defined(VX_HAVE_DESKTOP)
     return runDesktop(*options, paths);
+#elif defined(VX_HAVE_WEB)
+    return runWeb(*options, paths);
 #else
     std::cerr << "valdorix: this build has no window; run it with --headless\n";
     return 1;

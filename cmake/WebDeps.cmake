@@ -40,3 +40,5 @@ include_directories(BEFORE SYSTEM "${PROJECT_SOURCE_DIR}/platform/web/std")
 # No threads: a page with them needs cross-origin isolation headers, which plain static hosts do
 # not send. Work that runs on worker threads elsewhere runs on the main thread here.
 add_compile_definitions(VX_NO_THREADS)
+# The standard names above lead the compiler to the experimental machinery, which it warns about.
+add_compile_options(-Wno-deprecated-experimental-coroutine)

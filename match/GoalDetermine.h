@@ -47,18 +47,6 @@ public:
     vx::TexturePtr _centerNormal;         // centre picture for an ordinary goal
     vx::TexturePtr _centerCritical;       // centre picture for a high-score goal
 
-    // Run-time state.
-    vx::GameObject* _ball = nullptr;
-    bool _goalCheck = false;  // the current shot is being watched
-    vx::Vec3 _posPrev{0.0f};
-    vx::Vec3 _posCur{0.0f};
-    Area _poleArea = Area::None;  // reported by the last frame touch of this shot
-    vx::Vec3 _contactPointWithPole{0.0f};
-    float _count1 = 0.0f;    // seconds beyond the goal line outside the goal (adds up over the shot)
-    float _count2 = 0.0f;    // seconds in front of the line without approaching the goal
-    float _count3 = 0.0f;    // seconds drifting wide in front of the line
-    float _distance = 0.0f;  // sideways threshold of the wide test, m
-
     void awake() override;
     void start() override;
     void update() override;
@@ -85,6 +73,26 @@ public:
     void complete1();
     void animationFinished();
 
+    // What others read of the shot being watched.
+    const vx::Vec3& ballPosition() const { return _posCur; }  // at the last watched frame
+    Area poleArea() const { return _poleArea; }                 // of the frame touch of this shot, None if none
+    const vx::Vec3& poleContact() const { return _contactPointWithPole; }
+    float timeBeyondLine() const { return _count1; }  // s outside the goal beyond the line, over the shot
+    float timeDriftingWide() const { return _count3; }
+    float wideDistance() const { return _distance; }  // the wide test's threshold at the last frame, m
+
 private:
+    // Run-time state.
+    vx::GameObject* _ball = nullptr;
+    bool _goalCheck = false;  // the current shot is being watched
+    vx::Vec3 _posPrev{0.0f};
+    vx::Vec3 _posCur{0.0f};
+    Area _poleArea = Area::None;  // reported by the last frame touch of this shot
+    vx::Vec3 _contactPointWithPole{0.0f};
+    float _count1 = 0.0f;    // seconds beyond the goal line outside the goal (adds up over the shot)
+    float _count2 = 0.0f;    // seconds in front of the line without approaching the goal
+    float _count3 = 0.0f;    // seconds drifting wide in front of the line
+    float _distance = 0.0f;  // sideways threshold of the wide test, m
+
     void decide(bool isGoal, Area area);
 };

@@ -54,39 +54,35 @@ public:
     bool _enableTouch = false;              // the player's pointer is read only while true
     bool _isInTutorial = false;             // while true the pointer is not read
 
-    // Derived from the screen before use.
-    float minDistance = 100.0f;      // shortest swipe that kicks, pixels
-    float factorUp = 0.012f;         // vertical speed per pixel of upward movement, m/s
-    float factorDown = 0.003f;       // vertical speed per pixel of downward movement after the kick, m/s
-    float factorLeftRight = 0.025f;  // sideways speed per pixel, m/s
-    float _zVelocity = 24.0f;        // forward shot speed for the current spot, m/s
-    float screenWidth = 0.0f;        // pixels, at the last factor calculation
-    float screenHeight = 0.0f;
-    vx::Transform* _cachedTrans = nullptr;  // the ball's own placement
-
-    // Shot state.
-    bool _isShooting = true;      // the shot is live: pointer read, forward speed held
-    bool _isShoot = false;        // kicked since the last placement
-    bool _canControlBall = true;  // the control window is open
-    vx::Vec3 beginPos{0.0f};      // pointer where the current press began, pixels
-    vx::Vec3 _prePos{0.0f};
-    vx::Vec3 _curPos{0.0f};
-    vx::RaycastHit _hit;                   // the last kick ray
-    vx::Transform* _ballParent = nullptr;  // turned to face the goal; shot velocities are in its frame
-    vx::Camera* _mainCam = nullptr;
-    std::string orientation;       // at the last factor calculation; for the log
-    float _ballPostitionX = 0.0f;  // the current spot, m
-    float _ballPostitionZ = -22.0f;
-
-    // What observers (the trace, panels) read of the live ball.
+    // What observers (the trace, panels, the computer player) read of the live ball and the shot.
     vx::Vec3 ballPosition() const;
     vx::Vec3 ballVelocity() const;  // m/s; zero at rest
     float zVelocity() const { return _zVelocity; }
+    bool isShooting() const { return _isShooting; }          // the shot is live: pointer read, speed held
+    bool isKicked() const { return _isShoot; }               // kicked since the last placement
+    bool canControlBall() const { return _canControlBall; }  // the control window is open
+    const vx::Vec3& currentPointer() const { return _curPos; }  // the press's latest position, pixels
+    const vx::Transform& ballParent() const { return *_ballParent; }  // shot velocities are in its frame
+    const vx::Camera* mainCamera() const { return _mainCam; }
+    // The swipe's factors, derived from the screen at the last calculation.
+    float swipeMinDistance() const { return minDistance; }
+    float swipeFactorUp() const { return factorUp; }
+    float swipeFactorDown() const { return factorDown; }
+    float swipeFactorLeftRight() const { return factorLeftRight; }
+    float factorsScreenWidth() const { return screenWidth; }
+    const std::string& factorsOrientation() const { return orientation; }
 
+    // The current spot, m; the tuning sliders choose the one the next reset(x, z) is given.
     float BallPositionX() const { return _ballPostitionX; }
     void BallPositionX(float x) { _ballPostitionX = x; }
     float BallPositionZ() const { return _ballPostitionZ; }
     void BallPositionZ(float z) { _ballPostitionZ = z; }
+    // The forward speed held from the next kick on, in place of the one the spot gave, m/s.
+    void setZVelocity(float zVelocity) { _zVelocity = zVelocity; }
+    // Metres before the goal line where steering ends, from the tuning slider.
+    void setBallControlLimit(float metres) { _ballControlLimit = metres; }
+    // The shot is over: the pointer is no longer read and the forward speed no longer held.
+    void endShot() { _isShooting = false; }
 
     // Engine hooks. awake, start, update and both resets are the operations the computer shooter
     // overrides.
@@ -123,6 +119,33 @@ public:
     static float yawTowardGoal(float x, float z);
 
 protected:
+    // The state the computer shooter steers with.
+    float _zVelocity = 24.0f;              // forward shot speed for the current spot, m/s
+    vx::Transform* _cachedTrans = nullptr;  // the ball's own placement
+    bool _isShooting = true;               // the shot is live: pointer read, forward speed held
+    vx::Transform* _ballParent = nullptr;  // turned to face the goal; shot velocities are in its frame
+
     void enableEffect();
     vx::Routine disableTouchAtEndOfFrame();
+
+private:
+    // Derived from the screen before use.
+    float minDistance = 100.0f;      // shortest swipe that kicks, pixels
+    float factorUp = 0.012f;         // vertical speed per pixel of upward movement, m/s
+    float factorDown = 0.003f;       // vertical speed per pixel of downward movement after the kick, m/s
+    float factorLeftRight = 0.025f;  // sideways speed per pixel, m/s
+    float screenWidth = 0.0f;        // pixels, at the last factor calculation
+    float screenHeight = 0.0f;
+
+    // Shot state.
+    bool _isShoot = false;        // kicked since the last placement
+    bool _canControlBall = true;  // the control window is open
+    vx::Vec3 beginPos{0.0f};      // pointer where the current press began, pixels
+    vx::Vec3 _prePos{0.0f};
+    vx::Vec3 _curPos{0.0f};
+    vx::RaycastHit _hit;                   // the last kick ray
+    vx::Camera* _mainCam = nullptr;
+    std::string orientation;       // at the last factor calculation; for the log
+    float _ballPostitionX = 0.0f;  // the current spot, m
+    float _ballPostitionZ = -22.0f;
 };

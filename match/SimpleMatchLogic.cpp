@@ -23,20 +23,10 @@
 #include "presentation/SoundManager.h"
 #include "presentation/SwitchCamera.h"
 #include "tournament/Constants.h"
+#include "tournament/GameTexts.h"
 #include "tournament/MainManager.h"
 
 namespace {
-
-struct Texts {
-    const char* goal;
-    const char* saved;
-    const char* win;
-    const char* lost;
-    const char* draw;
-};
-
-constexpr Texts kEnglish = {"GOAL!!!", "SAVED!", "You Win!", "You Lost!", "Draw!"};
-constexpr Texts kTurkish = {"GOOL!!!", "KURTARDIN!", "KAZANDIN!", "KAYBETTIN!", "BERABERE!"};
 
 vx::Label* labelOf(vx::GameObject* go) { return go ? go->getComponent<vx::Label>() : nullptr; }
 
@@ -92,12 +82,13 @@ void SimpleMatchLogic::start() {
 }
 
 void SimpleMatchLogic::applyTexts() {
-    const Texts& texts = m_MainManager->strLang == "Turkish" ? kTurkish : kEnglish;
-    if (vx::Label* goal = labelOf(m_Goal)) goal->setText(texts.goal);
-    if (vx::Label* saved = labelOf(m_Saved)) saved->setText(texts.saved);
-    strWin = texts.win;
-    strLost = texts.lost;
-    strDraw = texts.draw;
+    // In the tournament's language; a language the duel has no words for reads English.
+    const std::string& language = m_MainManager->strLang;
+    if (vx::Label* goal = labelOf(m_Goal)) goal->setText(GameTexts::get("duel.goal", language));
+    if (vx::Label* saved = labelOf(m_Saved)) saved->setText(GameTexts::get("duel.saved", language));
+    strWin = GameTexts::get("duel.win", language);
+    strLost = GameTexts::get("duel.lost", language);
+    strDraw = GameTexts::get("duel.draw", language);
 }
 
 void SimpleMatchLogic::applyStage() {
@@ -123,11 +114,11 @@ void SimpleMatchLogic::applyStage() {
 }
 
 void SimpleMatchLogic::showTutorial() {
-    const int shown = vx::Settings::getInt("Tutorial", 0);
+    const int shown = vx::Settings::getInt(kTutorialKey, 0);
     if (shown >= kTutorialDuels) return;
     show(m_Tutorial, true);
     invoke("HideTutorial", kTutorialSeconds, [this] { HideTutorial(); });
-    vx::Settings::setInt("Tutorial", shown + 1);
+    vx::Settings::setInt(kTutorialKey, shown + 1);
 }
 
 void SimpleMatchLogic::CountGoalMe(int value) {
@@ -199,7 +190,7 @@ void SimpleMatchLogic::NextTurn() {
 void SimpleMatchLogic::Reset() {
     Shoot& shoot = vx::peer<Shoot>();
     if (_count % 2 == 1)
-        shoot.reset(shoot._ballPostitionX, shoot._ballPostitionZ);  // the player's spot of this turn
+        shoot.reset(shoot.BallPositionX(), shoot.BallPositionZ());  // the player's spot of this turn
     else
         shoot.reset();
 

@@ -51,22 +51,6 @@ public:
     vx::Animator* _animatorSave = nullptr; // the clone's
     vx::Transform* _cachedTrans = nullptr; // where the keeper stands
 
-    // Run-time state.
-    bool isEvaluateTarget = true;   // when false the target is no longer read during a shot
-    bool updateParams = true;       // the parameters go to the animators; kept from the state every frame
-    float hitWeight = 0.0f;         // hand IK weight of the last IK pass
-    float _height = 0.0f;           // normalised target height, 0..1
-    float _distance = 0.0f;         // normalised sideways distance of the target, 0..1
-    float _direction = 0.0f;        // side of the target: 0 toward -x .. 1 toward +x (the keeper's left)
-    float _startTime = 0.0f;        // normalised time the last save started at
-    float _speedBall = 0.0f;        // the ball's z velocity at the last dive check, m/s
-    float _jumpDuration = 1.0f;     // dive duration at the last dive check, s
-    float _timeLeftForBallToReachEndPoint = 0.0f;  // s, at the last dive check
-    bool _isJumped = false;         // dived in this shot (and after a reset, until the next shot)
-    bool _updateDirection = false;  // "direction" still goes to the animators
-    bool _isShootEnd = false;       // no shot in play
-    int _isTouchedTheBall = 1;      // 1 until the ball touched the keeper or a post in this shot, then 0
-
     void awake() override;
     void start() override;
     void update() override;
@@ -81,6 +65,8 @@ public:
     void markTouchedByPost() { _isTouchedTheBall = 0; }
     // The level's share of the clone's save length that counts as the dive's duration.
     void setDiveDelayFactor(float factor) { _delayFactor = factor; }
+    // The keeper panel's lead factor into the save's starting point.
+    void setPredictFactor(float factor) { _predictFactor = factor; }
     // A contact of one of the body parts: parts that touch the ball in the same physics step make
     // one touch of the keeper.
     void onPartCollisionEnter(const vx::Collision& collision);
@@ -97,6 +83,17 @@ public:
     // Animation event.
     void onAnimEnd_Idle();
 
+    // What others read of the keeper's reading of the shot.
+    float targetDirection() const { return _direction; }  // 0 toward -x .. 1 toward +x (the keeper's left)
+    float targetDistance() const { return _distance; }    // normalised sideways distance, 0..1
+    bool hasDived() const { return _isJumped; }            // in this shot, or since the last reset
+    float diveStartTime() const { return _startTime; }     // normalised time the last save started at
+    float diveLeadTime() const { return _timeLeftForBallToReachEndPoint; }  // s, at the last dive check
+    float handWeight() const { return hitWeight; }         // hand IK weight of the last IK pass
+    bool passesParams() const { return updateParams; }     // the reading goes to the animators
+    bool passesDirection() const { return _updateDirection; }
+    bool touchedTheBall() const { return _isTouchedTheBall == 0; }  // the ball or a post, in this shot
+
     // Where the bisector of the angle left post - ball - right post meets the line z = lineZ, on the
     // ground (heights ignored).
     static vx::Vec3 bisectorPlacement(const vx::Vec3& ball, const vx::Vec3& leftPost, const vx::Vec3& rightPost,
@@ -105,5 +102,21 @@ public:
     static std::string placementLine(const vx::Vec3& position);
 
 private:
+    // Run-time state.
+    bool isEvaluateTarget = true;   // when false the target is no longer read during a shot
+    bool updateParams = true;       // the parameters go to the animators; kept from the state every frame
+    float hitWeight = 0.0f;         // hand IK weight of the last IK pass
+    float _height = 0.0f;           // normalised target height, 0..1
+    float _distance = 0.0f;         // normalised sideways distance of the target, 0..1
+    float _direction = 0.0f;        // side of the target: 0 toward -x .. 1 toward +x (the keeper's left)
+    float _startTime = 0.0f;        // normalised time the last save started at
+    float _speedBall = 0.0f;        // the ball's z velocity at the last dive check, m/s
+    float _jumpDuration = 1.0f;     // dive duration at the last dive check, s
+    float _timeLeftForBallToReachEndPoint = 0.0f;  // s, at the last dive check
+    bool _isJumped = false;         // dived in this shot (and after a reset, until the next shot)
+    bool _updateDirection = false;  // "direction" still goes to the animators
+    bool _isShootEnd = false;       // no shot in play
+    int _isTouchedTheBall = 1;      // 1 until the ball touched the keeper or a post in this shot, then 0
+
     double _lastPartContact = -1.0;  // physics time of the last ball contact a body part passed on, s
 };

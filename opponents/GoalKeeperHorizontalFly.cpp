@@ -87,7 +87,7 @@ void GoalKeeperHorizontalFly::calculateFlyingDistance() {
     _sign = dx >= 0.0f ? 1.0f : -1.0f;
 
     const GoalKeeperClone& clone = vx::peer<GoalKeeperClone>();
-    const float reach = _goalKeeper->_direction == 0.0f ? clone.nearDistanceRight : clone.nearDistanceLeft;
+    const float reach = _goalKeeper->targetDirection() == 0.0f ? clone.nearDistanceRight : clone.nearDistanceLeft;
     const float maxFly = reach + _deltaDistance;
 
     if (_isAIControl) {

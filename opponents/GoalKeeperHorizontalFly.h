@@ -55,6 +55,8 @@ public:
     void IsAIControl(bool value);
 
     void setFlyDistance(float distance);
+    // The same from the keeper panel's slider, which is its own readout: nothing is announced.
+    void tuneFlyDistance(float distance) { _deltaDistance = distance; }
     // The player's steering: step toward positive x (the keeper's left) or negative x.
     void MoveGKToLeft();
     void MoveGKToRight();

@@ -23,18 +23,16 @@ public:
     static inline GoalKeeperLevel* share = nullptr;
     static inline vx::Event<LevelGK, int> EventChangeLevel;  // (record, level) after every change
 
-    static std::vector<LevelGK> defaultLevels();
+    // The levels of the default table: the computer's from 0 to kTopComputerLevel, then the human one.
+    static constexpr int kTopComputerLevel = 12;
+    static constexpr int kHumanLevel = kTopComputerLevel + 1;
+    static std::vector<LevelGK> defaultLevels();  // kHumanLevel + 1 records
 
     // Designer values.
     std::vector<LevelGK> _levels = defaultLevels();
     std::vector<ControllerPtr> _animatorControllers;       // the keeper's state machine, one per level
     std::vector<ControllerPtr> _animatorControllerClones;  // the clone's, one per level
     vx::Animator* _animator = nullptr;                     // the keeper's
-
-    // Run-time state.
-    vx::Animator* _animatorClone = nullptr;  // the clone's, taken when the scene starts
-    int _level = 0;
-    int _previousLevel = 0;  // the last computer level before the active one
 
     void awake() override;
     void start() override;
@@ -44,6 +42,8 @@ public:
     void setLevel(int level);
     // The record of a level, or null with a warning when the table has no such level.
     const LevelGK* getLevelGK(int level) const;
+    int level() const { return _level; }
+    int previousLevel() const { return _previousLevel; }  // the last computer level before the active one
     int getMaxLevel() const { return static_cast<int>(_levels.size()) - 1; }
     bool isHumanLevel(int level) const { return level == getMaxLevel(); }
     void setGKControlByHuman() { setLevel(getMaxLevel()); }
@@ -57,5 +57,10 @@ public:
     static float delayFactorOf(int level);
 
 private:
+    // Run-time state.
+    vx::Animator* _animatorClone = nullptr;  // the clone's, taken when the scene starts
+    int _level = 0;
+    int _previousLevel = 0;  // the last computer level before the active one
+
     void takeCloneAnimator();
 };

@@ -51,6 +51,12 @@ public:
     void reset() override;
     void reset(float x, float z) override;
 
+    // What the shooter panel and the demo scenes choose for the kicks to come.
+    void setShootDirection(SDirection direction) { _shootDirection = direction; }
+    void setCurveLevel(float level) { _curveLevel = level; }
+    void setDifficulty(float difficulty) { _difficulty = difficulty; }
+    void setShootByUser(bool byUser) { willBeShootByUser = byUser; }  // the player kicks while the computer keeps
+
     // The computer's kick with the designer side, curve level and difficulty.
     void shoot();
     void shoot(SDirection shootDirection, float curveLevel, float difficulty);

@@ -1,10 +1,10 @@
-#include "platform/core/Peer.h"
 #include "presentation/CameraManager.h"
 
 #include <cmath>
 
 #include "match/Shoot.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Peer.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody.h"

@@ -1,4 +1,3 @@
-#include "platform/core/Peer.h"
 #include "presentation/GoalKeeperRecord.h"
 
 #include <cstdio>
@@ -10,6 +9,7 @@
 #include "opponents/GoalKeeperRootMotion.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
+#include "platform/core/Peer.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
 

@@ -1,7 +1,7 @@
-#include "platform/core/Peer.h"
 #include "presentation/ShootRecord.h"
 
 #include "match/Shoot.h"
+#include "platform/core/Peer.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody.h"
 

@@ -44,6 +44,10 @@ public:
     void OnShoot();
     void OnShootFinished() {}
 
+    // The panel's replay button: the recorded ball is played back from the next frame, or stopped.
+    void startReplay() { shouldReplay = true; }
+    void stopReplay() { shouldReplay = false; }
+
 private:
     // Tells the listeners once that the replay they were told about is over.
     void endShownReplay();

@@ -1,9 +1,9 @@
-#include "platform/core/Peer.h"
 #include "presentation/SimpleSoundLogic.h"
 
 #include "match/GoalDetermine.h"
 #include "match/Shoot.h"
 #include "opponents/GoalKeeper.h"
+#include "platform/core/Peer.h"
 #include "presentation/SoundManager.h"
 
 void SimpleSoundLogic::start() {

@@ -35,7 +35,7 @@ void SoundManager::onDestroy() {
 }
 
 void SoundManager::onApplicationPause(bool paused) {
-    vx::Log::info(std::string("Pause : ") + (paused ? "True" : "False"));
+    vx::Log::info(std::string("Pause : ") + vx::Log::trueFalse(paused));
     if (paused)
         turnOffSoundTemporary();
     else

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks that every #include keeps to the layers: the game folders never reach SDL, GL, epoxy,
-# Bullet or stb; platform/ never reaches the game; one folder includes another only where the table
-# below allows it; a header in a detail/ folder is seen only by its own library. Prints each break
-# as file:line and fails. tests/ and bench/ are not layers and are not checked.
+# emscripten, Bullet or stb; platform/ never reaches the game; one folder includes another only
+# where the table below allows it; a header in a detail/ folder is seen only by its own library.
+# Prints each break as file:line and fails. tests/ and bench/ are not layers and are not checked.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 exec python3 - "$@" <<'PY'
@@ -13,27 +13,36 @@ import sys
 GAME = ["match", "opponents", "presentation", "tournament", "shell", "tuning", "content"]
 
 MEDIA = {"platform/render", "platform/ui", "platform/audio", "platform/resources"}
-UPPER = {"platform/services", "platform/ads", "platform/net", "platform/gl", "platform/sdl"}
+UPPER = {"platform/services", "platform/ads", "platform/net", "platform/gl", "platform/sdl", "platform/web"}
 
 # Which folder may include which other folder, with the reason. A folder always includes itself.
-# To allow a new pair, add one line here.
+# To allow a new pair, add one line here. A source may be one file where only that file of its
+# folder needs the other one. Every allowance of the game must be used by some include: the check
+# fails on one that no longer is, so the table stays the code's own.
+#
+# The duel folders stand on tournament/ and never the other way round. match/ and opponents/, and
+# match/ and presentation/, include each other: the keeper, the wall, the camera and the sound act on
+# the shot and the ball, and the duel's turns in turn conduct them. Only the three files named below
+# reach up from match/.
 ALLOWED = {
-    # the game
-    ("match", "opponents"): "the shot and the goal judge react to the keeper and the wall",
-    ("match", "presentation"): "the duel's turns drive the match camera, slow motion and sound",
+    # the duel
+    ("match/SimpleMatchLogic.cpp", "opponents"):
+        "the turns prepare each kick: the keeper, its level and control, the wall, the computer's kick",
+    ("match/SimpleMatchLogic.cpp", "presentation"):
+        "the turns reset the camera and slow motion, choose the view and play the crowd",
+    ("match/Shoot.cpp", "opponents"): "the keeper places itself for the first spot, in scenes without turns too",
+    ("match/Shoot.cpp", "presentation"):
+        "the kick ray goes through the match camera, which is placed again for the first spot and a rotation",
+    ("match/Pole.cpp", "opponents"): "a touch of the frame makes the keeper's hands let go of the ball",
+    ("match/Pole.cpp", "presentation"): "a touch of the frame plays the bar sound",
     ("match", "tournament"): "the duel plays the teams and the round the tournament manager holds",
     ("opponents", "match"): "the keeper, the wall and the computer shooter act on the shot and the ball",
     ("presentation", "match"): "camera, slow motion, replay and sound follow the shot and the ball",
     ("presentation", "opponents"): "the camera, the replay and the sound follow the keeper",
     ("presentation", "tournament"): "the sound reads the sound settings the tournament manager keeps",
-    ("tournament", "match"): "the tournament's games are duels: it starts them and reads their score",
-    ("tournament", "opponents"): "a tournament game sets the computer keeper's and shooter's level",
-    ("tournament", "presentation"): "the tournament screens use the match sounds",
-    ("tournament", "shell"): "the tournament screens show the ad rotation between games",
+    # the shell
     ("shell", "tournament"): "scene loading, popups and services read the tournament manager",
-    ("shell", "match"): "the pause and end popups act on the running duel",
-    ("shell", "opponents"): "the pause and end popups act on the running duel",
-    ("shell", "presentation"): "popups mute and unmute the match sounds",
+    # the developer panels
     ("tuning", "match"): "the tuning panels and demo scenes adjust the shot",
     ("tuning", "opponents"): "the tuning panels and demo scenes adjust the keeper, the wall and the shooter",
     ("tuning", "presentation"): "the demo scenes use the match camera",
@@ -52,7 +61,7 @@ ALLOWED = {
 # Folders that may include anything of the project, devices included.
 EVERYTHING = {"app": "main() wires every layer: scenes, game, platform and the devices"}
 # The device folders: only app/ includes them.
-DEVICE = {"platform/gl", "platform/sdl"}
+DEVICE = {"platform/gl", "platform/sdl", "platform/web"}
 # Every game folder may include the platform, its device folders aside.
 PLATFORM = {"platform/core", "platform/physics", "platform/tween", "platform/anim"} | MEDIA | UPPER
 
@@ -61,6 +70,7 @@ LIBRARIES = [
     ("SDL", re.compile(r"^(SDL2?/|SDL\.h$|SDL_\w+\.h$)"), {"app", "platform/sdl", "platform/gl"}),
     ("GL", re.compile(r"^(GL|GLES\d*|EGL|KHR)/"), {"app", "platform/gl"}),
     ("epoxy", re.compile(r"^epoxy/"), {"app", "platform/gl"}),
+    ("emscripten", re.compile(r"^emscripten(/|\.h$)"), {"app", "platform/web"}),
     ("Bullet", re.compile(r"^(bt\w+\.h$|bullet/|BulletCollision/|BulletDynamics/|BulletSoftBody/|LinearMath/)"),
      {"platform/physics"}),
     ("stb", re.compile(r"^(stb_\w+\.h$|stb/)"), None),  # None: anywhere but the game folders
@@ -95,7 +105,7 @@ def project_target(includer, quote, target):
     return None
 
 
-def check(path, problems):
+def check(path, problems, used):
     src = folder_of(path)
     in_game = src in GAME
     with open(path, encoding="utf-8", errors="replace") as f:
@@ -133,8 +143,10 @@ def check(path, problems):
             problems.append(f"{where}: platform code includes the game header {dst_path}")
         elif dst in DEVICE:
             problems.append(f"{where}: {src} includes the device header {dst_path}; only app/ wires devices in")
-        elif (in_game and dst in PLATFORM) or (src, dst) in ALLOWED or (src, "platform/*") in ALLOWED:
+        elif (in_game and dst in PLATFORM) or (src, "platform/*") in ALLOWED:
             continue
+        elif (path, dst) in ALLOWED or (src, dst) in ALLOWED:
+            used.add((path, dst) if (path, dst) in ALLOWED else (src, dst))
         else:
             problems.append(f"{where}: {src} may not include {dst_path} ({dst}); allow the pair in "
                             f"scripts/check_layers.sh with its reason if the game needs it")
@@ -142,6 +154,7 @@ def check(path, problems):
 
 def main():
     problems = []
+    used = set()
     checked = 0
     for top in sorted(os.listdir(".")):
         if top in SKIPPED or not os.path.isdir(top) or top.startswith("."):
@@ -156,12 +169,16 @@ def main():
                     problems.append(f"{path}:1: {folder_of(path)}/ is missing from the layer table in "
                                     f"scripts/check_layers.sh")
                     continue
-                check(path, problems)
+                check(path, problems, used)
                 checked += 1
+    for (src, dst), reason in ALLOWED.items():
+        if folder_of(src) in GAME and (src, dst) not in used:
+            problems.append(f"scripts/check_layers.sh: no include of {src} reaches {dst}/ any more; drop the "
+                            f"allowance ({reason})")
     for p in problems:
         print(p, file=sys.stderr)
     if problems:
-        print(f"Layer check failed: {len(problems)} include(s) break the layers.", file=sys.stderr)
+        print(f"Layer check failed: {len(problems)} problem(s).", file=sys.stderr)
         return 1
     print(f"Layer check passed: {checked} files.")
     return 0

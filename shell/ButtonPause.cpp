@@ -27,6 +27,9 @@ bool ButtonPause::isOpen() const { return popUp && popUp->activeSelf(); }
 
 void ButtonPause::PopupOpen() {
     if (popUp) popUp->setActive(true);
+    // A caption showing as the game pauses would run into the popup's title; it comes back with
+    // the game, for the rest of its time.
+    if (hideWhileOpen) hideWhileOpen->setActive(false);
     if (_sprite) fadeSprite(*this, *_sprite, {1, 1, 1, 1});
     // The fade plays over the running game; only then does time stop.
     invoke("TimeStop", 0.2f, [this] { TimeStop(); });
@@ -38,6 +41,7 @@ void ButtonPause::PopupClose() {
     cancelInvoke("TimeStop");
     vx::Time::setTimeScale(1.0f);
     if (popUp) popUp->setActive(false);
+    if (hideWhileOpen) hideWhileOpen->setActive(true);
     if (_sprite) fadeSprite(*this, *_sprite, {0, 0, 0, 0});
 }
 

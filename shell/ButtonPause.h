@@ -14,6 +14,7 @@ public:
     vx::GameObject* popUp = nullptr;      // the pause popup
     vx::GameObject* fadeImage = nullptr;  // full-screen fade image
     vx::Sprite* _sprite = nullptr;        // fadeImage's sprite, taken when created
+    vx::GameObject* hideWhileOpen = nullptr;  // hidden under the open popup (the duel's big captions)
 
     void awake() override;
     void update() override;

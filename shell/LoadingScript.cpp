@@ -5,7 +5,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/SceneLoader.h"
 #include "platform/ui/Sprite.h"
+#include "tournament/MainManager.h"
 
 namespace {
 
@@ -30,11 +32,16 @@ vx::Routine LoadingScript::Load() {
     const std::string& lang = vx::Application::systemLanguage();
     setSprite("loading", "loading_" + lang);
     setSprite("title", "menu_" + lang);
-    auto load = vx::Runtime::current().loadSceneAsync("Menu");
-    if (!load) co_return;
-    while (!load->isDone) {
+    _load = vx::Runtime::current().loadSceneAsync(MainManager::kMenuScene);
+    if (!_load) co_return;
+    while (!_load->isDone) {
         co_await vx::nextFrame();
-        vx::Log::info("Loading progress: " + progressText(load->progress));
+        vx::Log::info("Loading progress: " + progressText(_load->progress));
     }
     vx::Log::info("Loading done");
+    _load.reset();
+}
+
+void LoadingScript::onDestroy() {
+    if (_load && _load->isDone) vx::Log::info("Loading done");
 }

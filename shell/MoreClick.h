@@ -9,6 +9,6 @@
 class MoreClick : public vx::Component {
 public:
     void OnClick();
-    // The address for a device language name ("Japanese", "Turkish", anything else).
+    // The address for a device language name: its own page where the game has one, else the other languages'.
     static const std::string& addressFor(const std::string& language);
 };

@@ -1,16 +1,10 @@
 #pragma once
 
-#include <cstdint>
-
 #include "platform/core/Component.h"
 #include "platform/services/RateMyAppDelegate.h"
 
-namespace Types {
-struct Team;
-}
-
-// The game's delegate of the rate prompt. It also tells the prompt of every finished tournament,
-// the events after which the prompt's own settings bring it up (once, after the third).
+// The game's delegate of the rate prompt: it always agrees and gives the prompt its message. When
+// the prompt comes up is decided by the prompt's own settings; the game reports nothing to it.
 class RateMyAppAdvanced : public vx::Component, public vx::RateMyAppDelegate {
 public:
     void awake() override;
@@ -18,7 +12,4 @@ public:
 
     bool CanShowRateMyAppDialog() override { return true; }
     void OnBeforeShowingRateMyAppDialog() override;
-
-private:
-    void tournamentFinished(const Types::Team* team, bool won, std::int64_t score, std::int64_t best);
 };

@@ -11,6 +11,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UiFactory.h"
 #include "shell/ZoltSettings.h"
+#include "tournament/GameTexts.h"
 #include "tournament/MainManager.h"
 
 namespace {
@@ -47,7 +48,7 @@ std::string ShareClick::fillMessage(std::string text, std::int64_t score, const 
 
 void ShareClick::ShareScreenShotOnSocialNetwork() {
     MainManager& manager = m_MainManager ? *m_MainManager : MainManager::Instance();
-    const std::string message = fillMessage(manager.strShare, manager.iScore, ZoltSettings::current().storePageUrl);
+    const std::string message = fillMessage(manager.strShare, manager.ShareScore(), ZoltSettings::current().storePageUrl);
     EventShare(message);
     // The picture is of the screen as it is now, before the note comes up. The answer may come
     // after this button's scene has gone; then nothing more is done.
@@ -60,8 +61,9 @@ void ShareClick::ShareScreenShotOnSocialNetwork() {
 
 void ShareClick::shared(const std::string& message, const vx::ScreenCaptureResult& picture) {
     const bool copied = vx::DeviceServices::current().clipboard().setText(message);
-    std::string text = picture.saved ? "Picture saved to " + picture.path : "No picture saved: " + picture.error;
-    text += copied ? "\nThe message is on the clipboard." : "\nThe message could not be put on the clipboard.";
+    std::string text = picture.saved ? GameTexts::get("share.saved") + picture.path
+                                     : GameTexts::get("share.notSaved") + picture.error;
+    text += "\n" + GameTexts::get(copied ? "share.copied" : "share.notCopied");
     showNote(text);
     FinishedSharing(ShareResult::CLOSED);
 }

@@ -14,6 +14,7 @@ ZoltAdManager& ZoltAdManager::Instance() { return vx::Runtime::current().instanc
 
 void ZoltAdManager::ShowNextInterstitialAd() {
     vx::Log::info("ShowNextInterstitialAd: " + std::to_string(adIndex));
+    countAsked();
     const int asked = adIndex;
     // The turn moves on before the network answers: a network that hands the request back then
     // passes it to the next one.
@@ -25,11 +26,25 @@ void ZoltAdManager::ShowNextInterstitialAd() {
 
 void ZoltAdManager::ShowNextRewardedAd() {
     vx::Log::info("ShowNextRewardedAd: " + std::to_string(adIndex));
+    countAsked();
     const int asked = adIndex;
     adIndex = adIndex >= 2 ? 0 : adIndex + 1;
     if (asked == 0) ZoltAdMobManager::Instance().ShowRewardedAd();
     if (asked == 1) ZoltAppLovinManager::Instance().ShowRewardedAd();
     if (asked == 2) ZoltPlavoAdsManager::Instance().ShowRewardedAd();
+}
+
+bool ZoltAdManager::readyToShow(const char* network, AdKind kind, bool ready) {
+    const bool rewarded = kind == AdKind::Rewarded;
+    vx::Log::info(std::string(network) + (rewarded ? " ShowRewardedAd: " : " ShowInterstitialAd: ") +
+                  vx::Log::trueFalse(ready));
+    if (ready) return true;
+    EventAdShow(network, rewarded ? "rewarded" : "interstitial", false);
+    if (rewarded)
+        Instance().CheckInternetForNextRewardedAd();
+    else
+        Instance().CheckInternetForNextInterstitialAd();
+    return false;
 }
 
 void ZoltAdManager::CheckInternetForNextInterstitialAd() {
@@ -44,7 +59,19 @@ void ZoltAdManager::CheckInternetForNextRewardedAd() {
     CheckInternet();
 }
 
+void ZoltAdManager::countAsked() {
+    // A request from outside starts a new round; one passed on by the rotation goes on counting.
+    _networksAsked = _passingOn ? _networksAsked + 1 : 1;
+}
+
 void ZoltAdManager::CheckInternet() {
+    // With every network asked once and none ready, another round would only ask them again, one
+    // connectivity check after another for as long as the app runs.
+    if (_networksAsked >= kNetworkCount) {
+        vx::Log::info("No advertisement ready on any of the " + std::to_string(kNetworkCount) +
+                      " networks: request dropped");
+        return;
+    }
     if (vx::DeviceServices::current().network().internetReachability() == vx::NetworkReachability::NotReachable) {
         InternetListener(false);
         return;
@@ -78,10 +105,12 @@ void ZoltAdManager::InternetListener(bool available) {
         return;
     }
     vx::Log::info("Internet is Available");
+    _passingOn = true;
     if (adType == 1)
         ShowNextRewardedAd();
     else if (adType == 0)
         ShowNextInterstitialAd();
+    _passingOn = false;
 }
 
 void ZoltAdManager::PauseGame() {

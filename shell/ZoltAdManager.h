@@ -21,6 +21,12 @@ public:
     // The remembered manager, else one in the loaded scenes, else a new kept object "Ad Manager".
     static ZoltAdManager& Instance();
 
+    enum class AdKind { Interstitial, Rewarded };
+    // A network's answer to a request to show: logs "<network> Show<kind>Ad: True|False"; a network
+    // with no advertisement ready reports that it could not and hands the request back through the
+    // connectivity check. True when the network shows its advertisement.
+    static bool readyToShow(const char* network, AdKind kind, bool ready);
+
     int adIndex = 0;               // network whose turn it is: 0 AdMob, 1 AppLovin, 2 Plavo Ads
     int adType = 0;                // kind of the pending request: 0 interstitial, 1 rewarded
     float lastAudioVolume = 1.0f;  // global audio volume saved by PauseGame
@@ -36,4 +42,12 @@ public:
 
     void PauseGame();
     void ResumeGame();
+
+private:
+    static constexpr int kNetworkCount = 3;  // a request asks each network at most once
+
+    void countAsked();
+
+    int _networksAsked = 0;   // networks asked for the request under way
+    bool _passingOn = false;  // the rotation itself is handing a request to the next network
 };

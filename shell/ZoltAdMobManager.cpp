@@ -10,7 +10,6 @@
 
 namespace {
 const char* kNetwork = "AdMob";
-const char* trueFalse(bool b) { return b ? "True" : "False"; }
 }  // namespace
 
 ZoltAdMobManager& ZoltAdMobManager::Instance() {
@@ -38,13 +37,7 @@ void ZoltAdMobManager::SetupInterstitialAd() {
 
 void ZoltAdMobManager::ShowInterstitialAd() {
     const bool loaded = interstitialAd && interstitialAd->isLoaded();
-    vx::Log::info(std::string("AdMob ShowInterstitialAd: ") + trueFalse(loaded));
-    if (loaded) {
-        interstitialAd->show();
-        return;
-    }
-    ZoltAdManager::EventAdShow(kNetwork, "interstitial", false);
-    ZoltAdManager::Instance().CheckInternetForNextInterstitialAd();
+    if (ZoltAdManager::readyToShow(kNetwork, ZoltAdManager::AdKind::Interstitial, loaded)) interstitialAd->show();
 }
 
 void ZoltAdMobManager::SetupRewardedAd() {
@@ -61,13 +54,7 @@ void ZoltAdMobManager::SetupRewardedAd() {
 
 void ZoltAdMobManager::ShowRewardedAd() {
     const bool loaded = rewardedAd && rewardedAd->isLoaded();
-    vx::Log::info(std::string("AdMob ShowRewardedAd: ") + trueFalse(loaded));
-    if (loaded) {
-        rewardedAd->show();
-        return;
-    }
-    ZoltAdManager::EventAdShow(kNetwork, "rewarded", false);
-    ZoltAdManager::Instance().CheckInternetForNextRewardedAd();
+    if (ZoltAdManager::readyToShow(kNetwork, ZoltAdManager::AdKind::Rewarded, loaded)) rewardedAd->show();
 }
 
 void ZoltAdMobManager::ShowBannerAd() { SetupBannerAd(vx::AdSize::banner(), vx::AdPosition::Bottom); }

@@ -9,7 +9,6 @@
 
 namespace {
 const char* kNetwork = "AppLovin";
-const char* trueFalse(bool b) { return b ? "True" : "False"; }
 vx::AppLovinSdk& sdk() { return vx::AdNetworks::current().appLovin(); }
 }  // namespace
 
@@ -50,13 +49,8 @@ void ZoltAppLovinManager::LoadInterstitial() {
 
 void ZoltAppLovinManager::ShowInterstitialAd() {
     const bool ready = sdk().isInterstitialReady(interstitialAdUnitId);
-    vx::Log::info(std::string("AppLovin ShowInterstitialAd: ") + trueFalse(ready));
-    if (ready) {
+    if (ZoltAdManager::readyToShow(kNetwork, ZoltAdManager::AdKind::Interstitial, ready))
         sdk().showInterstitial(interstitialAdUnitId);
-        return;
-    }
-    ZoltAdManager::EventAdShow(kNetwork, "interstitial", false);
-    ZoltAdManager::Instance().CheckInternetForNextInterstitialAd();
 }
 
 void ZoltAppLovinManager::SetupRewardedAd() {
@@ -76,13 +70,8 @@ void ZoltAppLovinManager::LoadRewardedAd() { sdk().loadRewardedAd(rewardedAdUnit
 
 void ZoltAppLovinManager::ShowRewardedAd() {
     const bool ready = sdk().isRewardedAdReady(rewardedAdUnitId);
-    vx::Log::info(std::string("AppLovin ShowRewardedAd: ") + trueFalse(ready));
-    if (ready) {
+    if (ZoltAdManager::readyToShow(kNetwork, ZoltAdManager::AdKind::Rewarded, ready))
         sdk().showRewardedAd(rewardedAdUnitId);
-        return;
-    }
-    ZoltAdManager::EventAdShow(kNetwork, "rewarded", false);
-    ZoltAdManager::Instance().CheckInternetForNextRewardedAd();
 }
 
 void ZoltAppLovinManager::OnInterstitialLoadedEvent(const std::string& unit) {

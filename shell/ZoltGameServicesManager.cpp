@@ -6,7 +6,6 @@
 #include "shell/ZoltAdManager.h"
 
 namespace {
-const char* trueFalse(bool b) { return b ? "True" : "False"; }
 vx::GameServices& services() { return vx::DeviceServices::current().gameServices(); }
 }  // namespace
 
@@ -16,8 +15,8 @@ ZoltGameServicesManager& ZoltGameServicesManager::Instance() {
 
 void ZoltGameServicesManager::Init() {
     const bool available = IsAvailable(), authenticated = IsAuthenticated();
-    vx::Log::info(std::string("ZoltGameServicesManager isAvailable: ") + trueFalse(available));
-    vx::Log::info(std::string("ZoltGameServicesManager isAuthenticated: ") + trueFalse(authenticated));
+    vx::Log::info(std::string("ZoltGameServicesManager isAvailable: ") + vx::Log::trueFalse(available));
+    vx::Log::info(std::string("ZoltGameServicesManager isAuthenticated: ") + vx::Log::trueFalse(authenticated));
     if (!available || authenticated) return;
     if (!_onSignedIn)
         _onSignedIn = [](bool success, const std::string& error) {

@@ -8,7 +8,6 @@
 
 namespace {
 const char* kNetwork = "PlavoAds";
-const char* trueFalse(bool b) { return b ? "True" : "False"; }
 vx::PlavoAdsSdk& sdk() { return vx::AdNetworks::current().plavoAds(); }
 }  // namespace
 
@@ -34,23 +33,13 @@ void ZoltPlavoAdsManager::SetupRewardedAd() {
 }
 
 void ZoltPlavoAdsManager::ShowInterstitialAd() {
-    vx::Log::info(std::string("PlavoAds ShowInterstitialAd: ") + trueFalse(isInterstitialAdLoaded));
-    if (isInterstitialAdLoaded) {
+    if (ZoltAdManager::readyToShow(kNetwork, ZoltAdManager::AdKind::Interstitial, isInterstitialAdLoaded))
         sdk().show(interstitialAdUnitId, this);
-        return;
-    }
-    ZoltAdManager::EventAdShow(kNetwork, "interstitial", false);
-    ZoltAdManager::Instance().CheckInternetForNextInterstitialAd();
 }
 
 void ZoltPlavoAdsManager::ShowRewardedAd() {
-    vx::Log::info(std::string("PlavoAds ShowRewardedAd: ") + trueFalse(isRewardedAdLoaded));
-    if (isRewardedAdLoaded) {
+    if (ZoltAdManager::readyToShow(kNetwork, ZoltAdManager::AdKind::Rewarded, isRewardedAdLoaded))
         sdk().show(rewardedAdUnitId, this);
-        return;
-    }
-    ZoltAdManager::EventAdShow(kNetwork, "rewarded", false);
-    ZoltAdManager::Instance().CheckInternetForNextRewardedAd();
 }
 
 const char* ZoltPlavoAdsManager::kindOf(const std::string& unit) const {

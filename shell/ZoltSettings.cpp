@@ -1,13 +1,43 @@
 #include "shell/ZoltSettings.h"
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
 
+namespace {
+
+// The text keys of a services file and the fields they fill.
+const std::pair<const char*, std::string ZoltSettings::*> kTextKeys[] = {
+    {"admob_interstitial_unit", &ZoltSettings::admobInterstitialUnitId},
+    {"admob_banner_unit", &ZoltSettings::admobBannerUnitId},
+    {"admob_rewarded_unit", &ZoltSettings::admobRewardedUnitId},
+    {"applovin_sdk_key", &ZoltSettings::appLovinSdkKey},
+    {"applovin_interstitial_unit", &ZoltSettings::appLovinInterstitialUnitId},
+    {"applovin_rewarded_unit", &ZoltSettings::appLovinRewardedUnitId},
+    {"plavoads_game_id", &ZoltSettings::plavoAdsGameId},
+    {"plavoads_interstitial_unit", &ZoltSettings::plavoAdsInterstitialUnit},
+    {"plavoads_rewarded_unit", &ZoltSettings::plavoAdsRewardedUnit},
+    {"ping_target", &ZoltSettings::pingTarget},
+    {"store_page", &ZoltSettings::storePageUrl},
+    {"more_games_japanese", &ZoltSettings::moreGamesJapanese},
+    {"more_games_turkish", &ZoltSettings::moreGamesTurkish},
+    {"more_games_other", &ZoltSettings::moreGamesOther},
+};
+
+}  // namespace
+
 ZoltSettings& ZoltSettings::current() {
     static ZoltSettings settings;
     return settings;
+}
+
+const std::string* ZoltSettings::text(std::string_view key) const {
+    for (const auto& [name, member] : kTextKeys)
+        if (key == name) return &(this->*member);
+    return nullptr;
 }
 
 bool ZoltSettings::load(const std::string& path) {
@@ -18,25 +48,12 @@ bool ZoltSettings::load(const std::string& path) {
         vx::Log::warning("Services settings " + path + " are damaged; keeping the values before it");
         return false;
     }
-    const std::map<std::string, std::string*> texts = {
-        {"admob_interstitial_unit", &admobInterstitialUnitId},
-        {"admob_banner_unit", &admobBannerUnitId},
-        {"admob_rewarded_unit", &admobRewardedUnitId},
-        {"applovin_sdk_key", &appLovinSdkKey},
-        {"applovin_interstitial_unit", &appLovinInterstitialUnitId},
-        {"applovin_rewarded_unit", &appLovinRewardedUnitId},
-        {"plavoads_game_id", &plavoAdsGameId},
-        {"plavoads_interstitial_unit", &plavoAdsInterstitialUnit},
-        {"plavoads_rewarded_unit", &plavoAdsRewardedUnit},
-        {"ping_target", &pingTarget},
-        {"store_page", &storePageUrl},
-        {"more_games_japanese", &moreGamesJapanese},
-        {"more_games_turkish", &moreGamesTurkish},
-        {"more_games_other", &moreGamesOther},
-    };
     for (const auto& [key, value] : file.items()) {
-        if (auto it = texts.find(key); it != texts.end() && value.is_string()) {
-            *it->second = value.get<std::string>();
+        // An init-capture: clang 14, the browser build's compiler, cannot capture a structured binding.
+        const auto named = std::find_if(std::begin(kTextKeys), std::end(kTextKeys),
+                                        [&name = key](const auto& text) { return name == text.first; });
+        if (named != std::end(kTextKeys) && value.is_string()) {
+            this->*named->second = value.get<std::string>();
         } else if (key == "plavoads_test_mode" && value.is_boolean()) {
             plavoAdsTestMode = value.get<bool>();
         } else if (key == "local_ads" && value.is_object()) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "platform/ads/LocalAdNetwork.h"
 
@@ -36,4 +37,6 @@ struct ZoltSettings {
     bool load(const std::string& path);
     // Gives the local ad network the tester's behaviours.
     void applyLocalAds(vx::LocalAdNetwork& network) const;
+    // The text setting a services file names by this key ("store_page"), or null for no such key.
+    const std::string* text(std::string_view key) const;
 };

@@ -5,19 +5,10 @@
 #include "platform/core/Log.h"
 #include "tournament/MainManager.h"
 
-void ChooseTeamClick::start() { m_MainManager = &MainManager::Instance(); }
-
-MainManager& ChooseTeamClick::manager() {
-    if (!m_MainManager) m_MainManager = &MainManager::Instance();
-    return *m_MainManager;
-}
-
 void ChooseTeamClick::OnClick() {
     MainManager& m = manager();
     // Teams is still in table order here: the draw that shuffles it runs inside PlayNext().
-    if (index < 0 || index >= static_cast<int>(m.Teams.size())) return;
-    m.iSelectedTeam = index;
-    m.strSelectedTeam = m.Teams[m.iSelectedTeam]->name;
+    if (!m.chooseTeam(index)) return;
     vx::Log::info("Choose Team: " + std::to_string(index) + " " + m.strSelectedTeam);
     m.PlayNext();
 }

@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "tournament/GameTexts.h"
+
 const std::array<std::string, 6> Constants::Groups = {"A", "B", "C", "D", "E", "F"};
 
 const std::array<std::string, Constants::TEAM_COUNT> Constants::uniforms = {
@@ -24,5 +26,5 @@ const std::array<std::string, Constants::TEAM_COUNT> Constants::Teams_tr = {
 
 const std::string& Constants::teamName(int idx, const std::string& language) {
     assert(idx >= 0 && idx < TEAM_COUNT);
-    return language == "Turkish" ? Teams_tr[idx] : Teams_en[idx];
+    return GameTexts::get(GameTexts::teamKey(idx), language);
 }

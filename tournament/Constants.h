@@ -14,8 +14,8 @@ public:
     static const std::array<std::string, TEAM_COUNT> Teams_en;  // English team names
     static const std::array<std::string, TEAM_COUNT> Teams_tr;  // Turkish team names, plain ASCII
 
-    // The name of team `idx` in the tournament's language: Turkish for the language name
-    // "Turkish", English for every other language (an empty name included).
+    // The name of team `idx` in a language, from the game's texts: a language they give no team
+    // names (an empty name included) gets the English name.
     static const std::string& teamName(int idx, const std::string& language);
 
     Constants() = delete;

@@ -1,17 +1,7 @@
 #pragma once
 
-#include "platform/core/Component.h"
+#include "tournament/RestartClick.h"
 
-class MainManager;
-
-// The home button: closes the end popup and starts a new tournament at the title menu.
-class HomeClick : public vx::Component {
-public:
-    MainManager* m_MainManager = nullptr;
-
-    void start() override;
-    void OnClick();
-
-private:
-    MainManager& manager();  // the one obtained at start, or now if the button was pressed first
-};
+// The home button: the same as the end popup's restart button (it closes the end popup and starts
+// a new tournament at the title menu), with a name of its own for the screens that carry it.
+class HomeClick : public RestartClick {};

@@ -13,6 +13,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 #include "tournament/Constants.h"
+#include "tournament/GameTexts.h"
 #include "tournament/ToggleButton.h"
 
 using Types::Group;
@@ -29,8 +30,6 @@ namespace {
 
 const vx::Vec4 kNormalColor = vx::rgba8(75, 75, 75, 255);
 const vx::Vec4 kMineColor = vx::rgba8(55, 110, 181, 255);
-
-const char* kHighScoreKey = "HIGHSCORE";
 
 vx::GameObject* find(const std::string& name) { return vx::GameObject::find(name); }
 
@@ -53,8 +52,6 @@ void setColor(vx::Label* label, const vx::Vec4& color) {
 void setSprite(vx::Sprite* sprite, std::string name) {
     if (sprite) sprite->setSpriteName(std::move(name));
 }
-
-const char* boolName(bool b) { return b ? "True" : "False"; }
 
 // A goal count as the match rows show it: a single blank while unplayed.
 std::string goals(int g) { return g < 0 ? std::string(" ") : std::to_string(g); }
@@ -210,6 +207,7 @@ void MainManager::InitGUI() {
     sMatch2_Flag1 = findOn<vx::Sprite>("Match2_Flag1");
     sMatch2_Flag2 = findOn<vx::Sprite>("Match2_Flag2");
     lblMatch2 = findOn<vx::Label>("Label -  Match2");
+    _btnHome = find("btn_home");  // kept: once hidden, a lookup no longer finds it to show it again
 
     for (vx::GameObject* round : {m_Round16, m_Quarter, m_Semi, m_Final}) setActive(round, true);
 
@@ -243,15 +241,19 @@ void MainManager::Init() {
     bPlayMatch = false;
     bPlayoff = false;
     bEndGame = false;
-    iHighScore = vx::Settings::getInt(kHighScoreKey, 0);
+    iHighScore = storedBestScore();
     vx::Log::info("Highscore: " + std::to_string(iHighScore));
+    // The group screen may still show the last tournament's caption and lack its home button,
+    // which the first results hid; the new draw's table starts as the first one did.
+    setText(lblNext, strNextMatches);
+    setActive(_btnHome, true);
     createTeams();
     m_GameState = GameState::Menu;
     SetView();
 }
 
 void MainManager::SetView() {
-    vx::Log::info(std::string("SetView: ") + stateName(m_GameState) + " " + boolName(bPlayMatch));
+    vx::Log::info(std::string("SetView: ") + stateName(m_GameState) + " " + vx::Log::trueFalse(bPlayMatch));
     if (m_GameState != GameState::Menu) setActive(m_Menu, false);
     for (vx::GameObject* screen : {m_Teams, m_Groups, m_Round16, m_Quarter, m_Semi, m_Final, m_Match})
         setActive(screen, false);
@@ -285,8 +287,17 @@ void MainManager::SetView() {
 
 void MainManager::PlayNext() {
     vx::Log::info("PlayNext: " + std::to_string(iMatchIndex));
-    if (m_SoundSource && m_ClickSound) m_SoundSource->playOneShot(m_ClickSound);
+    PlayClickSound();
     if (bEndGame) return;
+    if (!canGoOn()) {
+        // A duel started on its own (--scene Game) has no draw behind it: its result leads to the
+        // title and a new tournament, not into rounds that cannot be built.
+        vx::Log::info(std::string("PlayNext: no tournament to go on with in state ") + stateName(m_GameState) +
+                      " (" + std::to_string(Groups.size()) + " groups, " + std::to_string(Matches.size()) +
+                      " matches); back to the title");
+        Init();
+        return;
+    }
     if (bPlayMatch) {
         SetView();
         bPlayMatch = false;
@@ -325,66 +336,114 @@ void MainManager::PlayNext() {
             }
             break;
         case GameState::Round16:
-            if (!bShowResults) {
-                SetRound16();
-                if (!bPlayoff) {
-                    vx::Log::info("GameOver!");
-                    GameOver(false);
-                    return;
-                }
-                SetView();
-                bShowResults = true;
-                bPlayMatch = true;
-                ShowRound16();
-            } else {
-                roundResults(GameState::Quarter, &MainManager::ShowRound16);
-            }
-            break;
         case GameState::Quarter:
-            if (!bShowResults) {
-                SetQuarter();
-                SetView();
-                bShowResults = true;
-                bPlayMatch = true;
-                ShowQuarter();
-            } else {
-                roundResults(GameState::Semi, &MainManager::ShowQuarter);
-            }
-            break;
         case GameState::Semi:
-            if (!bShowResults) {
-                SetSemi();
-                SetView();
-                bShowResults = true;
-                bPlayMatch = true;
-                ShowSemi();
-            } else {
-                roundResults(GameState::Final, &MainManager::ShowSemi);
-            }
-            break;
         case GameState::Final:
-            if (!bShowResults) {
-                SetFinal();
-                SetView();
-                bShowResults = true;
-                bPlayMatch = true;
-                ShowFinal();
-            } else {
-                setText(findOn<vx::Label>("Label - Group"), strResult);
-                if (!m_MyMatch) return;
-                SetMatchScore(*m_MyMatch);
-                if (m_MyMatch->team1_goal >= m_MyMatch->team2_goal) {
-                    GameOver(true);
-                    return;
-                }
-                ShowFinal();
-                bEndGame = true;
-                invoke("ShowGameOver", 1.0f, [this] { ShowGameOver(); });
-            }
+            knockoutStep();
             break;
         case GameState::End:
             break;
     }
+}
+
+namespace {
+
+// The knockout rounds in order: how each is built and shown, and the round its winners go on to.
+using State = MainManager::GameState;
+struct KnockoutRound {
+    State state;
+    void (MainManager::*build)();
+    void (MainManager::*show)();
+    State next;  // End after the final: its winner has won the tournament
+};
+
+constexpr KnockoutRound kKnockoutRounds[] = {
+    {State::Round16, &MainManager::SetRound16, &MainManager::ShowRound16, State::Quarter},
+    {State::Quarter, &MainManager::SetQuarter, &MainManager::ShowQuarter, State::Semi},
+    {State::Semi, &MainManager::SetSemi, &MainManager::ShowSemi, State::Final},
+    {State::Final, &MainManager::SetFinal, &MainManager::ShowFinal, State::End},
+};
+
+}  // namespace
+
+void MainManager::knockoutStep() {
+    const KnockoutRound* round = nullptr;
+    for (const KnockoutRound& r : kKnockoutRounds)
+        if (r.state == m_GameState) round = &r;
+    if (!round) return;
+    if (!bShowResults) {
+        (this->*round->build)();
+        if (m_GameState == GameState::Round16 && !bPlayoff) {
+            vx::Log::info("GameOver!");
+            GameOver(false);
+            return;
+        }
+        SetView();
+        bShowResults = true;
+        bPlayMatch = true;
+        (this->*round->show)();
+    } else if (round->next == GameState::End) {
+        finalResults();
+    } else {
+        roundResults(round->next, round->show);
+    }
+}
+
+void MainManager::finalResults() {
+    setText(findOn<vx::Label>("Label - Group"), strResult);
+    if (!m_MyMatch) return;
+    SetMatchScore(*m_MyMatch);
+    if (m_MyMatch->team1_goal >= m_MyMatch->team2_goal) {
+        GameOver(true);
+        return;
+    }
+    ShowFinal();
+    bEndGame = true;
+    invoke("ShowGameOver", 1.0f, [this] { ShowGameOver(); });
+}
+
+bool MainManager::chooseTeam(int index) {
+    if (index < 0 || index >= static_cast<int>(Teams.size())) return false;
+    iSelectedTeam = index;
+    strSelectedTeam = Teams[iSelectedTeam]->name;
+    return true;
+}
+
+void MainManager::setUpSingleMatch(int team1, int team2, GameState stage) {
+    Matches.assign(1, Match(0, Teams[team1].get(), Teams[team2].get()));
+    m_MyMatch = &Matches.front();
+    m_MyTeam = m_MyMatch->team1;
+    strSelectedTeam = m_MyTeam->name;
+    m_GameState = stage;
+}
+
+bool MainManager::canGoOn() const {
+    if (m_GameState == GameState::Menu || m_GameState == GameState::ChooseTeam || m_GameState == GameState::End)
+        return true;
+    // From the draw on: six groups, the player's team among them, and the matches the next step
+    // starts from, which are the group fixtures until the round of 16 is built.
+    if (Groups.size() != 6 || !m_MyTeam) return false;
+    for (const Group& g : Groups)
+        if (!g.team1 || !g.team2 || !g.team3 || !g.team4) return false;
+    std::size_t wanted = Constants::MATCH_COUNT;
+    switch (m_GameState) {
+        case GameState::Round16:
+            wanted = bShowResults ? 8 : Constants::MATCH_COUNT;
+            break;
+        case GameState::Quarter:
+            wanted = bShowResults ? 4 : 8;
+            break;
+        case GameState::Semi:
+            wanted = bShowResults ? 2 : 4;
+            break;
+        case GameState::Final:
+            wanted = bShowResults ? 1 : 2;
+            break;
+        default:
+            break;
+    }
+    if (Matches.size() != wanted) return false;
+    return !bPlayMatch || m_MyMatch;
 }
 
 void MainManager::roundResults(GameState next, void (MainManager::*show)()) {
@@ -404,9 +463,13 @@ void MainManager::roundResults(GameState next, void (MainManager::*show)()) {
     (this->*show)();
 }
 
+void MainManager::PlayClickSound() {
+    if (m_SoundSource && m_ClickSound) m_SoundSource->playOneShot(m_ClickSound);
+}
+
 void MainManager::LoadGame() {
     // The menu scene's objects go with it; the next menu scene brings new ones for InitGUI().
-    if (vx::Runtime::current().loadSceneAsync("Game")) forgetScene();
+    if (vx::Runtime::current().loadSceneAsync(kGameScene)) forgetScene();
 }
 
 void MainManager::forgetScene() {
@@ -425,11 +488,15 @@ void MainManager::forgetScene() {
     lblAdv1 = lblAdv2 = lblAdv3 = lblAdv4 = nullptr;
     lblPoint = lblWin = lblDraw = lblLose = lblAdv = lblNext = lblMatch1 = lblMatch2 = nullptr;
     sMatch1_Flag1 = sMatch1_Flag2 = sMatch2_Flag1 = sMatch2_Flag2 = nullptr;
+    _btnHome = nullptr;
 }
 
 void MainManager::GameOver(bool win) {
     invoke("HideLater", 0.1f, [this] { HideLater(); });
     setActive(m_Endpopup, true);
+    // The round's screen goes at once rather than with HideLater: behind the springing card its
+    // panel and the final's trophy would show through the shade, cut by the popup's logo.
+    for (vx::GameObject* screen : {m_Groups, m_Round16, m_Quarter, m_Semi, m_Final}) setActive(screen, false);
     if (win) {
         iScore += 1000;
         setText(lblEndResult, strWin);
@@ -448,8 +515,19 @@ void MainManager::GameOver(bool win) {
     } else {
         setActive(m_BestscoreObject, false);
     }
-    EventGameOver.raise(m_MyTeam, win, iScore, vx::Settings::getInt(kHighScoreKey, 0));
+    _lastFinalScore = iScore;
+    EventGameOver.raise(m_MyTeam, win, iScore, storedBestScore());
 }
+
+std::int64_t MainManager::storedBestScore() {
+    const int stored = vx::Settings::getInt(kHighScoreKey, 0);
+    if (stored >= 0) return stored;
+    // Final scores are never below 0, so this one was not written by the game.
+    vx::Log::warning("HIGHSCORE " + std::to_string(stored) + " is not a score: read as 0");
+    return 0;
+}
+
+std::int64_t MainManager::ShareScore() const { return _lastFinalScore >= 0 ? _lastFinalScore : iHighScore; }
 
 void MainManager::ShowGameOver() { GameOver(false); }
 
@@ -647,6 +725,11 @@ void MainManager::ShowGroups() {
 std::array<Team*, 4> MainManager::SortThird() const {
     Team* thirds[6] = {};
     for (int g = 0; g < 6 && g < static_cast<int>(Groups.size()); ++g) thirds[g] = Groups[g].team3;
+    for (const Team* third : thirds)
+        if (!third) {
+            vx::Log::info("SortThird: the six group tables are not there; no thirds to rank");
+            return {};
+        }
     // Bubble sort, descending: on equal values the earlier group stays ahead.
     for (int pass = 0; pass < 5; ++pass) {
         bool swapped = false;
@@ -663,6 +746,10 @@ std::array<Team*, 4> MainManager::SortThird() const {
 void MainManager::SetRound16() {
     vx::Log::info("SetRound16");
     const auto T = SortThird();
+    if (!T[0]) {
+        vx::Log::info("SetRound16: refused, there are no group tables to build it from");
+        return;
+    }
     auto first = [this](int g) { return Groups[g].team1; };
     auto second = [this](int g) { return Groups[g].team2; };
     enum { A, B, C, D, E, F };
@@ -684,6 +771,11 @@ void MainManager::SetRound16() {
 
 void MainManager::nextRound(GameState stage) {
     // Winner of match 2i against winner of 2i + 1: the halves of the bracket meet only in the final.
+    if (Matches.size() < 2 || Matches.size() % 2 != 0) {
+        vx::Log::info(std::string("Set") + stateName(stage) + ": refused, " + std::to_string(Matches.size()) +
+                      " matches cannot be paired into a round");
+        return;
+    }
     std::vector<Match> next;
     for (std::size_t i = 0; i + 1 < Matches.size(); i += 2)
         next.emplace_back(0, winner(Matches[i]), winner(Matches[i + 1]));
@@ -727,8 +819,11 @@ void MainManager::ShowFinal() {
 }
 
 void MainManager::ShowMatch() {
+    if (!m_MyMatch) {
+        vx::Log::info("ShowMatch: refused, the player has no match to play");
+        return;
+    }
     setActive(m_Match, true);
-    if (!m_MyMatch) return;
     // The record itself changes, so the player stays first in every later display and its result
     // is recorded with the player as team1, which the scoring relies on.
     if (isMine(m_MyMatch->team2)) {
@@ -746,51 +841,37 @@ void MainManager::ShowMatch() {
 
 void MainManager::DoLocalization() {
     strLang = vx::Application::systemLanguage();
-    strShare = "I got [POINT] points in VALDORIX! [LINK]";
-    strScore = "SCORE";
-    strBestScore = "BEST SCORE: ";
-    strGroup = "GROUP ";
-    strRound16 = "ROUND OF 16";
-    strQuarter = "QUARTER-FINAL";
-    strSemi = "SEMI-FINAL";
-    strFinal = "FINAL MATCH";
-    strWin = "YOU WIN!";
-    strLost = "YOU LOST";
-    strResult = "RESULT";
-    strResults = "RESULTS";
-    strLastResult = "LAST RESULTS";
-    strNextMatches = "NEXT MATCHES";
-    setText(findOn<vx::Label>("Label - Score Text"), "SCORE");
-    setText(findOn<vx::Label>("Label - Choose Team"), "CHOOSE TEAM");
+    // Each field reads its own key, in the device language or else in English.
+    const std::pair<std::string*, const char*> fields[] = {
+        {&strShare, "strShare"},
+        {&strScore, "strScore"},
+        {&strBestScore, "strBestScore"},
+        {&strGroup, "strGroup"},
+        {&strRound16, "strRound16"},
+        {&strQuarter, "strQuarter"},
+        {&strSemi, "strSemi"},
+        {&strFinal, "strFinal"},
+        {&strWin, "strWin"},
+        {&strLost, "strLost"},
+        {&strResult, "strResult"},
+        {&strResults, "strResults"},
+        {&strLastResult, "strLastResult"},
+        {&strNextMatches, "strNextMatches"},
+    };
+    for (const auto& [field, key] : fields) *field = GameTexts::get(key, strLang);
+    setText(findOn<vx::Label>("Label - Score Text"), strScore);
+    setText(findOn<vx::Label>("Label - Choose Team"), GameTexts::get("chooseTeam", strLang));
     setText(findOn<vx::Label>("Label - Next"), strNextMatches);
-    if (strLang == "Japanese") {
-        strShare = "VALDORIXで[POINT]ポイントを獲得しました！ [LINK]";
-    } else if (strLang == "Turkish") {
-        strShare = "VALDORIX oyununda [POINT] puan aldım! [LINK]";
-        strScore = "SKOR";
-        strBestScore = "EN IYI SKOR: ";
-        strGroup = "GRUP ";
-        strRound16 = "SON 16";
-        strQuarter = "CEYREK FINAL";
-        strSemi = "YARI FINAL";
-        strFinal = "FINAL";
-        strWin = "KAZANDIN!";
-        strLost = "KAYBETTIN";
-        strResult = "SONUC";
-        strResults = "SONUCLAR";
-        strLastResult = "SON SONUCLAR";
-        strNextMatches = "SONRAKI MACLAR";
-        setText(findOn<vx::Label>("Label - Score Text"), "SKOR");
-        setText(findOn<vx::Label>("Label - Choose Team"), "TAKIM SEC");
-        setText(findOn<vx::Label>("Label - Next"), strNextMatches);
-    } else {
-        return;  // every other language keeps the artwork the screens were built with
-    }
-    setSprite(findOn<vx::Sprite>("title"), "menu_" + strLang);
-    setSprite(findOn<vx::Sprite>("loading"), "loading_" + strLang);
-    setSprite(findOn<vx::Sprite>("title2"), "menu_" + strLang);
-    setSprite(findOn<vx::Sprite>("btn_start"), "start_" + strLang);
-    setSprite(findOn<vx::Sprite>("settings_bg"), "settings_" + strLang + "@sprite");
+    // A language with art of its own swaps it in; the others keep the artwork the screens were built with.
+    const auto swapIn = [this](const char* object, const char* key) {
+        if (const std::string& name = GameTexts::get(key, strLang); !name.empty())
+            setSprite(findOn<vx::Sprite>(object), name);
+    };
+    swapIn("title", "art.title");
+    swapIn("loading", "art.loading");
+    swapIn("title2", "art.title");
+    swapIn("btn_start", "art.start");
+    swapIn("settings_bg", "art.settings");
 }
 
 void MainManager::CheckSound() {
@@ -819,5 +900,5 @@ void MainManager::CheckSound() {
         bSound = false;
         if (m_SoundSource) m_SoundSource->setVolume(0.0f);
     }
-    vx::Log::info(std::string("Check Sound: ") + boolName(bSound) + " " + boolName(bMusic));
+    vx::Log::info(std::string("Check Sound: ") + vx::Log::trueFalse(bSound) + " " + vx::Log::trueFalse(bMusic));
 }

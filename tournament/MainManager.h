@@ -37,6 +37,10 @@ public:
         End = 7,  // no transition leads here
     };
     static const char* stateName(GameState state);  // "Menu", "ChooseTeam", ...
+    static constexpr const char* kHighScoreKey = "HIGHSCORE";  // the stored best score, read by the shell too
+    // The two scenes the tournament moves between: its screens, and the duel of each of its matches.
+    static constexpr const char* kMenuScene = "Menu";
+    static constexpr const char* kGameScene = "Game";
 
     // The single manager: the remembered one, else a MainManager found in the loaded scenes,
     // else a new scene object "Main Manager" that survives scene loads.
@@ -51,16 +55,11 @@ public:
     // The end popup shows: the player's team, won, the final score, the stored best score.
     static vx::Event<const Types::Team*, bool, std::int64_t, std::int64_t> EventGameOver;
 
-    // Tournament state.
+    // The tournament's records: the state the duel reads, the score, the teams, tables and matches
+    // the group and knockout steps work on.
     GameState m_GameState = GameState::Menu;
-    bool bShowResults = true;                         // the next step of the current state records and shows results
-    bool bPlayMatch = false;                          // the next press of the play button starts the player's match
-    bool bPlayoff = false;                            // the player's team reached the round of 16
-    bool bEndGame = false;                            // the tournament is lost and over; the state machine stops
     int iMatchIndex = 0;                              // 0, 2 or 4: first match of the current matchday within a group
     std::int64_t iScore = 0;                          // tournament score; may run negative, clamped at the end
-    std::int64_t iHighScore = 0;                      // best score, read from "HIGHSCORE" by Init()
-    int iSelectedTeam = 0;                            // index of the chosen team in Teams at choice time
     std::string strSelectedTeam;                      // name of the chosen team: how the player's team is recognised
     std::vector<std::unique_ptr<Types::Team>> Teams;  // owns the 24 records of this tournament
     std::vector<Types::Group> Groups;                 // by group index, 0 = "A"
@@ -69,7 +68,6 @@ public:
     // The player's current match, or null. Points into Matches, so goals the duel writes through it
     // show in the tables; while a duel runs team1 is the player's team.
     Types::Match* m_MyMatch = nullptr;
-    std::array<std::string, 24> TeamFlags;  // flag sprite names of the choose-team buttons, table order
 
     // Texts and switches.
     std::string strLang;   // device language name: "English", "Turkish", "Japanese"...
@@ -120,10 +118,16 @@ public:
     void Init();
     void SetView();
     void PlayNext();
+    // The menu's click on the effect source, which the sound switch silences.
+    void PlayClickSound();
     void LoadGame();
     void GameOver(bool win);
     void ShowGameOver();
     void HideLater();
+    // The score the share message carries: the final score of the tournament played last, or the
+    // best score while none has ended since the app started (Init() has set iScore to 0 by the time
+    // the title shows the share button).
+    std::int64_t ShareScore() const;
 
     // Group stage.
     void SetGroups();
@@ -153,14 +157,48 @@ public:
     // Drops the pointers into a menu scene that is being unloaded, and the end popup's pending steps.
     void forgetScene();
 
+    // The flow's own state, as the rest of the game may see it.
+    bool showsResultsNext() const { return bShowResults; }
+    bool isMatchDue() const { return bPlayMatch; }
+    bool reachedPlayoff() const { return bPlayoff; }
+    bool isOver() const { return bEndGame; }
+    std::int64_t highScore() const { return iHighScore; }
+    const std::array<std::string, 24>& teamFlags() const { return TeamFlags; }
+    // The player picks a team by its index in Teams (table order until the draw); false and no
+    // change for an index with no team.
+    bool chooseTeam(int index);
+    // A duel of its own, as "--scene Game" sets it up: one match between two teams of Teams (the
+    // player's first) at a stage, and no draw behind it.
+    void setUpSingleMatch(int team1, int team2, GameState stage);
+
 private:
+    // The state machine's run-time state.
+    bool bShowResults = true;               // the next step of the current state records and shows results
+    bool bPlayMatch = false;                // the next press of the play button starts the player's match
+    bool bPlayoff = false;                  // the player's team reached the round of 16
+    bool bEndGame = false;                  // the tournament is lost and over; the state machine stops
+    std::int64_t iHighScore = 0;            // best score, read from kHighScoreKey by Init()
+    int iSelectedTeam = 0;                  // index of the chosen team in Teams at choice time
+    std::array<std::string, 24> TeamFlags;  // flag sprite names of the choose-team buttons, table order
+
     std::vector<std::unique_ptr<Types::Team>> _previousTeams;  // the last tournament's, until the next draw
+    vx::GameObject* _btnHome = nullptr;                         // the group screen's "btn_home"
+    std::int64_t _lastFinalScore = -1;                          // the last end popup's score; -1 before any
+
+    // "HIGHSCORE", with a value below 0 treated as damaged and read as 0.
+    static std::int64_t storedBestScore();
 
     bool isMine(const Types::Team* team) const { return team && team->name == strSelectedTeam; }
+    // The state has the tournament behind it that its next step needs (a draw, and the matches of
+    // the round being played or built from).
+    bool canGoOn() const;
     void createTeams();
     void readTeamFlags();
+    // One press in a knockout round: build and show it, or record and show its results.
+    void knockoutStep();
     // The results step of the round of 16, quarter-final and semi-final.
     void roundResults(GameState next, void (MainManager::*show)());
+    void finalResults();
     // Builds the round after the current one from the winners of Matches.
     void nextRound(GameState stage);
     void showRound(const std::string& caption, int count);

@@ -1,17 +1,9 @@
 #pragma once
 
-#include "platform/core/Component.h"
-
-class MainManager;
+#include "tournament/MenuClick.h"
 
 // The button of the duel's end popup: back to the menu scene, which resumes the tournament.
-class NextClick : public vx::Component {
+class NextClick : public MenuClick {
 public:
-    MainManager* m_MainManager = nullptr;
-
-    void start() override;
     void OnClick();
-
-private:
-    MainManager& manager();  // the one obtained at start, or now if the button was pressed first
 };

@@ -1,17 +1,9 @@
 #pragma once
 
-#include "platform/core/Component.h"
-
-class MainManager;
+#include "tournament/MenuClick.h"
 
 // The title menu's start button and the play button of the tournament screens: advances the tournament.
-class PlayClick : public vx::Component {
+class PlayClick : public MenuClick {
 public:
-    MainManager* m_MainManager = nullptr;
-
-    void start() override;
     void OnClick();
-
-private:
-    MainManager& manager();  // the one obtained at start, or now if the button was pressed first
 };

@@ -4,13 +4,6 @@
 #include "platform/core/Log.h"
 #include "tournament/MainManager.h"
 
-void RestartClick::start() { m_MainManager = &MainManager::Instance(); }
-
-MainManager& RestartClick::manager() {
-    if (!m_MainManager) m_MainManager = &MainManager::Instance();
-    return *m_MainManager;
-}
-
 void RestartClick::OnClick() {
     vx::Log::info("Restart Click");
     MainManager& m = manager();

@@ -1,17 +1,9 @@
 #pragma once
 
-#include "platform/core/Component.h"
-
-class MainManager;
+#include "tournament/MenuClick.h"
 
 // The end popup's restart button: closes it and starts a new tournament at the title menu.
-class RestartClick : public vx::Component {
+class RestartClick : public MenuClick {
 public:
-    MainManager* m_MainManager = nullptr;
-
-    void start() override;
     void OnClick();
-
-private:
-    MainManager& manager();  // the one obtained at start, or now if the button was pressed first
 };

@@ -4,13 +4,6 @@
 #include "platform/core/Log.h"
 #include "tournament/MainManager.h"
 
-void SettingsClick::start() { m_MainManager = &MainManager::Instance(); }
-
-MainManager& SettingsClick::manager() {
-    if (!m_MainManager) m_MainManager = &MainManager::Instance();
-    return *m_MainManager;
-}
-
 void SettingsClick::OnClick() {
     vx::Log::info("Settings Click");
     MainManager& m = manager();

@@ -1,17 +1,9 @@
 #pragma once
 
-#include "platform/core/Component.h"
-
-class MainManager;
+#include "tournament/MenuClick.h"
 
 // The title menu's settings button: opens the settings panel in place of the title.
-class SettingsClick : public vx::Component {
+class SettingsClick : public MenuClick {
 public:
-    MainManager* m_MainManager = nullptr;
-
-    void start() override;
     void OnClick();
-
-private:
-    MainManager& manager();  // the one obtained at start, or now if the button was pressed first
 };

@@ -4,13 +4,6 @@
 #include "platform/core/Log.h"
 #include "tournament/MainManager.h"
 
-void SettingsCloseClick::start() { m_MainManager = &MainManager::Instance(); }
-
-MainManager& SettingsCloseClick::manager() {
-    if (!m_MainManager) m_MainManager = &MainManager::Instance();
-    return *m_MainManager;
-}
-
 void SettingsCloseClick::OnClick() {
     vx::Log::info("Settings Close Click");
     MainManager& m = manager();

@@ -5,9 +5,9 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/Runtime.h"
 #include "platform/core/Settings.h"
 #include "platform/ui/Sprite.h"
+#include "tournament/GameTexts.h"
 #include "tournament/MainManager.h"
 
 namespace {
@@ -39,12 +39,7 @@ void ToggleButton::show(bool on) {
 
 void ToggleButton::UpdateButton() {
     if (!m_MainManager) return;
-    const std::string& language = vx::Application::systemLanguage();
-    ext = "en";
-    if (language == "Japanese")
-        ext = "ja";
-    else if (language == "Turkish")
-        ext = "tr";
+    ext = GameTexts::get("art.switch");  // "en" for a language with no knobs of its own
     transform().setLocalPosition(kOn);
     show(type != 0 ? m_MainManager->bSound : m_MainManager->bMusic);
 }

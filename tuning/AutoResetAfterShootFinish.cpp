@@ -1,9 +1,9 @@
-#include "platform/core/Peer.h"
 #include "tuning/AutoResetAfterShootFinish.h"
 
 #include "match/GoalDetermine.h"
 #include "match/RunAfter.h"
 #include "match/Shoot.h"
+#include "platform/core/Peer.h"
 #include "tuning/DemoShoot.h"
 
 void AutoResetAfterShootFinish::start() {

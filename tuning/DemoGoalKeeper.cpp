@@ -1,9 +1,9 @@
-#include "platform/core/Peer.h"
 #include "tuning/DemoGoalKeeper.h"
 
 #include "match/RunAfter.h"
 #include "match/Shoot.h"
 #include "opponents/ShootAI.h"
+#include "platform/core/Peer.h"
 #include "presentation/SwitchCamera.h"
 #include "tuning/GKHorizontalFlyDebug.h"
 

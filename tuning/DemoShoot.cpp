@@ -1,4 +1,3 @@
-#include "platform/core/Peer.h"
 #include "tuning/DemoShoot.h"
 
 #include "match/GoalDetermine.h"
@@ -7,6 +6,7 @@
 #include "opponents/GoalKeeperLevel.h"
 #include "opponents/ShootAI.h"
 #include "opponents/Wall.h"
+#include "platform/core/Peer.h"
 #include "platform/core/Transform.h"
 #include "presentation/CameraManager.h"
 #include "presentation/SlowMotion.h"
@@ -35,7 +35,7 @@ void DemoShoot::Reset(bool shouldRandomNewPos) {
     if (shouldRandomNewPos)
         ball.reset();
     else
-        ball.reset(ball._ballPostitionX, ball._ballPostitionZ);
+        ball.reset(ball.BallPositionX(), ball.BallPositionZ());
     vx::peer<SlowMotion>().reset();
     vx::peer<GoalKeeperHorizontalFly>().reset();
     vx::peer<GoalKeeper>().reset();

@@ -1,10 +1,10 @@
-#include "platform/core/Peer.h"
 #include "tuning/DemoShootAI.h"
 
 #include "match/RunAfter.h"
 #include "match/Shoot.h"
 #include "opponents/GoalKeeperHorizontalFly.h"
 #include "opponents/ShootAI.h"
+#include "platform/core/Peer.h"
 #include "presentation/SwitchCamera.h"
 
 void DemoShootAI::awake() {
@@ -19,7 +19,7 @@ void DemoShootAI::start() { startRoutine(handOverAfterFirstFrame()); }
 vx::Routine DemoShootAI::handOverAfterFirstFrame() {
     co_await vx::endOfFrame();
     vx::peer<GoalKeeperHorizontalFly>().IsAIControl(true);
-    vx::peer<ShootAI>().willBeShootByUser = false;
+    vx::peer<ShootAI>().setShootByUser(false);
     vx::peer<SwitchCamera>().OnToggle_BeGoalKeeper(false);
 }
 

@@ -1,4 +1,3 @@
-#include "platform/core/Peer.h"
 #include "tuning/GKDebug.h"
 
 #include <string>
@@ -7,6 +6,7 @@
 #include "opponents/GoalKeeperLevel.h"
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
+#include "platform/core/Peer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 
@@ -21,7 +21,7 @@ void GKDebug::onDestroy() { GoalKeeperLevel::EventChangeLevel.remove(this, &GKDe
 
 void GKDebug::onValueChange_PredictFactor(float val) {
     const int factor = static_cast<int>(vx::lerp(1.0f, 20.0f, val));
-    vx::peer<GoalKeeper>()._predictFactor = static_cast<float>(factor);
+    vx::peer<GoalKeeper>().setPredictFactor(static_cast<float>(factor));
     _labelPredictFactor->setText(std::to_string(factor));
 }
 

@@ -1,9 +1,9 @@
-#include "platform/core/Peer.h"
 #include "tuning/GKHorizontalFlyDebug.h"
 
 #include "opponents/GoalKeeperHorizontalFly.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
+#include "platform/core/Peer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "tuning/LabelText.h"
@@ -22,7 +22,7 @@ void GKHorizontalFlyDebug::onDestroy() {
 
 void GKHorizontalFlyDebug::onValueChange_GKDeltaDistance(float val) {
     GoalKeeperHorizontalFly& fly = vx::peer<GoalKeeperHorizontalFly>();
-    fly._deltaDistance = vx::lerp(0.0f, 4.0f, val);
+    fly.tuneFlyDistance(vx::lerp(0.0f, 4.0f, val));
     if (_labelGKDeltaDistance) _labelGKDeltaDistance->setText(tuning::plainNumber(fly._deltaDistance));
 }
 

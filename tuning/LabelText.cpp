@@ -22,8 +22,10 @@ std::string twoDigitsTwoDecimals(float v) {
     std::string s = fixed(v, 2);
     const bool negative = s[0] == '-';
     if (negative) s.erase(0, 1);
-    if (s.find('.') < 2) s.insert(0, "0");
-    return negative ? "-" + s : s;
+    // Single characters put in front: GCC 12 warns (-Wrestrict) of a string literal put there.
+    if (s.find('.') < 2) s.insert(s.begin(), '0');
+    if (negative) s.insert(s.begin(), '-');
+    return s;
 }
 
 std::string fourDecimals(float v) { return fixed(v, 4); }

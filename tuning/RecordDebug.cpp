@@ -1,8 +1,8 @@
-#include "platform/core/Peer.h"
 #include "tuning/RecordDebug.h"
 
 #include "match/Shoot.h"
 #include "platform/core/Log.h"
+#include "platform/core/Peer.h"
 #include "presentation/CameraManager.h"
 #include "presentation/GoalKeeperRecord.h"
 #include "presentation/ShootRecord.h"
@@ -15,8 +15,8 @@ void RecordDebug::Replay() {
         return;
     }
     Shoot& shoot = vx::peer<Shoot>();
-    shoot._ballPostitionX = vx::peer<ShootRecord>().posBallReplay.x;
-    shoot._ballPostitionZ = vx::peer<ShootRecord>().posBallReplay.z;
+    shoot.BallPositionX(vx::peer<ShootRecord>().posBallReplay.x);
+    shoot.BallPositionZ(vx::peer<ShootRecord>().posBallReplay.z);
     // The ball goes back to the recorded spot; preparing the turn stops both recorders.
     vx::peer<DemoShoot>().Reset(false);
     stopRoutine(_pendingStart);
@@ -27,13 +27,13 @@ vx::Routine RecordDebug::replayAfterASecond() {
     co_await vx::waitSeconds(1.0f);
     _pendingStart = 0;
     vx::peer<CameraManager>().MoveCameraWhenShoot();
-    vx::peer<ShootRecord>().shouldReplay = true;
+    vx::peer<ShootRecord>().startReplay();
     vx::peer<GoalKeeperRecord>().Replay();
 }
 
 void RecordDebug::StopReplay() {
     stopRoutine(_pendingStart);
     _pendingStart = 0;
-    vx::peer<ShootRecord>().shouldReplay = false;
+    vx::peer<ShootRecord>().stopReplay();
     vx::peer<GoalKeeperRecord>().StopReplay();
 }

@@ -1,7 +1,7 @@
-#include "platform/core/Peer.h"
 #include "tuning/ShootAIDebug.h"
 
 #include "opponents/ShootAI.h"
+#include "platform/core/Peer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "tuning/LabelText.h"
@@ -18,14 +18,16 @@ void ShootAIDebug::onChange_CurveRange(float val) {
 }
 
 void ShootAIDebug::onValueChanged_PopupShootDirection(int val) {
-    vx::peer<ShootAI>()._shootDirection = val == 1 ? SDirection::Right : val == 0 ? SDirection::Left : SDirection::Both;
+    vx::peer<ShootAI>().setShootDirection(val == 1   ? SDirection::Right
+                                          : val == 0 ? SDirection::Left
+                                                     : SDirection::Both);
 }
 
-void ShootAIDebug::onChange_CurveLevel(float val) { vx::peer<ShootAI>()._curveLevel = val; }
+void ShootAIDebug::onChange_CurveLevel(float val) { vx::peer<ShootAI>().setCurveLevel(val); }
 
-void ShootAIDebug::onChange_Difficulty(float val) { vx::peer<ShootAI>()._difficulty = val; }
+void ShootAIDebug::onChange_Difficulty(float val) { vx::peer<ShootAI>().setDifficulty(val); }
 
-void ShootAIDebug::onChange_TestForceGKAI(bool val) { vx::peer<ShootAI>().willBeShootByUser = val; }
+void ShootAIDebug::onChange_TestForceGKAI(bool val) { vx::peer<ShootAI>().setShootByUser(val); }
 
 void ShootAIDebug::OnClick_Shoot() {
     ShootAI& ai = vx::peer<ShootAI>();

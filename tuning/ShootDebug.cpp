@@ -1,10 +1,10 @@
-#include "platform/core/Peer.h"
 #include "tuning/ShootDebug.h"
 
 #include <cmath>
 
 #include "match/Shoot.h"
 #include "platform/core/Collision.h"
+#include "platform/core/Peer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "presentation/SoundManager.h"
@@ -37,36 +37,36 @@ void ShootDebug::onDestroy() {
 
 void ShootDebug::OnChange_SlideSpeedZ(float v) {
     Shoot& s = vx::peer<Shoot>();
-    s._zVelocity = s._speedMin + (s._speedMax - s._speedMin) * v;
-    if (_labelSpeedZ) _labelSpeedZ->setText(metres(s._zVelocity));
+    s.setZVelocity(s._speedMin + (s._speedMax - s._speedMin) * v);
+    if (_labelSpeedZ) _labelSpeedZ->setText(metres(s.zVelocity()));
 }
 
 void ShootDebug::OnChange_SliderBallZ(float v) {
     Shoot& s = vx::peer<Shoot>();
     // Whole metres (cut toward zero), except that the near end is the exact 16.5 m of the box.
     if (v == 0.0f)
-        s._ballPostitionZ = -16.5f;
+        s.BallPositionZ(-16.5f);
     else
-        s._ballPostitionZ = -std::trunc(s._distanceMinZ + (s._distanceMaxZ - s._distanceMinZ) * v);
-    if (_labelBallZ) _labelBallZ->setText(metres(-s._ballPostitionZ));
+        s.BallPositionZ(-std::trunc(s._distanceMinZ + (s._distanceMaxZ - s._distanceMinZ) * v));
+    if (_labelBallZ) _labelBallZ->setText(metres(-s.BallPositionZ()));
 }
 
 void ShootDebug::OnChange_SliderBallX(float v) {
     Shoot& s = vx::peer<Shoot>();
-    s._ballPostitionX = std::trunc(s._distanceMinX + (s._distanceMaxX - s._distanceMinX) * v);
-    if (_labelBallX) _labelBallX->setText(metres(s._ballPostitionX));
+    s.BallPositionX(std::trunc(s._distanceMinX + (s._distanceMaxX - s._distanceMinX) * v));
+    if (_labelBallX) _labelBallX->setText(metres(s.BallPositionX()));
 }
 
 void ShootDebug::OnChange_SliderBallControlLimit(float v) {
     Shoot& s = vx::peer<Shoot>();
-    s._ballControlLimit = std::trunc(10.0f * v);
+    s.setBallControlLimit(std::trunc(10.0f * v));
     _labelBallControlLimit->setText(tuning::plainNumber(s._ballControlLimit));
 }
 
 void ShootDebug::OnChangeSpeedZ(float value) {
     const Shoot& s = vx::peer<Shoot>();
     if (_sliderVelocityZ) _sliderVelocityZ->setValue((value - s._speedMin) / (s._speedMax - s._speedMin));
-    if (_labelSpeedZ) _labelSpeedZ->setText(metres(s._zVelocity));
+    if (_labelSpeedZ) _labelSpeedZ->setText(metres(s.zVelocity()));
 }
 
 void ShootDebug::OnChangeBallControlLimit(float value) {

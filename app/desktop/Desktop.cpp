@@ -40,13 +40,10 @@
 #include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlUrlOpener.h"
 #include "platform/services/DeviceServices.h"
+#include "platform/services/RatePrompt.h"
 #include "platform/ui/UiSystem.h"
 
 namespace {
-
-// Real seconds a screenshot may wait beyond the asked game time, should game time stand still
-// (a paused game) and the picture never come.
-constexpr double kScreenshotGrace = 10.0;
 
 std::string timestamp() {
     const std::time_t now = std::time(nullptr);
@@ -88,14 +85,17 @@ struct Photographer : vx::Component {
         co_await vx::endOfFrame();
         saveScreenshot(*renderer, vx::Screen::width(), vx::Screen::height(), path);
     }
-    // After `after` game seconds (or that many real seconds plus a grace, should game time stand
-    // still), the picture of that frame when a path is given; then the run is finished.
+    // After `after` game seconds, however slowly they pass (a loaded machine, slow motion, a pause),
+    // the picture of that frame when a path is given; then the run is finished.
     vx::Routine finishAfter(float after, std::string path) {
-        co_await vx::waitUntil(
-            [after] { return vx::Time::time() >= after || vx::Time::unscaledTime() >= after + kScreenshotGrace; });
+        co_await vx::waitUntil([after] { return vx::Time::time() >= after; });
         co_await vx::endOfFrame();
-        if (!path.empty() && !saveScreenshot(*renderer, vx::Screen::width(), vx::Screen::height(), path)) failed = true;
+        if (!path.empty()) takeAsked(path);
         finished = true;
+    }
+    // The --screenshot picture of the frame just drawn; a failure fails the run.
+    void takeAsked(const std::string& path) {
+        if (!saveScreenshot(*renderer, vx::Screen::width(), vx::Screen::height(), path)) failed = true;
     }
 };
 
@@ -193,6 +193,11 @@ int runDesktop(const Options& given, const Paths& paths) {
     vx::GlScreenCapture& screenCapture = *capture;
     services.setScreenCapture(std::move(capture));
     if (!startGame(runtime, options, paths, seed)) return 2;
+    // The rate prompt counts the player's own starts of the game; a run that a script, a bot, a
+    // recording or a screenshot drives is not one, and must play the same every time.
+    if (options.script.empty() && options.replay.empty() && options.record.empty() && !options.autoplay &&
+        options.screenshot.empty() && options.after < 0.0f && options.fuzz == 0)
+        services.ratePrompt().launched();
     // The frame is drawn inside tick(), after the after-frame hooks and before the end-of-frame routines.
     vx::DrawSystem& draw = runtime.system<vx::DrawSystem>();
     // The scene of the frame drawn: a scene loaded at the end of a frame first shows in the next.
@@ -255,8 +260,17 @@ int runDesktop(const Options& given, const Paths& paths) {
         steppedSeconds += seconds;
         last = now;
         if (photographer.finished) running = false;
-        // A replay ends where its recording did, as it does headless.
-        if (!options.replay.empty() && step.over()) running = false;
+        // A replay ends where its recording did, as it does headless; a picture asked for later than
+        // that is of its last frame (drawn, not yet swapped), and says so.
+        if (!options.replay.empty() && step.over() && running) {
+            running = false;
+            if (!options.screenshot.empty()) {
+                vx::Log::warning("The recording ended at " + secondsText(vx::Time::time()) + " s of game time, before --after " +
+                                 secondsText(after) + ": the screenshot shows its last frame");
+                photographer.takeAsked(options.screenshot);
+                photographer.finished = true;
+            }
+        }
         if (!healthy) {
             std::cerr << "valdorix: " << error << "\n";
             exitStatus = 1;
@@ -280,5 +294,11 @@ int runDesktop(const Options& given, const Paths& paths) {
     vx::Log::info(line);
     if (options.longestFrames > 0) std::cout << frameReport.text() << std::flush;
     runtime.sendApplicationQuit();
+    // Closed before the picture was taken: the file asked for is not there, and the run says so.
+    if (!options.screenshot.empty() && !photographer.finished && exitStatus == 0) {
+        std::cerr << "valdorix: no screenshot written to " << options.screenshot << ": the window closed at "
+                  << secondsText(vx::Time::time()) << " s of game time, before --after " << secondsText(after) << "\n";
+        return 1;
+    }
     return photographer.failed ? 1 : exitStatus;
 }

@@ -7,29 +7,16 @@
 
 #include "content/art/Lettering.h"
 #include "content/art/Paint.h"
+#include "tournament/GameTexts.h"
 
 namespace vx::art {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-// What the artwork says in each language.
-struct Words {
-    const char* subtitle;
-    const char* start;
-    const char* loading;
-    const char* settings;
-    const char* music;
-    const char* sound;
-};
-
-const Words& words(std::string_view language) {
-    static const Words english{"FREE-KICK CHAMPIONSHIP", "START", "LOADING", "SETTINGS", "MUSIC", "SOUND"};
-    static const Words turkish{"SERBEST VURUŞ ŞAMPİYONASI", "BAŞLA", "YÜKLENİYOR", "AYARLAR", "MÜZİK", "SES"};
-    static const Words japanese{"フリーキック選手権", "スタート", "読み込み中", "設定", "音楽", "効果音"};
-    if (language == "Turkish") return turkish;
-    if (language == "Japanese") return japanese;
-    return english;
+// What the artwork says in a language, from the game's texts: English where it has no word of its own.
+const std::string& word(const char* what, std::string_view language) {
+    return GameTexts::get(std::string("lettering.") + what, language);
 }
 
 constexpr Rgba kNavy{16, 30, 78};
@@ -87,7 +74,6 @@ void football(Image& img, float cx, float cy, float r) {
 
 Image makeTitleArt(std::string_view language) {
     Image img(860, 360);
-    const Words& w = words(language);
     // A dark halo so the name reads on any part of the stadium.
     paintShape(
         img, [](float x, float y) { return std::hypot((x - 430) / 1.9f, (y - 170) / 0.9f) - 150.0f; },
@@ -119,7 +105,7 @@ Image makeTitleArt(std::string_view language) {
     sub.outlineWidth = 2.5f;
     sub.maxWidth = 500.0f;
     sub.tracking = 2.0f;
-    paintLettering(img, w.subtitle, 430.0f, ry, sub);
+    paintLettering(img, word("subtitle", language), 430.0f, ry, sub);
 
     football(img, 770.0f, 64.0f, 46.0f);
     // Speed lines behind the ball.
@@ -161,7 +147,7 @@ Image makeStartButton(std::string_view language) {
     s.shadowOffsetY = 4.0f;
     s.maxWidth = 300.0f;
     s.tracking = 2.0f;
-    paintLettering(img, words(language).start, cx, cy, s);
+    paintLettering(img, word("start", language), cx, cy, s);
     return img;
 }
 
@@ -179,7 +165,7 @@ Image makeLoadingBanner(std::string_view language) {
     s.bottom = Rgba{200, 220, 255};
     s.maxWidth = 360.0f;
     s.tracking = 3.0f;
-    paintLettering(img, words(language).loading, 290.0f, 48.0f, s);
+    paintLettering(img, word("loading", language), 290.0f, 48.0f, s);
     for (int i = 0; i < 3; ++i)
         paintShape(
             img, [=](float x, float y) { return circle(x, y, 486.0f + i * 18.0f, 56.0f, 5.0f); }, Rgba{255, 210, 60});
@@ -188,7 +174,6 @@ Image makeLoadingBanner(std::string_view language) {
 
 Image makeSettingsPanel(std::string_view language) {
     Image img(620, 440);
-    const Words& w = words(language);
     boxShadow(img, 310, 228, 296, 204, 30, 12.0f, 120);
     const auto panel = [](float x, float y) { return roundedBox(x, y, 310, 220, 300, 210, 30); };
     paintShape(img, panel, vertical(Rgba{58, 128, 232}, Rgba{30, 82, 190}, 10, 100));
@@ -201,7 +186,7 @@ Image makeSettingsPanel(std::string_view language) {
     head.outlineWidth = 3.0f;
     head.maxWidth = 420.0f;
     head.tracking = 2.0f;
-    paintLettering(img, w.settings, 310.0f, 55.0f, head);
+    paintLettering(img, word("settings", language), 310.0f, 55.0f, head);
 
     const float rows[2] = {190.0f, 320.0f};
     paintShape(
@@ -243,25 +228,20 @@ Image makeSettingsPanel(std::string_view language) {
         s.top = Rgba{52, 62, 86};
         s.bottom = Rgba{52, 62, 86};
         s.maxWidth = 250.0f;
-        const char* text = i == 0 ? w.music : w.sound;
+        const std::string& text = word(i == 0 ? "music" : "sound", language);
         const float tw = std::min(letteringWidth(text, 38.0f, true), 250.0f);
         paintLettering(img, text, 150.0f + tw * 0.5f, cy, s);
     }
     return img;
 }
 
-Image makeSwitchKnob(bool on, std::string_view suffix) {
+Image makeSwitchKnob(bool on, std::string_view language) {
     Image img(56, 56);
     paintShape(
         img, [](float x, float y) { return circle(x, y, 28, 30, 25); }, Rgba{0, 0, 0, 90}, 3.0f);
     paintShape(
         img, [](float x, float y) { return circle(x, y, 28, 27, 24); }, vertical(kWhite, Rgba{222, 228, 238}, 4, 52));
-    const char* text = on ? (suffix == "tr"   ? "AÇIK"
-                             : suffix == "ja" ? "オン"
-                                              : "ON")
-                          : (suffix == "tr"   ? "KAPALI"
-                             : suffix == "ja" ? "オフ"
-                                              : "OFF");
+    const std::string& text = word(on ? "on" : "off", language);
     LetterStyle s;
     s.size = 17.0f;
     s.top = s.bottom = on ? Rgba{40, 150, 40} : Rgba{120, 128, 140};

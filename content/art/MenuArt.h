@@ -6,17 +6,17 @@
 
 namespace vx::art {
 
-// The menu's artwork. Pictures with lettering come in the languages the game is lettered in,
-// named as the device reports them: "English", "Turkish" and "Japanese" (any other name gets the
-// English lettering). Sizes are in pixels; 1 pixel = 1 reference pixel of the 1280 x 720 screens.
+// The menu's artwork. Pictures with lettering take a language named as the device reports it
+// ("Turkish"); the words are the game's texts in it, English where it has none. Sizes are in
+// pixels; 1 pixel = 1 reference pixel of the 1280 x 720 screens.
 
 Image makeTitleArt(std::string_view language);       // the game's name and a ribbon, 860 x 360
 Image makeStartButton(std::string_view language);    // a green push button, 400 x 124
 Image makeLoadingBanner(std::string_view language);  // "loading" on a dark pill, 560 x 96
 Image makeSettingsPanel(std::string_view language);  // the settings panel with its two rows, 620 x 440
 
-// The slide switch: its knob, lettered with a language suffix ("en", "tr", "ja"), and its track.
-Image makeSwitchKnob(bool on, std::string_view suffix);  // 56 x 56
+// The slide switch: its knob, lettered in a language, and its track.
+Image makeSwitchKnob(bool on, std::string_view language);  // 56 x 56
 Image makeSwitchTrack(bool on);                          // 108 x 56
 
 enum class Icon { Play, Home, Restart, Settings, Close, Score, Share, More };

@@ -48,7 +48,11 @@ vx::Label& text(vx::Transform& parent, const char* name, const std::string& s, f
 // Flags and the score line at the top centre; below them the turn number and the five markers.
 void scoreBoard(vx::Transform& root, DuelScreen& screen) {
     // On a phone held upright the board leaves room for the pause button in the corner.
-    const float boardWidth = vx::Screen::isPortrait() ? kShorterSide - 2.0f * (kPauseSize + 34.0f) : 600.0f;
+    // So does a square window, whose canvas is no wider than an upright phone's.
+    const float canvasWidth =
+        kShorterSide * static_cast<float>(vx::Screen::width()) /
+        static_cast<float>(std::max(1, std::min(vx::Screen::width(), vx::Screen::height())));
+    const float boardWidth = std::min(600.0f, canvasWidth - 2.0f * (kPauseSize + 34.0f));
     vx::Sprite& board = vx::UiFactory::panel(root, "Score Panel");
     board.place(Anchor::Top, {0.0f, -16.0f}, {boardWidth, 64.0f});
     vx::Sprite& flag1 = vx::UiFactory::sprite(board.transform(), "Match1_Flag1", "");
@@ -68,7 +72,7 @@ void scoreBoard(vx::Transform& root, DuelScreen& screen) {
     screen.goalsAI->gameObject().setActive(false);
 
     constexpr float badge = 48.0f;
-    const float stripWidth = badge + 12.0f + kTurnMarkers * (kMarkerSize + kMarkerGap) + 10.0f;
+    const float stripWidth = badge + 12.0f + SimpleMatchLogic::kRegularTurns * (kMarkerSize + kMarkerGap) + 10.0f;
     vx::Sprite& strip = vx::UiFactory::panel(root, "Turn Panel");
     strip.place(Anchor::Top, {0.0f, -88.0f}, {stripWidth, 56.0f});
     vx::Sprite& circle = vx::UiFactory::sprite(strip.transform(), "Turn Badge", "ui_circle");
@@ -77,7 +81,7 @@ void scoreBoard(vx::Transform& root, DuelScreen& screen) {
     screen.turn = &text(circle.transform(), "Count Turn", "1", 28.0f, Anchor::Center, {0.0f, 0.0f}, {badge, badge});
     screen.turn->setColor(vx::UiFactory::kDarkTextColor);
     screen.turn->setShadow(Vec4(0.0f));
-    for (int i = 0; i < kTurnMarkers; ++i) {
+    for (int i = 0; i < SimpleMatchLogic::kRegularTurns; ++i) {
         const std::string name = "Turn Ball " + std::to_string(i + 1);
         vx::Sprite& ball = vx::UiFactory::sprite(strip.transform(), name, "duel_ball");
         ball.place(Anchor::Left, {badge + 18.0f + i * (kMarkerSize + kMarkerGap), 0.0f}, {kMarkerSize, kMarkerSize});
@@ -97,7 +101,7 @@ vx::Label& caption(vx::Transform& canvas, const char* name, float size) {
 }
 
 // The big words in the middle of the screen, each shown for a moment by the logic.
-void captions() {
+vx::GameObject& captions() {
     vx::Canvas& canvas = vx::UiFactory::canvas("Canvas_Captions");
     canvas.setSortOrder(1);
     vx::Label& goal = caption(canvas.transform(), "Label - Goal", 120.0f);
@@ -108,6 +112,7 @@ void captions() {
     saved.setShadow({0.0f, 0.2f, 0.05f, 0.85f}, {5.0f, -5.0f});
     // Never shown: a miss is told by the turn marker alone.
     caption(canvas.transform(), "Label - Missed", 100.0f);
+    return canvas.gameObject();
 }
 
 // A dimmed screen with the wordless swipe-and-bend picture; it does not take the pointer, so the
@@ -129,14 +134,14 @@ void tutorial() {
 }
 
 // The steering buttons' canvas, renamed, with the pause button in the top-right corner.
-vx::Button& controls(GoalKeeperSteering& steering) {
+vx::Button& controls(GoalKeeperSteering& steering, vx::GameObject& captions) {
     vx::GameObject& canvas = steering.gameObject();
     canvas.setName("Canvas_Control");
     vx::Button& pause = vx::UiFactory::button(canvas.transform(), "Pause", "II", 34.0f);
     pause.widget()->place(Anchor::TopRight, {-24.0f, -22.0f}, {kPauseSize, kPauseSize});
     pause.widget()->setColor({0.1f, 0.14f, 0.22f, 0.7f});
     pause.widget()->setTouchSize(vx::Vec2(vx::kFingertip));  // drawn small to keep the view clear
-    buildPausePopup(pause);
+    buildPausePopup(pause, &captions);
     return pause;
 }
 
@@ -172,6 +177,7 @@ void endPopup(DuelScreen& screen) {
     next.widget()->setTouchSize(vx::Vec2(vx::kFingertip));
     next.defaultAction = true;  // Enter or a pad's A moves on
     auto& click = next.gameObject().addComponent<NextClick>();
+    addDuelClick(next);
     next.onClick.push_back([&click] { click.OnClick(); });
     screen.next = &next;
     screen.endPopup = &popup.gameObject();
@@ -184,9 +190,9 @@ DuelScreen buildDuelScreen(GoalKeeperSteering& steering) {
     DuelScreen screen;
     vx::Canvas& hud = vx::UiFactory::canvas("Canvas_Duel");
     scoreBoard(hud.transform(), screen);
-    captions();
+    vx::GameObject& words = captions();
     tutorial();
-    screen.pause = &controls(steering);
+    screen.pause = &controls(steering, words);
     endPopup(screen);
     return screen;
 }

@@ -9,7 +9,9 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteAtlas.h"
 #include "platform/ui/UiFactory.h"
+#include "presentation/SoundManager.h"
 #include "shell/ButtonPause.h"
+#include "tournament/GameTexts.h"
 
 namespace content {
 
@@ -30,7 +32,7 @@ void addShadeSprite() {
 
 }  // namespace
 
-void buildPausePopup(vx::Button& pauseButton) {
+void buildPausePopup(vx::Button& pauseButton, vx::GameObject* hideWhileOpen) {
     addShadeSprite();
     vx::Canvas& canvas = vx::UiFactory::canvas("Canvas_Pause");
     canvas.setSortOrder(4);
@@ -46,7 +48,7 @@ void buildPausePopup(vx::Button& pauseButton) {
     vx::Sprite& panel = vx::UiFactory::panel(popup.transform(), "Pause Panel");
     panel.place(vx::Anchor::Center, {0, 0}, {460, 300});
     vx::Label& title =
-        vx::UiFactory::label(panel.transform(), "Label - Paused", inLanguage("PAUSED", "DURAKLATILDI", "一時停止"), 64);
+        vx::UiFactory::label(panel.transform(), "Label - Paused", GameTexts::get("pause.title"), 64);
     title.place(vx::Anchor::Top, {0, -30}, {400, 90});
     title.setShrinkToFit(true);
     title.setStyle(vx::FontStyle::Bold);
@@ -62,9 +64,19 @@ void buildPausePopup(vx::Button& pauseButton) {
     auto& pause = pauseButton.gameObject().addComponent<ButtonPause>();
     pause.popUp = &popup.gameObject();
     pause.fadeImage = &fade.gameObject();
+    pause.hideWhileOpen = hideWhileOpen;
     pauseButton.focusable = false;  // Escape, P and Start already pause
+    addDuelClick(pauseButton);
     pauseButton.onClick.push_back([&pause] { pause.PopupOpen(); });
+    addDuelClick(resume);
     resume.onClick.push_back([&pause] { pause.PopupClose(); });
+}
+
+void addDuelClick(vx::Button& button) {
+    // A scene built without the match's sounds (a tuning scene) keeps its buttons silent.
+    button.onClick.push_back([] {
+        if (SoundManager::share) SoundManager::share->onClick_Button();
+    });
 }
 
 }  // namespace content

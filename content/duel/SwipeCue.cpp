@@ -31,12 +31,12 @@ void SwipeCue::lateUpdate() {
     _left -= vx::Time::unscaledDeltaTime();
     const Shoot* shoot = Shoot::share;
     const vx::Canvas* canvas = gameObject().getComponent<vx::Canvas>();
-    if (_left <= 0.0f || !shoot || !shoot->_mainCam || !canvas) {
+    if (_left <= 0.0f || !shoot || !shoot->mainCamera() || !canvas) {
         _arrow->gameObject().setActive(false);
         return;
     }
     const float scale = canvas->scaleFor({static_cast<float>(vx::Screen::width()), static_cast<float>(vx::Screen::height())});
-    const vx::Vec3 ball = shoot->_mainCam->worldToScreenPoint(shoot->_cachedTrans->position());
+    const vx::Vec3 ball = shoot->mainCamera()->worldToScreenPoint(shoot->ballPosition());
     const float shown = 1.0f - _left / kSeconds;  // 0 to 1
     _arrow->setPosition({ball.x / scale, ball.y / scale + 50.0f + kRise * shown});
     _arrow->setAlpha(std::min(1.0f, _left / 0.3f));  // fades over its last 0.3 s

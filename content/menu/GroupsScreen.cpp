@@ -11,6 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UiFactory.h"
+#include "tournament/GameTexts.h"
 
 namespace content {
 
@@ -20,17 +21,15 @@ constexpr float kCardW = 680.0f, kCardH = 540.0f;
 constexpr float kHeader = 72.0f;
 constexpr float kFirstRow = 128.0f, kRowStep = 54.0f;  // from the card's top, reference pixels
 
-// The statistics columns: object name stem, caption (English, and as Turkish tables head them),
-// centre x from the card's left edge.
+// The statistics columns: object name stem, the key of its caption, centre x from the card's left edge.
 struct Column {
     const char* stem;
     const char* caption;
-    const char* turkish;
     float x;
 };
 constexpr Column kColumns[] = {
-    {"Win", "W", "G", 392},   {"Draw", "D", "B", 446},    {"Lose", "L", "M", 500},
-    {"Adv", "GD", "AV", 558}, {"Point", "PTS", "P", 624},
+    {"Win", "table.win", 392}, {"Draw", "table.draw", 446},   {"Lose", "table.lose", 500},
+    {"Adv", "table.adv", 558}, {"Point", "table.point", 624},
 };
 
 vx::Label& cell(vx::Transform& card, const std::string& name, const std::string& text, float x, float y, float w,
@@ -55,8 +54,7 @@ GroupsScreen buildGroupsScreen(vx::Transform& canvas) {
                               {0, 0}, {kCardW - 80, 56});
 
     for (const Column& col : kColumns)
-        cell(c, std::string("Label - ") + col.stem, inLanguage(col.caption, col.turkish, col.caption), col.x, 88, 56,
-             22, kMenuBlue);
+        cell(c, std::string("Label - ") + col.stem, GameTexts::get(col.caption), col.x, 88, 56, 22, kMenuBlue);
     for (int r = 1; r <= 4; ++r) {
         const float y = kFirstRow + (r - 1) * kRowStep;
         const std::string id = std::to_string(r);

@@ -1,8 +1,12 @@
 #include "content/menu/MenuSprites.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "content/art/Flags.h"
 #include "content/art/MenuArt.h"
@@ -11,6 +15,7 @@
 #include "platform/render/PowerOfTwo.h"
 #include "platform/ui/SpriteAtlas.h"
 #include "tournament/Constants.h"
+#include "tournament/GameTexts.h"
 
 namespace content {
 
@@ -25,21 +30,10 @@ struct Entry {
     Vec4 border{0.0f};  // sliced sprites keep these edges unstretched
 };
 
+// The pictures drawn the same in every language, by sprite name.
 const std::map<std::string, Entry>& entries() {
     static const std::map<std::string, Entry> table = [] {
         std::map<std::string, Entry> t;
-        for (const char* lang : {"English", "Turkish", "Japanese"}) {
-            const std::string l = lang;
-            t["menu_" + l] = {[l] { return art::makeTitleArt(l); }};
-            t["start_" + l] = {[l] { return art::makeStartButton(l); }};
-            t["loading_" + l] = {[l] { return art::makeLoadingBanner(l); }};
-            t["settings_" + l + "@sprite"] = {[l] { return art::makeSettingsPanel(l); }};
-        }
-        for (const char* suffix : {"en", "tr", "ja"}) {
-            const std::string s = suffix;
-            t["toggle_on_" + s] = {[s] { return art::makeSwitchKnob(true, s); }};
-            t["toggle_off_" + s] = {[s] { return art::makeSwitchKnob(false, s); }};
-        }
         t["on_bg@sprite"] = {[] { return art::makeSwitchTrack(true); }};
         t["off_bg@sprite"] = {[] { return art::makeSwitchTrack(false); }};
         t["menu_sky"] = {art::makeSky};
@@ -64,6 +58,59 @@ const std::map<std::string, Entry>& entries() {
     return table;
 }
 
+// The lettered pictures: a prefix, a language named as the device reports it, and a suffix
+// ("menu_Turkish", "settings_Japanese@sprite").
+struct Lettered {
+    std::string_view prefix, suffix;
+    Image (*make)(std::string_view language);
+};
+constexpr Lettered kLettered[] = {
+    {"menu_", "", art::makeTitleArt},
+    {"start_", "", art::makeStartButton},
+    {"loading_", "", art::makeLoadingBanner},
+    {"settings_", "@sprite", art::makeSettingsPanel},
+};
+
+bool hasTexts(const std::string& language) {
+    const std::vector<std::string> languages = GameTexts::all().languages();
+    return std::find(languages.begin(), languages.end(), language) != languages.end();
+}
+
+// The language whose switch knobs carry this suffix ("tr"); English for a suffix no language has.
+std::string languageOfSwitch(std::string_view suffix) {
+    for (const std::string& language : GameTexts::all().languages())
+        if (GameTexts::get("art.switch", language) == suffix) return language;
+    return std::string(vx::Texts::kFallback);
+}
+
+// What a sprite name is drawn as: the picture, and the name it is drawn and cached under. A
+// language the game has no texts for gets the English picture, so a device in any language sees
+// the title and loading artwork.
+struct Art {
+    std::string drawnAs;
+    Entry entry;
+};
+std::optional<Art> artFor(const std::string& name) {
+    if (const auto it = entries().find(name); it != entries().end()) return Art{name, it->second};
+    const std::string_view n = name;
+    for (const Lettered& l : kLettered) {
+        if (n.size() <= l.prefix.size() + l.suffix.size() || !n.starts_with(l.prefix) || !n.ends_with(l.suffix))
+            continue;
+        std::string language(n.substr(l.prefix.size(), n.size() - l.prefix.size() - l.suffix.size()));
+        if (!hasTexts(language)) language = vx::Texts::kFallback;
+        auto make = l.make;
+        return Art{std::string(l.prefix) + language + std::string(l.suffix),
+                   {[make, language] { return make(language); }}};
+    }
+    for (const bool on : {true, false}) {
+        const std::string_view prefix = on ? "toggle_on_" : "toggle_off_";
+        if (!n.starts_with(prefix) || n.size() == prefix.size()) continue;
+        const std::string language = languageOfSwitch(n.substr(prefix.size()));
+        return Art{name, {[on, language] { return art::makeSwitchKnob(on, language); }}};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 const vx::SpriteInfo& addSprite(vx::SpriteAtlas& atlas, const std::string& name, vx::Image image, vx::Vec4 border) {
@@ -77,18 +124,19 @@ const vx::SpriteInfo& addSprite(vx::SpriteAtlas& atlas, const std::string& name,
 
 void installMenuSprites() {
     vx::Runtime::current().system<vx::SpriteAtlas>().setLoader([](vx::SpriteAtlas& atlas, const std::string& name) {
-        const auto it = entries().find(name);
-        if (it == entries().end()) return false;
-        addSprite(atlas, name, vx::ArtCache::take(name, it->second.make), it->second.border);
+        const std::optional<Art> art = artFor(name);
+        if (!art) return false;
+        addSprite(atlas, name, vx::ArtCache::take(art->drawnAs, art->entry.make), art->entry.border);
         return true;
     });
 }
 
 void prefetchMenuSprites(const std::string& language) {
     // The title screen's first frame: its stadium, the lettered artwork and the round buttons.
-    for (const std::string& name : std::initializer_list<std::string>{"menu_sky", "menu_stands", "menu_pitch", "menu_light", "menu_" + language, "start_" + language,
-          "loading_" + language, "btn_round_settings", "btn_round_score", "btn_round_share", "btn_round_more"})
-        if (const auto it = entries().find(name); it != entries().end()) vx::ArtCache::prefetch(name, it->second.make);
+    for (const std::string& name : std::initializer_list<std::string>{
+             "menu_sky", "menu_stands", "menu_pitch", "menu_light", "menu_" + language, "start_" + language,
+             "loading_" + language, "btn_round_settings", "btn_round_score", "btn_round_share", "btn_round_more"})
+        if (std::optional<Art> art = artFor(name)) vx::ArtCache::prefetch(art->drawnAs, std::move(art->entry.make));
 }
 
 }  // namespace content

@@ -47,14 +47,10 @@ vx::Button& menuButton(vx::Transform& parent, const std::string& name, const std
                        vx::Vec2 at, vx::Vec2 box) {
     vx::Sprite& s = menuPicture(parent, name, sprite, anchor, at, box);
     s.setTouchSize(vx::Vec2(vx::kFingertip));
-    return s.gameObject().addComponent<vx::Button>();
-}
-
-const char* inLanguage(const char* english, const char* turkish, const char* japanese) {
-    const std::string& language = vx::Application::systemLanguage();
-    if (language == "Turkish") return turkish;
-    if (language == "Japanese") return japanese;
-    return english;
+    vx::Button& button = s.gameObject().addComponent<vx::Button>();
+    // Every menu button is drawn round or pill-shaped, except the flags.
+    button.roundFocus = sprite.rfind("flag_", 0) != 0;
+    return button;
 }
 
 void placeByOrientation(vx::Widget& widget, const Placement& landscape, const Placement& portrait) {

@@ -37,8 +37,6 @@ vx::Sprite& menuPicture(vx::Transform& parent, const std::string& name, const st
 // a fingertip, it still takes a fingertip's press.
 vx::Button& menuButton(vx::Transform& parent, const std::string& name, const std::string& sprite, vx::Anchor anchor,
                        vx::Vec2 at, vx::Vec2 box);
-// The game's own words in the device's language: Turkish or Japanese, else English.
-const char* inLanguage(const char* english, const char* turkish, const char* japanese);
 // Places a widget by the screen's orientation from now on.
 void placeByOrientation(vx::Widget& widget, const Placement& landscape, const Placement& portrait);
 // A screen: an invisible container filling the canvas.

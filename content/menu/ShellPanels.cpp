@@ -23,6 +23,7 @@
 #include "shell/Achivement.h"
 #include "shell/Messages.h"
 #include "shell/PopupManager.h"
+#include "tournament/GameTexts.h"
 
 namespace content {
 
@@ -125,7 +126,7 @@ struct Popup {
     vx::GameObject* list;
 };
 
-Popup popup(vx::Transform& screen, const char* name, const char* title, const char* backName) {
+Popup popup(vx::Transform& screen, const char* name, const std::string& title, const char* backName) {
     vx::Widget& root = vx::UiFactory::container(screen, name);
     root.gameObject().addComponent<vx::AlphaController>().alpha = 0.0f;
     vx::Sprite& shade = vx::UiFactory::sprite(root.transform(), std::string(name) + " Shade", "ui_white");
@@ -170,7 +171,7 @@ void buildInboxPanels(const TitleScreen& title) {
 
     auto& messages = title.screen->addComponent<Messages>();
     messages.alramImageOut = &badge(openMessages.transform(), "Messages Badge", "message_alram_02@sprite", {6, 6});
-    const Popup m = popup(screen, "Messages Popup", inLanguage("MESSAGES", "MESAJLAR", "メッセージ"), "button_back");
+    const Popup m = popup(screen, "Messages Popup", GameTexts::get("inbox.messages"), "button_back");
     messages.alramImageIn = &badge(*m.card, "Messages Count", "count_02@sprite", {-24, -22});
     messages.Popup = m.popup;
     messages.onoffPaner = backdrop;
@@ -180,33 +181,29 @@ void buildInboxPanels(const TitleScreen& title) {
     std::tie(messages.heartNormal, messages.heartDim) = entryIcon(first, "heart_normal", "heart_dim", "inbox_heart");
     std::tie(messages.list01Normal, messages.list01Dim) =
         entryText(first, "Message 1 Text",
-                  inLanguage("Welcome, coach! Lead your team from the groups to the trophy.",
-                             "Hoş geldin hocam! Takımını gruplardan kupaya taşı.",
-                             "ようこそ、監督！チームをグループリーグから優勝へ導こう。"));
+                  GameTexts::get("inbox.welcome"));
     vx::Transform& second = row(welcome, "Message 2", -150);
     std::tie(messages.coinsNormal, messages.conisDim) = entryIcon(second, "conis_normal", "conis_dim", "inbox_coins");
     std::tie(messages.list02Normal, messages.list02Dim) =
         entryText(second, "Message 2 Text",
-                  inLanguage("Tip: keep your finger moving after the kick to bend the ball.",
-                             "İpucu: Vuruştan sonra parmağını kaydırmaya devam et, top falso alsın.",
-                             "ヒント：キックの後も指を動かし続けると、ボールが曲がります。"));
+                  GameTexts::get("inbox.tip"));
 
     auto& achievements = title.screen->addComponent<Achivement>();
     achievements.alramImageOut =
         &badge(openAchievements.transform(), "Achievements Badge", "achivement_alram_02@sprite", {6, 6});
-    const Popup a = popup(screen, "Achievements Popup", inLanguage("ACHIEVEMENTS", "BAŞARILAR", "実績"), "Btn_back");
+    const Popup a = popup(screen, "Achievements Popup", GameTexts::get("inbox.achievements"), "Btn_back");
     achievements.Popup = a.popup;
     achievements.onoffPaner = backdrop;
     achievements.scrollBox = a.list;
     vx::Transform& goal = row(*a.list, "Achievement 1", 0);
     std::tie(achievements.heartNormal, achievements.heartDim) =
         entryIcon(goal, "heart_btn", "heart_btn_dim", "inbox_heart");
-    entryText(goal, "Achievement 1 Text", inLanguage("First duel played", "İlk düello oynandı", "初めての対戦"), true);
+    entryText(goal, "Achievement 1 Text", GameTexts::get("inbox.firstDuel"), true);
     std::tie(achievements.progress_02, achievements.progress_02_dim) = entryBar(goal, "progress_02", 1.0f);
     vx::Transform& champion = row(*a.list, "Achievement 2", -150);
     std::tie(achievements.coinsNormal, achievements.conisDim) =
         entryIcon(champion, "coins_btn", "coins_btn_dim", "inbox_coins");
-    entryText(champion, "Achievement 2 Text", inLanguage("Reach the final", "Finale yüksel", "決勝に進出"), true);
+    entryText(champion, "Achievement 2 Text", GameTexts::get("inbox.reachFinal"), true);
     std::tie(achievements.progress_03, achievements.progress_03_dim) = entryBar(champion, "progress_03", 0.4f);
 }
 

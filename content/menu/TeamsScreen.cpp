@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/art/Flags.h"
+#include "content/menu/EscapeKey.h"
 #include "content/menu/MenuWidgets.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -12,6 +13,10 @@
 #include "platform/ui/UiFactory.h"
 
 namespace content {
+
+namespace {
+const vx::Vec4 kFlagEdge = vx::rgba8(150, 156, 170);
+}
 
 TeamsScreen buildTeamsScreen(vx::Transform& canvas) {
     TeamsScreen parts;
@@ -38,6 +43,10 @@ TeamsScreen buildTeamsScreen(vx::Transform& canvas) {
         // The flag sits at the top of the face; under it the name takes one line or, when long,
         // two ("Czech / Republic"), clear of the face's edges. Upright, where the cards have room,
         // the names are larger: a phone shows them at half their reference size in dp.
+        // A thin edge round the flag, so a white field (England, Poland) does not run into the card.
+        vx::Sprite& edge = vx::UiFactory::sprite(card.transform(), "Flag Edge" + std::to_string(i + 1), "ui_white");
+        edge.setColor(kFlagEdge);
+        placeByOrientation(edge, {vx::Anchor::Top, {0, -12}, {106, 72}}, {vx::Anchor::Top, {0, -14}, {124, 84}});
         vx::Button& flag = menuButton(card.transform(), "Team" + std::to_string(i + 1), vx::art::flagSpriteName(i),
                                       vx::Anchor::Top, {0, -14}, {102, 68});
         placeByOrientation(*flag.widget(), {vx::Anchor::Top, {0, -14}, {102, 68}},
@@ -54,6 +63,14 @@ TeamsScreen buildTeamsScreen(vx::Transform& canvas) {
                            {vx::Anchor::Bottom, {0, 12}, {132, 60}, 21.0f});
         parts.flags[i] = &flag;
     }
+    // The way back to the title, top left: beside the banner on a landscape screen, over the
+    // floodlight on an upright one, where the banner leaves no room. Backspace and Escape press it.
+    parts.back = &menuButton(t, "btn_teams_back", "inbox_back", vx::Anchor::TopLeft, {212, -16}, {88, 88});
+    placeByOrientation(*parts.back->widget(), {vx::Anchor::TopLeft, {212, -16}, {88, 88}},
+                       {vx::Anchor::TopLeft, {30, -26}, {88, 88}});
+    parts.back->cancelAction = true;
+    parts.back->focusable = false;  // bound to keys already, as the duel's pause button is
+    screen.gameObject().addComponent<EscapeKey>().button = parts.back;
     return parts;
 }
 

@@ -19,6 +19,7 @@
 #include "shell/LoadingScript.h"
 #include "shell/ProgressManager.h"
 #include "shell/ZoltLoadingManager.h"
+#include "tournament/GameTexts.h"
 
 namespace content {
 
@@ -43,7 +44,7 @@ vx::Transform& screen(const char* canvasName) {
     return canvas.transform();
 }
 
-vx::Label& title(vx::Transform& parent, const char* name, const char* text, float size, vx::Vec2 at, vx::Vec2 box) {
+vx::Label& title(vx::Transform& parent, const char* name, const std::string& text, float size, vx::Vec2 at, vx::Vec2 box) {
     vx::Label& l = vx::UiFactory::label(parent, name, text, size);
     l.place(vx::Anchor::Center, at, box);
     l.setStyle(vx::FontStyle::Bold);
@@ -107,7 +108,7 @@ void buildLogoScene() {
     emblem.place(vx::Anchor::Top, {0, 0}, {280, 280});
     title(panel.transform(), "Name", "VALDORIX", 96, {0, -110}, {560, 110}).setColor(vx::UiFactory::kAccentColor);
 
-    vx::Label& tagline = title(root, "Tagline", "FREE-KICK CHAMPIONS", 30, {0, -230}, {700, 44});
+    vx::Label& tagline = title(root, "Tagline", GameTexts::get("logo.tagline"), 30, {0, -230}, {700, 44});
     tagline.setColor({0.85f, 0.9f, 1.0f, 1.0f});
     tagline.gameObject().setActive(false);
     vx::GameObject& loading = spinner(root, {0, -300});

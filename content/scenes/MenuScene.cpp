@@ -22,6 +22,7 @@
 #include "shell/ShareClick.h"
 #include "tournament/ChooseTeamClick.h"
 #include "tournament/HomeClick.h"
+#include "tournament/MainManager.h"
 #include "tournament/MenuScript.h"
 #include "tournament/PlayClick.h"
 #include "tournament/RestartClick.h"
@@ -41,12 +42,22 @@ Click& onClick(vx::Button& button) {
     return click;
 }
 
-// The knob carries the switch; a press anywhere on its track flips it.
+// The menu's click for a button whose own action plays none (the play, start and flag buttons
+// click through PlayNext), heard before the action: an advertisement that opens mutes the game.
+template <class Click>
+Click& onClickWithSound(vx::Button& button) {
+    button.onClick.push_back([] { MainManager::Instance().PlayClickSound(); });
+    return onClick<Click>(button);
+}
+
+// The knob carries the switch; a press anywhere on its track flips it. The click comes after the
+// flip, so switching the sound off is silent and switching it on is heard.
 void slideSwitch(vx::Button& track, vx::GameObject& knob, int type) {
     ToggleButton& toggle = knob.addComponent<ToggleButton>();
     toggle.toggleBg = &track.gameObject();
     toggle.type = type;
     track.onClick.push_back([&toggle] { toggle.ToggleMove(); });
+    track.onClick.push_back([] { MainManager::Instance().PlayClickSound(); });
 }
 
 }  // namespace
@@ -87,18 +98,19 @@ void buildMenuScene() {
     script.EndSound = vx::Resources::load<vx::AudioClip>("Sound/gameIsFinishedWistle");
 
     onClick<PlayClick>(*title.start);
-    onClick<SettingsClick>(*title.settings);
-    onClick<SettingsCloseClick>(*title.close);
+    onClickWithSound<SettingsClick>(*title.settings);
+    onClickWithSound<SettingsCloseClick>(*title.close);
     addSettingsPopup(title);
-    onClick<ScoreClick>(*title.score);
-    onClick<ShareClick>(*title.share);
-    onClick<MoreClick>(*title.more);
+    onClickWithSound<ScoreClick>(*title.score);
+    onClickWithSound<ShareClick>(*title.share);
+    onClickWithSound<MoreClick>(*title.more);
     vx::GameObject::create("RateMyApp").addComponent<RateMyAppAdvanced>();
     slideSwitch(*title.musicTrack, *title.musicKnob, 0);
     slideSwitch(*title.soundTrack, *title.soundKnob, 1);
     for (int i = 0; i < Constants::TEAM_COUNT; ++i) onClick<ChooseTeamClick>(*teams.flags[i]).index = i;
+    onClickWithSound<HomeClick>(*teams.back);
     onClick<PlayClick>(*groups.play);
-    onClick<HomeClick>(*groups.home);
+    onClickWithSound<HomeClick>(*groups.home);
     for (const RoundScreen* round : {&round16, &quarter, &semi, &final}) onClick<PlayClick>(*round->play);
     // Keys and pads: Enter plays on from each screen, Backspace closes the settings panel.
     title.start->defaultAction = true;
@@ -106,8 +118,8 @@ void buildMenuScene() {
     for (const RoundScreen* round : {&round16, &quarter, &semi, &final}) round->play->defaultAction = true;
     end.restart->defaultAction = true;
     title.close->cancelAction = true;
-    onClick<HomeClick>(*end.home);
-    onClick<RestartClick>(*end.restart);
+    onClickWithSound<HomeClick>(*end.home);
+    onClickWithSound<RestartClick>(*end.restart);
 }
 
 }  // namespace content

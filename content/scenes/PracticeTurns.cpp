@@ -49,6 +49,6 @@ void PracticeTurns::prepareTurn() {
     wall.setWall(vx::peer<Shoot>().transform().position());
     wall.SetUniform(_playerKeeps ? _playerKit : _opponentKit);
     cancelInvoke("DoShootAI");
-    vx::peer<ShootAI>().willBeShootByUser = !_playerKeeps;
+    vx::peer<ShootAI>().setShootByUser(!_playerKeeps);
     if (_playerKeeps) invoke("DoShootAI", _computerKickDelay, [] { vx::peer<ShootAI>().shoot(); });
 }

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,10 @@
 namespace vx {
 
 namespace {
+// The log file's lines carry the seconds since this moment, which static initialisation puts at
+// the start of the process.
+const std::chrono::steady_clock::time_point gStart = std::chrono::steady_clock::now();
+
 struct LogState {
     std::mutex mutex;  // audio callbacks may log from the mixer thread
     bool verbose = false;
@@ -58,7 +63,12 @@ void Log::write(LogLevel level, std::string_view text) {
     {
         std::lock_guard lock(s.mutex);
         if (s.file.is_open()) {
-            s.file << prefix(level) << text << '\n';
+            // "[  12.345] warning: ...": the seconds since start, then the line as the terminal
+            // shows it without colour.
+            const double since = std::chrono::duration<double>(std::chrono::steady_clock::now() - gStart).count();
+            char stamp[32];
+            std::snprintf(stamp, sizeof stamp, "[%8.3f] ", since);
+            s.file << stamp << prefix(level) << forTerminal(text, false) << '\n';
             s.file.flush();
         }
         if (!s.quiet && (s.verbose || level != LogLevel::Info))

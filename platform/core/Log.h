@@ -23,9 +23,12 @@ public:
     // Whether a line at that level goes anywhere (a file, a sink, the terminal): callers that build
     // their text for the log alone can skip it, and its memory, when not.
     static bool wanted(LogLevel level);
+    // How log lines spell a flag: "True" or "False".
+    static const char* trueFalse(bool value) { return value ? "True" : "False"; }
 
-    // The log file keeps every text as written; the terminal shows "<color=#rrggbb>…</color>" as
-    // that colour when it can, and without the markup when it cannot.
+    // The terminal shows "<color=#rrggbb>…</color>" as that colour when it can, and without the
+    // markup when it cannot; the log file shows it without, each line after the seconds since start
+    // ("[   2.016] warning: ..."). Sinks get the text as written.
     static std::string forTerminal(std::string_view text, bool colour);
 
     static void setVerbose(bool verbose);

@@ -54,11 +54,51 @@ std::string backupName(const std::string& path) {
 }  // namespace
 
 SettingsStore::SettingsStore(std::string path) : _path(std::move(path)) {
-    std::ifstream in(_path, std::ios::binary);
-    if (!in) return;  // first start: nothing stored yet
+    std::error_code ec;
+    const auto kind = std::filesystem::status(_path, ec).type();
+    // Nothing there (or a link to nothing): nothing stored yet.
+    if (kind == std::filesystem::file_type::not_found) return;
+    // Something is there but is no file the store could ever have written: moved aside like a
+    // damaged file, so that the next start is clean.
+    if (kind == std::filesystem::file_type::directory) {
+        moveAside("is not a settings file", "it is a folder");
+        return;
+    }
+    std::string unreadable;
+    std::ifstream in;
+    if (kind == std::filesystem::file_type::none) {
+        unreadable = ec.message();  // a loop of links, a folder on the way that may not be entered
+    } else if (kind != std::filesystem::file_type::regular) {
+        unreadable = "it is not a regular file";
+    } else {
+        errno = 0;
+        in.open(_path, std::ios::binary);
+        if (!in) unreadable = std::strerror(errno ? errno : EIO);  // no permission, most often
+    }
+    const auto size = unreadable.empty() ? std::filesystem::file_size(_path, ec) : 0;
+    if (unreadable.empty() && !ec && size > kMaxFileBytes) {
+        in.close();
+        moveAside("is not a settings file", "it holds " + std::to_string(size) +
+                                                " bytes; the game never writes one larger than " +
+                                                std::to_string(kMaxFileBytes));
+        return;
+    }
     std::stringstream text;
-    text << in.rdbuf();
+    if (unreadable.empty()) {
+        errno = 0;
+        text << in.rdbuf();
+        if (in.bad()) unreadable = std::strerror(errno ? errno : EIO);
+    }
     in.close();
+    if (!unreadable.empty()) {
+        // Not a first start: what the file holds (the best score among it) is unknown, so the file
+        // is never written over; this run keeps its settings in memory.
+        _readOnly = true;
+        Log::warning("Settings file " + _path + " can't be read (" + unreadable +
+                     "); starting from defaults and keeping any changes in memory for this run, leaving the file "
+                     "as it is");
+        return;
+    }
     std::string problem;
     try {
         const auto doc = nlohmann::json::parse(text.str());
@@ -75,15 +115,29 @@ SettingsStore::SettingsStore(std::string path) : _path(std::move(path)) {
         _values = salvage(text.str());
     }
     if (problem.empty()) return;
+    if (!moveAside("is damaged", problem)) return;
+    // What could be read is written back at once, so the next start finds it too.
+    if (!_values.empty()) write();
+}
+
+bool SettingsStore::moveAside(const std::string& verdict, const std::string& problem) {
     const std::string backup = backupName(_path);
     std::error_code ec;
     std::filesystem::rename(_path, backup, ec);
     std::string kept;
     for (auto& [key, value] : _values) kept += (kept.empty() ? "" : ", ") + key;
-    Log::warning("Settings file " + _path + " is damaged (" + problem + "); moved aside to " + backup +
-                 (kept.empty() ? " and starting from defaults" : " and keeping the keys still readable: " + kept));
-    // What could be read is written back at once, so the next start finds it too.
-    if (!_values.empty()) write();
+    const std::string keeping =
+        kept.empty() ? "starting from defaults" : "keeping the keys still readable: " + kept;
+    if (ec) {
+        // Left where it is, it must not be written over either.
+        _readOnly = true;
+        Log::warning("Settings file " + _path + " " + verdict + " (" + problem + ") and couldn't be moved aside (" +
+                     ec.message() + "); " + keeping + ", in memory only for this run");
+        return false;
+    }
+    Log::warning("Settings file " + _path + " " + verdict + " (" + problem + "); moved aside to " + backup + " and " +
+                 keeping);
+    return true;
 }
 
 int SettingsStore::getInt(const std::string& key, int fallback) const {
@@ -101,7 +155,7 @@ void SettingsStore::deleteKey(const std::string& key) {
 }
 
 void SettingsStore::write() {
-    if (_path.empty()) return;
+    if (_path.empty() || _readOnly) return;
     nlohmann::json doc = nlohmann::json::object();
     for (auto& [k, v] : _values) doc[k] = v;
     const std::string text = doc.dump(2) + "\n";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -13,8 +14,14 @@ public:
     SettingsStore() = default;
     // Reads the file if present. A damaged file is logged and moved aside as "<path>.damaged" (or
     // ".damaged.2", ... when that is taken); every key that can still be read is kept and written
-    // back at once.
+    // back at once. A folder, or a file larger than kMaxFileBytes, is moved aside the same way. A
+    // file that is there but cannot be read is logged and never written over: the values then live
+    // in memory only.
     explicit SettingsStore(std::string path);
+
+    // Four small integers take well under 100 bytes; a file this large was never written by the
+    // store, and reading it in full would hold up the start.
+    static constexpr std::uintmax_t kMaxFileBytes = 64 * 1024;
 
     bool hasKey(const std::string& key) const { return _values.count(key) != 0; }
     int getInt(const std::string& key, int fallback = 0) const;
@@ -24,9 +31,13 @@ public:
 
 private:
     void write();
+    // Renames the file aside as damaged, saying what it is and why ("is damaged", "not an object");
+    // false, and the file left alone and never written, when it cannot.
+    bool moveAside(const std::string& verdict, const std::string& problem);
     std::string _path;
     std::map<std::string, int> _values;
     bool _writeFailed = false;  // logged once; later failures stay quiet
+    bool _readOnly = false;     // the file is there but could not be read or moved: never written over
 };
 
 // Static access for game code: the live runtime's store.

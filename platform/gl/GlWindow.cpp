@@ -1,7 +1,7 @@
 #include "platform/gl/GlWindow.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+#include "platform/gl/GlApi.h"
 
 #include <string>
 
@@ -20,6 +20,15 @@ constexpr ContextKind kKinds[] = {{SDL_GL_CONTEXT_PROFILE_ES, 3, 0, true}, {SDL_
 }  // namespace
 
 std::unique_ptr<GlWindow> GlWindow::open(const GlWindowOptions& options, std::string& error) {
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+    // A desktop without a display: said before SDL tries its drivers, whose own complaints
+    // ("XDG_RUNTIME_DIR is invalid") would come first and say nothing of the cause.
+    const auto set = [](const char* name) { return SDL_getenv(name) && *SDL_getenv(name); };
+    if (!set("SDL_VIDEODRIVER") && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+        error = "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return nullptr;
+    }
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display could be opened (") + SDL_GetError() + ")";
         return nullptr;

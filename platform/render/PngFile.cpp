@@ -2,6 +2,8 @@
 
 #include <stb/stb_image_write.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 namespace vx {
@@ -12,8 +14,15 @@ bool writePng(const Image& image, const std::string& path, std::string& error) {
         return false;
     }
     const std::string temporary = path + ".tmp";
+    errno = 0;
     if (stbi_write_png(temporary.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4) == 0) {
-        error = "couldn't write " + temporary;
+        const int saved = errno;
+        const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+        std::error_code ec;
+        error = "couldn't write " + temporary + ": " +
+                (!folder.empty() && !std::filesystem::is_directory(folder, ec)
+                     ? "its folder '" + folder.string() + "' does not exist"
+                     : std::string(saved ? std::strerror(saved) : "the file cannot be opened"));
         return false;
     }
     std::error_code ec;

@@ -23,7 +23,9 @@ int mixVolume(float volume) { return static_cast<int>(std::lround(clamp01(volume
 
 std::unique_ptr<AudioDevice> SdlAudioDevice::open() {
     std::string failure;
-    quietAlsaErrors();
+#ifndef __EMSCRIPTEN__
+    quietAlsaErrors();  // a browser's sound has no ALSA below it
+#endif
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         failure = SDL_GetError();
     } else if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {

@@ -19,14 +19,40 @@ namespace {
 constexpr int kSortOrder = 900;  // above the game's popups, below an advertisement
 }
 
+RatePrompt::RatePrompt() : _store(std::make_unique<SettingsStore>()) {}
+RatePrompt::~RatePrompt() = default;
+
+void RatePrompt::useStoreFile(const std::string& path) { _store = std::make_unique<SettingsStore>(path); }
+
+void RatePrompt::setDelegate(RateMyAppDelegate* delegate) {
+    _delegate = delegate;
+    if (_delegate && _waitingForDelegate) {
+        _waitingForDelegate = false;
+        showIfDue();
+    }
+}
+
+void RatePrompt::launched() {
+    if (_store->getInt(kShownKey, 0) != 0) return;
+    _store->setInt(kEventsKey, _store->getInt(kEventsKey, 0) + 1);
+    // At the start no screen is up yet: the prompt waits for the game's first menu.
+    if (_delegate)
+        showIfDue();
+    else
+        _waitingForDelegate = true;
+}
+
 void RatePrompt::significantEvent() {
-    if (Settings::getInt(kShownKey, 0) != 0) return;
-    const int events = Settings::getInt(kEventsKey, 0) + 1;
-    Settings::setInt(kEventsKey, events);
-    if (events < kEventsBeforePrompt || isShowing()) return;
+    if (_store->getInt(kShownKey, 0) != 0) return;
+    _store->setInt(kEventsKey, _store->getInt(kEventsKey, 0) + 1);
+    showIfDue();
+}
+
+void RatePrompt::showIfDue() {
+    if (_store->getInt(kShownKey, 0) != 0 || _store->getInt(kEventsKey, 0) < kEventsBeforePrompt || isShowing()) return;
     if (_delegate && !_delegate->CanShowRateMyAppDialog()) return;
     if (_delegate) _delegate->OnBeforeShowingRateMyAppDialog();
-    Settings::setInt(kShownKey, 1);
+    _store->setInt(kShownKey, 1);
     open();
 }
 
@@ -49,9 +75,9 @@ void RatePrompt::open() {
     text.place(Anchor::Center, {0.0f, 15.0f}, {560.0f, 110.0f});
     text.setWrap(true);
     text.setShrinkToFit(true);
-    Button& rateButton = UiFactory::button(panel.transform(), "btn_rate", "Rate");
+    Button& rateButton = UiFactory::button(panel.transform(), "btn_rate", _rateCaption);
     rateButton.widget()->place(Anchor::Bottom, {-140.0f, 30.0f}, {240.0f, 64.0f});
-    Button& laterButton = UiFactory::button(panel.transform(), "btn_later", "Later");
+    Button& laterButton = UiFactory::button(panel.transform(), "btn_later", _laterCaption);
     laterButton.widget()->place(Anchor::Bottom, {140.0f, 30.0f}, {240.0f, 64.0f});
     laterButton.widget()->setColor(UiFactory::kTrackColor);
     for (Button* b : {&rateButton, &laterButton}) b->widget()->setTouchSize(Vec2(kFingertip));

@@ -19,6 +19,8 @@ public:
     bool focusable = true;
     bool defaultAction = false;
     bool cancelAction = false;
+    // The focus ring follows a round or pill-shaped button's outline instead of its rectangle.
+    bool roundFocus = false;
 
     // Runs the click handlers now (scripts, keyboard shortcuts).
     void click();

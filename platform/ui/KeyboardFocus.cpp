@@ -1,5 +1,6 @@
 #include "platform/ui/KeyboardFocus.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -85,6 +86,9 @@ void KeyboardFocus::press(Button& button) {
 }
 
 void KeyboardFocus::update(const InputState& input) {
+    // A focused button that a panel now covers, or that has gone from the screen, takes its ring
+    // with it; the ring does not come back by itself when the panel closes.
+    if (_visible && _focused && !reachable(*_focused)) _visible = false;
     if (input.pointerPressed()) {
         if (!_tapQueued) _visible = false;
         _tapQueued = false;
@@ -126,10 +130,37 @@ void KeyboardFocus::draw(UiDrawList& list) {
         q.color = gold;
         list.quads.push_back(q);
     };
-    bar({lo.x, lo.y}, {hi.x, lo.y + width});
-    bar({lo.x, hi.y - width}, {hi.x, hi.y});
-    bar({lo.x, lo.y}, {lo.x + width, hi.y});
-    bar({hi.x - width, lo.y}, {hi.x, hi.y});
+    // Straight sides between the corners' arcs; a square ring has no arcs.
+    const float radius = _focused->roundFocus ? std::min(hi.x - lo.x, hi.y - lo.y) * 0.5f : 0.0f;
+    if (hi.x - lo.x > 2.0f * radius) {
+        bar({lo.x + radius, lo.y}, {hi.x - radius, lo.y + width});
+        bar({lo.x + radius, hi.y - width}, {hi.x - radius, hi.y});
+    }
+    if (hi.y - lo.y > 2.0f * radius) {
+        bar({lo.x, lo.y + radius}, {lo.x + width, hi.y - radius});
+        bar({hi.x - width, lo.y + radius}, {hi.x, hi.y - radius});
+    }
+    if (radius <= 0.0f) return;
+    // Each corner a quarter circle of short bars, turned along it.
+    constexpr int kSegments = 12;
+    constexpr float kQuarter = 1.5707963f;
+    const float mid = radius - width * 0.5f;
+    const float length = 2.0f * radius * std::sin(kQuarter / (2.0f * kSegments)) + 1.0f;  // overlapping a pixel
+    const Vec2 centres[4] = {{hi.x - radius, hi.y - radius},
+                             {lo.x + radius, hi.y - radius},
+                             {lo.x + radius, lo.y + radius},
+                             {hi.x - radius, lo.y + radius}};
+    for (int corner = 0; corner < 4; ++corner)
+        for (int k = 0; k < kSegments; ++k) {
+            const float a = kQuarter * (static_cast<float>(corner) + (static_cast<float>(k) + 0.5f) / kSegments);
+            const Vec2 at = centres[corner] + mid * Vec2(std::cos(a), std::sin(a));
+            UiQuad q;
+            q.min = at - Vec2(length * 0.5f, width * 0.5f);
+            q.max = at + Vec2(length * 0.5f, width * 0.5f);
+            q.color = gold;
+            q.angle = a + kQuarter;  // along the arc
+            list.quads.push_back(q);
+        }
 }
 
 void KeyboardFocus::forget(const Button* button) {

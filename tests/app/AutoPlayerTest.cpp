@@ -10,8 +10,13 @@
 #include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "app/Headless.h"
+#include "app/GameStart.h"
 #include "app/Paths.h"
+#include "content/Resources.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
 #include "platform/resources/Resources.h"
+#include "tournament/MainManager.h"
 
 using nlohmann::json;
 
@@ -117,4 +122,34 @@ TEST(AutoPlayerTest, AScriptHasThePointerFirst) {
     ASSERT_EQ(shots.size(), 10u) << "the bot plays every kick the script leaves";
     EXPECT_LT(shots[0]["t"].get<float>(), 0.6f) << "the script's kick, not the bot's";
     EXPECT_EQ(d.events.back()["event"], "duel_end");
+}
+
+TEST(AutoPlayerTest, AStandAloneSemiFinalsResultButtonLeadsBackToTheTitle) {
+    const std::string dir = testing::TempDir() + "/autoplay-next-" + std::to_string(::getpid());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::string error;
+    const auto options =
+        parseCommandLine({"--headless", "--scene", "Game", "--stage", "Semi", "--seed", "3", "--data-dir", dir}, error);
+    ASSERT_TRUE(options) << error;
+    {
+        vx::Runtime rt;
+        rt.setScreenSize(options->width, options->height);
+        content::hearNoSound();
+        ASSERT_TRUE(startGame(rt, *options, Paths::resolve(dir), options->seed));
+        AutoPlayer bot(options->seed);
+        bot.setPressNextAtEnd(true);  // this time the bot presses on, as a player would
+        for (int frame = 0; frame < 60 * 600 && rt.activeSceneName() != "Menu"; ++frame) {
+            const vx::TimeState& t = rt.time();
+            bot.beforeTick(rt, t.time + std::min(options->dt, t.maximumDeltaTime) * t.timeScale, true);
+            rt.tick(options->dt);
+        }
+        ASSERT_EQ(rt.activeSceneName(), "Menu");
+        for (int frame = 0; frame < 10; ++frame) rt.tick(options->dt);
+        EXPECT_EQ(MainManager::Instance().m_GameState, MainManager::GameState::Menu);
+        EXPECT_NE(vx::GameObject::find("btn_start"), nullptr) << "the title shows";
+        EXPECT_EQ(vx::GameObject::find("Match"), nullptr) << "no pre-match card waits";
+        EXPECT_EQ(vx::GameObject::find("Semi"), nullptr);
+    }
+    vx::Resources::reset();
 }

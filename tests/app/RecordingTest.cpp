@@ -135,7 +135,9 @@ TEST(RecordingTest, ARecordingStartedLateHoldsTheRunFromItsFirstFrame) {
         rt.setScreenSize(1280, 720);
         ASSERT_TRUE(startGame(rt, *options, Paths::resolve(dir + "/data"), options->seed));
         for (int frame = 0; frame < 240; ++frame) {
-            if (frame == 120) EXPECT_EQ(scripted.toggleRecording(dir + "/late.rec"), "Recording to " + dir + "/late.rec");
+            if (frame == 120) {
+                EXPECT_EQ(scripted.toggleRecording(dir + "/late.rec"), "Recording to " + dir + "/late.rec");
+            }
             scripted.beforeTick(rt, options->dt);
             rt.tick(options->dt);
         }

@@ -17,8 +17,13 @@ TEST(ScriptInputTest, AMalformedLineIsReportedWithItsNumber) {
         {"0.1 up 5", "'up' takes nothing after it, or X Y in pixels"},
         {"0.1 up 5 5 5", "'5' is an extra word: 'up' takes X Y only"},
         {"0.1 swipe 0 0 10 10 0", "'swipe' needs X0 Y0 X1 Y1 and a duration above 0"},
-        {"0.1 key banana down", "'key' needs a key name and down or up"},
-        {"0.1 key left sideways", "'key' needs a key name and down or up"},
+        {"0.1 key banana down", "unknown key 'banana': the keys are left right up down a d w s space enter escape tab "
+                                "backspace k p r m f1 f11 f12"},
+        {"0.1 key left sideways", "'sideways' after 'key left': down or up"},
+        {"0.1 key left", "'key' needs a key name and down or up: the keys are left right"},
+        // Bytes of a binary file are shown escaped, never written raw to the terminal.
+        {"\x01\x7f\xff down 1 2", "'\\x01\\x7f\\xff' is not a time"},
+        {"0.1 \x1b[2J 1 2", "unknown event '\\x1b[2J'"},
         {"0.1", "a time needs an event"},
         {"0.5 tap 10 10 extra", "'extra' is an extra word: 'tap' takes X Y only"},
         {"0.5 swipe 1 2 3 4 0.2 9", "'9' is an extra word: 'swipe' takes X0 Y0 X1 Y1 D only"},

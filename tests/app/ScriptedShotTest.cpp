@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -267,8 +268,10 @@ GameRun runPractice(const std::string& name, const std::string& script, std::vec
     const std::string dir = scratch(name);
     std::filesystem::create_directories(dir);
     std::ofstream(dir + "/script.txt") << script;
-    std::vector<std::string> args = {"--headless", "--scene",  "Practice",           "--seconds", "3",
-                                     "--script",   dir + "/script.txt", "--trace", dir + "/trace.jsonl"};
+    std::vector<std::string> args = {"--headless", "--scene", "Practice", "--script", dir + "/script.txt", "--trace",
+                                     dir + "/trace.jsonl"};
+    // Three seconds unless the run's own flags say how long.
+    if (std::find(flags.begin(), flags.end(), "--seconds") == flags.end()) args.insert(args.end(), {"--seconds", "3"});
     args.insert(args.end(), flags.begin(), flags.end());
     std::string error;
     const auto options = parseCommandLine(args, error);

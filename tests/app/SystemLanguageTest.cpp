@@ -65,12 +65,29 @@ TEST_F(SystemLanguageEnvTest, LcAllThenLcMessagesThenLang) {
     EXPECT_EQ(systemLanguage(), "English");
 }
 
-TEST(SystemLanguageTest, LangFlagTakesAnyName) {
+TEST(SystemLanguageTest, LangFlagTakesADeviceLanguageByNameOrLocale) {
     std::string error;
-    for (const char* name : {"Turkish", "Japanese", "German", "Klingon"}) {
+    for (const char* name : {"Turkish", "Japanese", "German"}) {
         const auto o = parseCommandLine({"--lang", name}, error);
         ASSERT_TRUE(o) << name;
         EXPECT_EQ(o->language, name);
+    }
+    const struct {
+        const char* given;
+        const char* language;
+    } rows[] = {{"turkish", "Turkish"}, {"tr", "Turkish"}, {"ja_JP.UTF-8", "Japanese"}, {"pt-BR", "Portuguese"},
+                {"zh_TW", "ChineseTraditional"}, {"ENGLISH", "English"}};
+    for (const auto& r : rows) {
+        const auto o = parseCommandLine({"--lang", r.given}, error);
+        ASSERT_TRUE(o) << r.given << ": " << error;
+        EXPECT_EQ(o->language, r.language) << r.given;
+    }
+    // A name the game cannot tell a device by is refused with the names it can.
+    for (const char* bad : {"Klingon", "xx", "C", "tur"}) {
+        error.clear();
+        EXPECT_FALSE(parseCommandLine({"--lang", bad}, error)) << bad;
+        EXPECT_EQ(error.rfind(std::string("bad value '") + bad + "' for --lang: a device language (", 0), 0u) << error;
+        EXPECT_NE(error.find("Turkish"), std::string::npos) << error;
     }
     EXPECT_EQ(parseCommandLine({}, error)->language, "");
     EXPECT_FALSE(parseCommandLine({"--lang"}, error));

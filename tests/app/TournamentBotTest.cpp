@@ -71,7 +71,9 @@ void expectAWholeTournament(const std::vector<json>& lines, const std::string& t
     const std::vector<std::string> order = {"Groups", "Groups", "Groups", "Round16", "Quarter", "Semi", "Final"};
     ASSERT_LE(stages.size(), order.size());
     for (std::size_t i = 0; i < stages.size(); ++i) EXPECT_EQ(stages[i], order[i]);
-    if (end["won"].get<bool>()) EXPECT_EQ(stages.size(), 7u) << "a won tournament is won in the final";
+    if (end["won"].get<bool>()) {
+        EXPECT_EQ(stages.size(), 7u) << "a won tournament is won in the final";
+    }
     EXPECT_GE(end["score"].get<long>(), 0);
 }
 

@@ -135,8 +135,9 @@ TEST(TraceTest, SoundAndSlowMotionLinesFollowTheShots) {
             ++shots;
             EXPECT_TRUE(heardAtOnce({"Shoot"})) << lines[i];
         }
-        if (lines[i]["event"] == "finish" && lines[i]["goal"] == true)
+        if (lines[i]["event"] == "finish" && lines[i]["goal"] == true) {
             EXPECT_TRUE(heardAtOnce({"Ball_Hit_Goal", "Ball_Hit_Goal_Extra"})) << lines[i];
+        }
         if (lines[i]["event"] == "slowmo") {
             EXPECT_EQ(lines[i]["on"], !slow) << lines[i];
             slow = lines[i]["on"];

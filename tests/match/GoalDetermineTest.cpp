@@ -40,7 +40,7 @@ protected:
         ball().setPosition(from);
         ball().setVelocity(velocity);
         ball().setAngularVelocity(Vec3(0.0f));
-        shoot()._isShooting = false;  // the controller's speed hold stays out of these flights
+        shoot().endShot();  // the controller's speed hold stays out of these flights
         _kickTime = vx::Time::time();
         Shoot::EventShoot();
     }
@@ -69,10 +69,10 @@ TEST_F(GoalDetermineTest, AGoalIsCalledInTheFrameTheCentreIsFirstSeenOverTheLine
         bool sawOverTheLine = false;
         for (int i = 0; i < 60 && decisions.empty(); ++i) {
             rt.tick(kFrame);
-            sawOverTheLine = detector()._posCur.z >= 0.0f;
+            sawOverTheLine = detector().ballPosition().z >= 0.0f;
         }
         ASSERT_EQ(decisions.size(), 1u) << areaName(r.area);
-        EXPECT_TRUE(sawOverTheLine && detector()._posCur.z < 12.0f * kFrame + 1e-3f)
+        EXPECT_TRUE(sawOverTheLine && detector().ballPosition().z < 12.0f * kFrame + 1e-3f)
             << "decided in the first frame past the line";
         EXPECT_TRUE(decisions[0].goal);
         EXPECT_EQ(decisions[0].area, r.area);
@@ -115,8 +115,8 @@ TEST_F(GoalDetermineTest, TheWideTestKnowsFastFromSlow) {
     // A fast ball out at 7 m and moving further out is not drifting wide.
     launch({7.0f, 1.0f, -25.0f}, {1.0f, 0.0f, 10.0f});
     seconds(0.5f);
-    EXPECT_EQ(detector()._distance, 10.0f);
-    EXPECT_EQ(detector()._count3, 0.0f);
+    EXPECT_EQ(detector().wideDistance(), 10.0f);
+    EXPECT_EQ(detector().timeDriftingWide(), 0.0f);
 }
 
 TEST_F(GoalDetermineTest, TimeBeyondTheLineAddsUpOverTheShot) {
@@ -125,7 +125,7 @@ TEST_F(GoalDetermineTest, TimeBeyondTheLineAddsUpOverTheShot) {
     ball().setPosition({6.0f, 1.0f, -3.0f});
     seconds(0.3f);  // back in front, still approaching
     EXPECT_TRUE(decisions.empty());
-    EXPECT_GT(detector()._count1, 0.4f) << "not cleared in front of the line";
+    EXPECT_GT(detector().timeBeyondLine(), 0.4f) << "not cleared in front of the line";
     seconds(1.0f);
     ASSERT_EQ(decisions.size(), 1u);
     EXPECT_LT(decisions[0].at, 1.95f) << "the second stay beyond the line only had to finish the second";
@@ -138,9 +138,9 @@ TEST_F(GoalDetermineTest, AFrameTouchMakesTheGoalACornerGoalShownWhereTheBallTou
     ASSERT_EQ(decisions.size(), 1u);
     EXPECT_TRUE(decisions[0].goal);
     EXPECT_EQ(decisions[0].area, Area::CornerLeft) << "any goal off the frame";
-    EXPECT_EQ(detector()._poleArea, Area::Right);
+    EXPECT_EQ(detector().poleArea(), Area::Right);
     const Vec3 icon = detector()._goalIcon->transform().position();
-    EXPECT_EQ(icon, detector()._contactPointWithPole);
+    EXPECT_EQ(icon, detector().poleContact());
     EXPECT_NEAR(icon.x, 3.66f, 0.05f) << "on the post's surface";
     EXPECT_TRUE(detector()._goalIcon->activeSelf());
     EXPECT_EQ(detector()._matCenter->mainTexture(), detector()._centerCritical);
@@ -148,12 +148,12 @@ TEST_F(GoalDetermineTest, AFrameTouchMakesTheGoalACornerGoalShownWhereTheBallTou
 
 TEST_F(GoalDetermineTest, TouchesCountOnlyForTheShotTheyHappenIn) {
     detector().hitPole(Area::Top, {0.0f, 2.5f, 0.0f});  // before any kick: not recorded
-    EXPECT_EQ(detector()._poleArea, Area::None);
+    EXPECT_EQ(detector().poleArea(), Area::None);
     launch({0.0f, 1.0f, -2.0f}, {0.0f, 0.0f, 1.0f});
     detector().hitPole(Area::Top, {0.0f, 2.5f, 0.0f});
-    EXPECT_EQ(detector()._poleArea, Area::Top);
+    EXPECT_EQ(detector().poleArea(), Area::Top);
     launch({0.0f, 1.0f, -2.0f}, {0.0f, 0.0f, 12.0f});  // the next kick clears it
-    EXPECT_EQ(detector()._poleArea, Area::None);
+    EXPECT_EQ(detector().poleArea(), Area::None);
     for (int i = 0; i < 30 && decisions.empty(); ++i) rt.tick(kFrame);
     ASSERT_EQ(decisions.size(), 1u);
     EXPECT_EQ(decisions[0].area, Area::Normal);

@@ -54,7 +54,7 @@ protected:
     vx::Vec3 ballPosition() const { return Shoot::share->transform().position(); }
     // The ball's velocity in its parent's frame: x sideways, y up, z along the aim at the goal.
     vx::Vec3 localVelocity() const {
-        return Shoot::share->_ballParent->inverseTransformDirection(Shoot::share->_ball->velocity());
+        return Shoot::share->ballParent().inverseTransformDirection(Shoot::share->_ball->velocity());
     }
     vx::Vec2 screenOf(const vx::Vec3& world) const {
         const vx::Vec3 s = CameraManager::share->_cameraMainComponent->worldToScreenPoint(world);

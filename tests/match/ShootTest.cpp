@@ -69,16 +69,16 @@ TEST_F(ShootTest, PlacementSetsSpeedAimAndEvents) {
         ball().setVelocity({3, 4, 5});
         shoot().reset(r.x, r.z);
         SCOPED_TRACE(std::to_string(r.x) + ", " + std::to_string(r.z));
-        EXPECT_NEAR(shoot()._zVelocity, r.speed, 1e-4f);
+        EXPECT_NEAR(shoot().zVelocity(), r.speed, 1e-4f);
         EXPECT_NEAR(glm::length(ballPosition() - Vec3(r.x, 0.16f, r.z)), 0.0f, 1e-5f);
         EXPECT_EQ(ball().velocity(), Vec3(0.0f));
         EXPECT_EQ(ball().angularVelocity(), Vec3(0.0f));
         // The parent faces the goal centre from the spot.
-        const Vec3 forward = shoot()._ballParent->forward();
+        const Vec3 forward = shoot().ballParent().forward();
         const Vec3 toGoal = glm::normalize(Vec3(-r.x, 0.0f, -r.z));
         EXPECT_NEAR(glm::length(forward - toGoal), 0.0f, 1e-5f);
         EXPECT_EQ(target.transform().position(), Vec3(0.0f, 0.4f, 0.0f)) << "only the marker's x goes back";
-        EXPECT_TRUE(shoot()._isShooting && !shoot()._isShoot && shoot()._canControlBall);
+        EXPECT_TRUE(shoot().isShooting() && !shoot().isKicked() && shoot().canControlBall());
     }
     EXPECT_NEAR(Shoot::yawTowardGoal(5.0f, -20.0f), -14.036f, 1e-3f);
     EXPECT_EQ(Shoot::yawTowardGoal(0.0f, -20.0f), 0.0f);
@@ -108,18 +108,18 @@ TEST_F(ShootTest, RandomSpotsStayInsideTheCreationBounds) {
     EXPECT_EQ(shoot()._distanceMaxX, 15.0f);
     for (int i = 0; i < 300; ++i) {
         shoot().reset();
-        EXPECT_GE(shoot()._ballPostitionX, -15.0f);
-        EXPECT_LE(shoot()._ballPostitionX, 15.0f);
-        EXPECT_GE(shoot()._ballPostitionZ, -30.0f);
-        EXPECT_LE(shoot()._ballPostitionZ, -16.5f);
+        EXPECT_GE(shoot().BallPositionX(), -15.0f);
+        EXPECT_LE(shoot().BallPositionX(), 15.0f);
+        EXPECT_GE(shoot().BallPositionZ(), -30.0f);
+        EXPECT_LE(shoot().BallPositionZ(), -16.5f);
     }
 }
 
 TEST_F(ShootTest, FactorsFollowTheScreenHeight) {
-    EXPECT_EQ(shoot().minDistance, 200.0f);
-    EXPECT_FLOAT_EQ(shoot().factorUp, 0.0085f);
-    EXPECT_FLOAT_EQ(shoot().factorDown, 0.003f);
-    EXPECT_NEAR(shoot().factorLeftRight, 0.0139f, 1e-4f);
+    EXPECT_EQ(shoot().swipeMinDistance(), 200.0f);
+    EXPECT_FLOAT_EQ(shoot().swipeFactorUp(), 0.0085f);
+    EXPECT_FLOAT_EQ(shoot().swipeFactorDown(), 0.003f);
+    EXPECT_NEAR(shoot().swipeFactorLeftRight(), 0.0139f, 1e-4f);
 
     vx::LogCapture log;
     shoot().calculateFactors();
@@ -132,12 +132,12 @@ TEST_F(ShootTest, FactorsFollowTheScreenHeight) {
     rt.setScreenSize(1200, 1920);  // only wider: nothing is recomputed
     rt.tick(kFrame);
     EXPECT_EQ(resets.n, 0);
-    EXPECT_EQ(shoot().screenWidth, 1080.0f);
+    EXPECT_EQ(shoot().factorsScreenWidth(), 1080.0f);
     rt.setScreenSize(1920, 1080);  // turned: new factors and a camera reset
     rt.tick(kFrame);
     EXPECT_EQ(resets.n, 1);
-    EXPECT_EQ(shoot().minDistance, 112.5f);
-    EXPECT_EQ(shoot().orientation, "Landscape");
+    EXPECT_EQ(shoot().swipeMinDistance(), 112.5f);
+    EXPECT_EQ(shoot().factorsOrientation(), "Landscape");
 }
 
 TEST_F(ShootTest, OnlyAnUpwardLongEnoughSwipeThatPointsAtSomethingKicks) {
@@ -160,7 +160,7 @@ TEST_F(ShootTest, OnlyAnUpwardLongEnoughSwipeThatPointsAtSomethingKicks) {
         Count kicks(Shoot::EventShoot);
         swipe(r.from, r.to);
         EXPECT_EQ(kicks.n, r.kicks ? 1 : 0) << r.what;
-        EXPECT_EQ(shoot()._isShoot, r.kicks) << r.what;
+        EXPECT_EQ(shoot().isKicked(), r.kicks) << r.what;
     }
 }
 
@@ -181,22 +181,22 @@ TEST_F(ShootTest, NoKickWhileTheFingerIsStillOnTheBall) {
     const Vec2 from = onBall();
     press(from);
     float kickedAt = -1.0f;
-    const auto t = Shoot::EventShoot.add([&] { kickedAt = shoot()._curPos.y - from.y; });
+    const auto t = Shoot::EventShoot.add([&] { kickedAt = shoot().currentPointer().y - from.y; });
     bool sawLongMoveOnBall = false;
     for (float dy = 40.0f; dy <= 1200.0f && kickedAt < 0.0f; dy += 40.0f) {
         vx::RaycastHit hit;
-        const vx::Ray ray = shoot()._mainCam->screenPointToRay(from + Vec2(0, dy));
+        const vx::Ray ray = shoot().mainCamera()->screenPointToRay(from + Vec2(0, dy));
         const bool onTheBall = vx::Physics::raycast(ray, 100.0f, hit) && hit.gameObject->compareTag("Ball");
         moveTo(from + Vec2(0, dy));
         if (onTheBall) {
             EXPECT_LT(kickedAt, 0.0f) << "kicked at " << dy << " px with the finger on the ball";
-            sawLongMoveOnBall |= dy >= shoot().minDistance;
+            sawLongMoveOnBall |= dy >= shoot().swipeMinDistance();
         }
     }
     Shoot::EventShoot.remove(t);
     EXPECT_TRUE(sawLongMoveOnBall) << "the test needs moves longer than minDistance over the ball";
     EXPECT_GT(kickedAt, 0.0f);
-    EXPECT_NEAR(localVelocity().y, kickedAt * shoot().factorUp, 1e-3f) << "lift from the whole press so far";
+    EXPECT_NEAR(localVelocity().y, kickedAt * shoot().swipeFactorUp(), 1e-3f) << "lift from the whole press so far";
 }
 
 TEST_F(ShootTest, TheKickSendsTheBallAtTheAimPointWithLift) {
@@ -207,9 +207,9 @@ TEST_F(ShootTest, TheKickSendsTheBallAtTheAimPointWithLift) {
     });
     const float lift = kick();
     Shoot::EventShoot.remove(t);
-    const float z = shoot()._zVelocity;
+    const float z = shoot().zVelocity();
     EXPECT_NEAR(velocity.x, 0.0f, 0.05f) << "straight at the goal centre";
-    EXPECT_NEAR(velocity.y, lift * shoot().factorUp, 1e-4f);
+    EXPECT_NEAR(velocity.y, lift * shoot().swipeFactorUp(), 1e-4f);
     EXPECT_NEAR(velocity.z, z, 1e-4f);
     EXPECT_EQ(spin, Vec3(0.0f, velocity.x, 0.0f));
 
@@ -225,24 +225,24 @@ TEST_F(ShootTest, SteeringBendsAndLiftsUntilTheWindowCloses) {
     kick();
     const Vec3 before = localVelocity();
     const float spin = ball().angularVelocity().y;
-    const Vec3 at = shoot()._curPos;
+    const Vec3 at = shoot().currentPointer();
     shoot().mouseMove(at + Vec3(100, 0, 0));
-    const float fLR = shoot().factorLeftRight;
+    const float fLR = shoot().swipeFactorLeftRight();
     EXPECT_NEAR(localVelocity().x - before.x, 100 * fLR * shoot().factorLeftRightMultiply, 1e-4f);
     EXPECT_NEAR(ball().angularVelocity().y - spin, 100 * fLR, 1e-4f);
     EXPECT_NEAR(localVelocity().z, before.z, 1e-4f);
 
     const float vy = localVelocity().y;
     shoot().mouseMove(at + Vec3(100, -90, 0));  // down: the smaller factor
-    EXPECT_NEAR(localVelocity().y - vy, -90 * shoot().factorDown, 1e-4f);
+    EXPECT_NEAR(localVelocity().y - vy, -90 * shoot().swipeFactorDown(), 1e-4f);
     shoot().mouseMove(at + Vec3(100, -30, 0));  // up: the larger one
-    EXPECT_NEAR(localVelocity().y - vy, -90 * shoot().factorDown + 60 * shoot().factorUp, 1e-4f);
+    EXPECT_NEAR(localVelocity().y - vy, -90 * shoot().swipeFactorDown() + 60 * shoot().swipeFactorUp(), 1e-4f);
 
     // Past z = -_ballControlLimit the first move closes the window for the rest of the shot.
     ball().setPosition({0.0f, 1.0f, -shoot()._ballControlLimit + 0.1f});
     const Vec3 frozen = localVelocity();
     shoot().mouseMove(at + Vec3(300, 0, 0));
-    EXPECT_FALSE(shoot()._canControlBall);
+    EXPECT_FALSE(shoot().canControlBall());
     EXPECT_EQ(localVelocity(), frozen);
     ball().setPosition({0.0f, 1.0f, -10.0f});
     shoot().mouseMove(at + Vec3(500, 0, 0));
@@ -254,8 +254,8 @@ TEST_F(ShootTest, WithNoControlLimitTheWindowLastsToTheGoalLine) {
     kick();
     ball().setPosition({0.0f, 1.0f, -0.2f});
     const float vx0 = localVelocity().x;
-    shoot().mouseMove(shoot()._curPos + Vec3(50, 0, 0));
-    EXPECT_TRUE(shoot()._canControlBall);
+    shoot().mouseMove(shoot().currentPointer() + Vec3(50, 0, 0));
+    EXPECT_TRUE(shoot().canControlBall());
     EXPECT_GT(localVelocity().x, vx0);
 }
 
@@ -263,13 +263,13 @@ TEST_F(ShootTest, TheForwardSpeedIsHeldUntilTheShotEnds) {
     kick();
     for (int i = 0; i < 10; ++i) {
         rt.tick(kFrame);
-        EXPECT_NEAR(localVelocity().z, shoot()._zVelocity, 1e-3f);
+        EXPECT_NEAR(localVelocity().z, shoot().zVelocity(), 1e-3f);
     }
     vx::Collision post;
     post.tag = "Obstacle";
     shoot().onCollisionEnter(post);
     seconds(0.3f);
-    EXPECT_LT(localVelocity().z, shoot()._zVelocity - 0.1f) << "drag slows the ball once it is no longer held";
+    EXPECT_LT(localVelocity().z, shoot().zVelocity() - 0.1f) << "drag slows the ball once it is no longer held";
 }
 
 TEST_F(ShootTest, ContactsWithTaggedObjectsEndTheLiveShot) {
@@ -290,8 +290,8 @@ TEST_F(ShootTest, ContactsWithTaggedObjectsEndTheLiveShot) {
         c.tag = r.tag;
         shoot().onCollisionEnter(c);
         Shoot::EventOnCollisionEnter.remove(t);
-        EXPECT_EQ(shoot()._isShooting, !r.ends) << r.tag;
-        EXPECT_TRUE(shoot()._canControlBall) << r.tag << ": the window flag is left alone";
+        EXPECT_EQ(shoot().isShooting(), !r.ends) << r.tag;
+        EXPECT_TRUE(shoot().canControlBall()) << r.tag << ": the window flag is left alone";
         EXPECT_NEAR(glm::length(ball().velocity() - v / r.slowdown), 0.0f, 1e-4f) << r.tag;
         EXPECT_EQ(heard, 1) << r.tag;
     }
@@ -300,11 +300,11 @@ TEST_F(ShootTest, ContactsWithTaggedObjectsEndTheLiveShot) {
 TEST_F(ShootTest, TheDecisionEndsTheShotAndThePointerIsNoLongerRead) {
     kick();
     GoalDetermine::EventFinishShoot(true, Area::Top);
-    EXPECT_FALSE(shoot()._isShooting);
-    EXPECT_FALSE(shoot()._canControlBall);
-    const Vec3 cur = shoot()._curPos;
+    EXPECT_FALSE(shoot().isShooting());
+    EXPECT_FALSE(shoot().canControlBall());
+    const Vec3 cur = shoot().currentPointer();
     moveTo(onStand() + Vec2(200, 400));
-    EXPECT_EQ(shoot()._curPos, cur);
+    EXPECT_EQ(shoot().currentPointer(), cur);
 }
 
 TEST_F(ShootTest, DisableTouchWaitsForTheEndOfTheFrame) {

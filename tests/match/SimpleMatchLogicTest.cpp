@@ -250,6 +250,8 @@ TEST_F(SimpleMatchLogicTest, StageSettingsByTournamentState) {
         open(r.state);
         EXPECT_FLOAT_EQ(logic()._curveLevel, r.curve);
         EXPECT_FLOAT_EQ(logic()._difficultyShootLevel, r.difficulty);
-        if (r.level >= 0) EXPECT_EQ(GoalKeeperLevel::share->_level, r.level);
+        if (r.level >= 0) {
+            EXPECT_EQ(GoalKeeperLevel::share->level(), r.level);
+        }
     }
 }

@@ -46,11 +46,11 @@ TEST_F(GoalKeeperHorizontalFlyTest, ControlModeSwitchesLevelAndIsReportedOnEvery
     GoalKeeperHorizontalFly::EventChangeIsAIControl.add([&](bool v) { reported.push_back(v); });
     s.levels->setLevel(6);
     s.fly->IsAIControl(false);
-    EXPECT_EQ(s.levels->_level, 13);
+    EXPECT_EQ(s.levels->level(), 13);
     s.fly->IsAIControl(false);
-    EXPECT_EQ(s.levels->_level, 13);
+    EXPECT_EQ(s.levels->level(), 13);
     s.fly->IsAIControl(true);
-    EXPECT_EQ(s.levels->_level, 6);
+    EXPECT_EQ(s.levels->level(), 6);
     EXPECT_TRUE(s.fly->IsAIControl());
     EXPECT_EQ(reported, (std::vector<bool>{false, false, true}));
 }
@@ -76,7 +76,8 @@ TEST_F(GoalKeeperHorizontalFlyTest, ReachAndFly) {
         SCOPED_TRACE(r.name);
         s.keeper->transform().setPosition({r.keeperX, 0.0f, -0.5f});
         s.setTargetX(r.targetX);
-        s.keeper->_direction = r.direction;
+        s.keeper->evaluateTarget();  // the side the fly reads: the keeper's reading of the target
+        ASSERT_FLOAT_EQ(s.keeper->targetDirection(), r.direction);
         s.clone->nearDistanceLeft = r.reachLeft;
         s.clone->nearDistanceRight = r.reachRight;
         s.fly->_deltaDistance = r.flyDistance;

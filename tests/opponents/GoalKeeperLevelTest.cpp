@@ -61,7 +61,7 @@ TEST_F(GoalKeeperLevelTest, TableHoldsTheFourteenLevels) {
 
 TEST_F(GoalKeeperLevelTest, ALevelSetsDelayFlyDistanceStateMachinesAndTellsListeners) {
     s.levels->setLevel(4);
-    EXPECT_EQ(s.levels->_level, 4);
+    EXPECT_EQ(s.levels->level(), 4);
     EXPECT_FLOAT_EQ(s.keeper->_delayFactor, 1.0f);
     EXPECT_FLOAT_EQ(s.fly->_deltaDistance, 1.3f);
     EXPECT_FLOAT_EQ(lastFlySlider, 1.3f * 0.25f);
@@ -90,8 +90,8 @@ TEST_F(GoalKeeperLevelTest, ALevelBeyondTheTableIsRefusedAndChangesNothing) {
         vx::LogCapture log;
         s.levels->setLevel(level);
         EXPECT_TRUE(log.contains("Level " + std::to_string(level) + " excceed tha max level : 14"));
-        EXPECT_EQ(s.levels->_level, 5);
-        EXPECT_EQ(s.levels->_previousLevel, 3);
+        EXPECT_EQ(s.levels->level(), 5);
+        EXPECT_EQ(s.levels->previousLevel(), 3);
         EXPECT_FLOAT_EQ(s.keeper->_delayFactor, 1.0f);
         EXPECT_FLOAT_EQ(s.fly->_deltaDistance, flyBefore);
         EXPECT_EQ(s.animator->controller(), keepers[5]);
@@ -105,13 +105,13 @@ TEST_F(GoalKeeperLevelTest, TheHumanLevelKeepsTheComputerLevelInMemory) {
     s.levels->setLevel(5);
     s.levels->setLevel(13);
     s.levels->setLevel(13);  // the second call comes from the human level: previous stays 5
-    EXPECT_EQ(s.levels->_previousLevel, 5);
+    EXPECT_EQ(s.levels->previousLevel(), 5);
     s.levels->setLevel(2);  // away from the human level: previous untouched
-    EXPECT_EQ(s.levels->_level, 2);
-    EXPECT_EQ(s.levels->_previousLevel, 5);
+    EXPECT_EQ(s.levels->level(), 2);
+    EXPECT_EQ(s.levels->previousLevel(), 5);
     s.levels->setLevel(4);
     s.levels->setLevel(2);  // from a computer level: remembered
-    EXPECT_EQ(s.levels->_previousLevel, 4);
+    EXPECT_EQ(s.levels->previousLevel(), 4);
 }
 
 TEST_F(GoalKeeperLevelTest, ControlAlternatesBetweenTheComputerLevelAndTheHumanLevel) {
@@ -119,10 +119,10 @@ TEST_F(GoalKeeperLevelTest, ControlAlternatesBetweenTheComputerLevelAndTheHumanL
     s.levels->setLevel(3);
     for (int turn = 0; turn < 3; ++turn) {
         s.fly->IsAIControl(false);
-        EXPECT_EQ(s.levels->_level, 13);
+        EXPECT_EQ(s.levels->level(), 13);
         EXPECT_FLOAT_EQ(s.fly->_deltaDistance, 1.1f);
         s.fly->IsAIControl(true);
-        EXPECT_EQ(s.levels->_level, 3);
+        EXPECT_EQ(s.levels->level(), 3);
         EXPECT_FLOAT_EQ(s.fly->_deltaDistance, 1.2f);
     }
 }
@@ -133,7 +133,7 @@ TEST_F(GoalKeeperLevelTest, ComputerControlTwiceKeepsTheComputerLevel) {
     s.levels->setLevel(3);
     s.fly->IsAIControl(true);
     s.fly->IsAIControl(true);
-    EXPECT_EQ(s.levels->_level, 3);
+    EXPECT_EQ(s.levels->level(), 3);
     EXPECT_FLOAT_EQ(s.keeper->_delayFactor, 1.0f);
     EXPECT_FLOAT_EQ(s.fly->_deltaDistance, 1.2f);
     EXPECT_EQ(s.animator->controller(), keepers[3]);
@@ -144,7 +144,7 @@ TEST_F(GoalKeeperLevelTest, ComputerControlTwiceKeepsTheComputerLevel) {
 TEST_F(GoalKeeperLevelTest, TheFirstFrameAppliesLevelZeroWhenNoLevelWasSet) {
     s.keeper->_delayFactor = 1.0f;
     s.frame();
-    EXPECT_EQ(s.levels->_level, 0);
+    EXPECT_EQ(s.levels->level(), 0);
     EXPECT_FLOAT_EQ(s.keeper->_delayFactor, 0.3f);
     EXPECT_FLOAT_EQ(s.fly->_deltaDistance, 0.5f);
     EXPECT_EQ(s.animator->controller(), keepers[0]);
@@ -167,7 +167,7 @@ TEST_F(GoalKeeperLevelTest, StartOfAMatchEndsOnTheStageLevel) {
     vx::GameObject::create("Match").addComponent<MatchStart>();
     s.rt.endBuild();
     s.frame();
-    EXPECT_EQ(s.levels->_level, 2);
+    EXPECT_EQ(s.levels->level(), 2);
     EXPECT_FLOAT_EQ(s.keeper->_delayFactor, 1.0f);
     EXPECT_FLOAT_EQ(s.fly->_deltaDistance, 1.1f);
     EXPECT_EQ(s.animator->controller(), keepers[2]);
@@ -175,7 +175,7 @@ TEST_F(GoalKeeperLevelTest, StartOfAMatchEndsOnTheStageLevel) {
     EXPECT_EQ(events.back(), 2);
     s.fly->IsAIControl(false);
     s.fly->IsAIControl(true);
-    EXPECT_EQ(s.levels->_level, 2);
+    EXPECT_EQ(s.levels->level(), 2);
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ protected:
         const float time = -std::log(1.0f - k * distance / speed) / k;
         const float fade = (1.0f - std::exp(-k * time)) / k;
         const float vy = (to.y - from.y + g / k * time) / fade - g / k;
-        Shoot::share->_isShooting = false;  // the controller's speed hold stays out of scripted flights
+        Shoot::share->endShot();  // the controller's speed hold stays out of scripted flights
         ball().setUseGravity(true);
         ball().setVelocity(flat / distance * speed + Vec3(0.0f, vy, 0.0f));
         ball().setAngularVelocity(Vec3(0.0f));
@@ -144,7 +144,7 @@ TEST_F(GoalKeeperTest, NoDiveForABallMovingAwayOrPastThePlane) {
         ball().setPosition(r.at);
         ball().setVelocity(r.velocity);
         keeper().checkJump();
-        EXPECT_FALSE(keeper()._isJumped) << r.at.z << " " << r.velocity.z;
+        EXPECT_FALSE(keeper().hasDived()) << r.at.z << " " << r.velocity.z;
         EXPECT_EQ(animator().currentStateName(), "idle");
     }
 }
@@ -159,15 +159,15 @@ TEST_F(GoalKeeperTest, DivesWhenTheBallIsExactlyTheDiveDurationAway) {
     ball().setVelocity({0.0f, 0.0f, 1.0f});  // 1 m/s: the distance in metres is the time in seconds
     ball().setPosition({0.0f, 1.0f, -(duration + 0.01f)});
     keeper().checkJump();
-    EXPECT_FALSE(keeper()._isJumped) << "a hundredth of a second early";
+    EXPECT_FALSE(keeper().hasDived()) << "a hundredth of a second early";
     ball().setPosition({0.0f, 1.0f, -duration});
     std::vector<std::string> dives;
     const auto token = GoalKeeper::EventDive.add([&](const std::string& state, float) { dives.push_back(state); });
     keeper().checkJump();
     GoalKeeper::EventDive.remove(token);
-    EXPECT_TRUE(keeper()._isJumped);
-    EXPECT_FLOAT_EQ(keeper()._timeLeftForBallToReachEndPoint, duration);
-    EXPECT_FLOAT_EQ(keeper()._startTime, 0.0f);
+    EXPECT_TRUE(keeper().hasDived());
+    EXPECT_FLOAT_EQ(keeper().diveLeadTime(), duration);
+    EXPECT_FLOAT_EQ(keeper().diveStartTime(), 0.0f);
     EXPECT_EQ(animator().currentStateName(), "save");
     EXPECT_EQ(dives, (std::vector<std::string>{"save"}));
 }
@@ -183,8 +183,8 @@ TEST_F(GoalKeeperTest, ATargetJustOutsideTheBodyIsSavedAtTheBody) {
                          Row{0.0f, 0.5f, 0.0f, "save center"}, Row{-1.4f, 0.0f, 0.5f, "save"}}) {
         target().setPosition({keeperPosition().x + r.dx, 1.0f, 0.0f});
         keeper().evaluateTarget();
-        EXPECT_FLOAT_EQ(keeper()._direction, r.direction) << r.dx;
-        EXPECT_FLOAT_EQ(keeper()._distance, r.distance) << r.dx;
+        EXPECT_FLOAT_EQ(keeper().targetDirection(), r.direction) << r.dx;
+        EXPECT_FLOAT_EQ(keeper().targetDistance(), r.distance) << r.dx;
         keeper().doJump(0.0f);
         EXPECT_EQ(animator().currentStateName(), r.state) << r.dx;
     }
@@ -203,9 +203,9 @@ TEST_F(GoalKeeperTest, NoHandIKForATargetAtTwoAndAHalfMetresOrMore) {
         float most = 0.0f;
         for (int i = 0; i < 10; ++i) {
             rt.tick(kFrame);
-            most = std::max(most, keeper().hitWeight);
+            most = std::max(most, keeper().handWeight());
             // The target lies to the keeper's left (direction 1): the left glove reaches, the right does not.
-            EXPECT_FLOAT_EQ(animator().getIKPositionWeight(vx::AvatarIKGoal::LeftHand), std::min(1.0f, 2.0f * keeper().hitWeight));
+            EXPECT_FLOAT_EQ(animator().getIKPositionWeight(vx::AvatarIKGoal::LeftHand), std::min(1.0f, 2.0f * keeper().handWeight()));
             EXPECT_EQ(animator().getIKPositionWeight(vx::AvatarIKGoal::RightHand), 0.0f);
         }
         if (height < 2.5f)
@@ -229,8 +229,8 @@ TEST_F(GoalKeeperTest, AfterAPostTouchHeightStaysAndTheHandsLetGo) {
     // The ball strikes the right post.
     ball().setPosition({3.0f, 1.2f, -0.5f});
     ball().setVelocity({8.0f, 0.0f, 8.0f});
-    for (int i = 0; i < 30 && keeper()._isTouchedTheBall == 1; ++i) rt.tick(kFrame);
-    ASSERT_EQ(keeper()._isTouchedTheBall, 0);
+    for (int i = 0; i < 30 && !keeper().touchedTheBall(); ++i) rt.tick(kFrame);
+    ASSERT_TRUE(keeper().touchedTheBall());
     ball().setPosition({3.0f, 1.0f, -1.5f});
     ball().setVelocity({0.0f, 0.0f, -0.01f});
     target().setPosition({2.0f, 2.1f, 0.0f});
@@ -239,7 +239,7 @@ TEST_F(GoalKeeperTest, AfterAPostTouchHeightStaysAndTheHandsLetGo) {
     EXPECT_GT(animator().getFloat("distance"), 0.7f) << "distance still follows";
     keeper().doJump(0.8f);
     rt.tick(kFrame);
-    EXPECT_EQ(keeper().hitWeight, 0.0f);
+    EXPECT_EQ(keeper().handWeight(), 0.0f);
 }
 
 TEST_F(GoalKeeperTest, TheBallStrikingTheKeeperIsReportedOnlyWhileTheShotIsInPlay) {
@@ -248,16 +248,17 @@ TEST_F(GoalKeeperTest, TheBallStrikingTheKeeperIsReportedOnlyWhileTheShotIsInPla
     for (int i = 0; i < 90 && hits == 0; ++i) rt.tick(kFrame);
     rt.tick(kFrame);
     EXPECT_EQ(hits, 1) << "several parts touching in one step are one touch";
-    EXPECT_EQ(keeper()._isTouchedTheBall, 0);
+    EXPECT_TRUE(keeper().touchedTheBall());
 
-    // The shot is decided; a second touch sets the flag but raises nothing.
+    // The shot is decided and the next turn set up; a touch then sets the flag but raises nothing.
     keeper().eventShootFinish(false, Area::None);
-    keeper()._isTouchedTheBall = 1;
+    keeper().reset();
+    ASSERT_FALSE(keeper().touchedTheBall());
     ball().setUseGravity(false);
     ball().setPosition(keeperPosition() + Vec3(0.0f, 1.3f, -1.0f));
     ball().setVelocity({0.0f, 0.0f, 10.0f});
-    for (int i = 0; i < 30 && keeper()._isTouchedTheBall == 1; ++i) rt.tick(kFrame);
-    EXPECT_EQ(keeper()._isTouchedTheBall, 0);
+    for (int i = 0; i < 30 && !keeper().touchedTheBall(); ++i) rt.tick(kFrame);
+    EXPECT_TRUE(keeper().touchedTheBall());
     EXPECT_EQ(hits, 1);
 }
 
@@ -266,7 +267,7 @@ TEST_F(GoalKeeperTest, TheIdleEndEventResetsTheKeeper) {
     keeper().eventShootBegin();
     keeper().transform().setPosition({2.0f, 0.0f, -0.5f});
     keeper().onAnimEnd_Idle();
-    EXPECT_TRUE(keeper()._isJumped);
+    EXPECT_TRUE(keeper().hasDived());
     EXPECT_NEAR(keeperPosition().x, 0.0f, 1e-5f);
     EXPECT_EQ(animator().currentStateName(), "idle");
 }
@@ -281,8 +282,8 @@ TEST_F(GoalKeeperTest, StateWatchFreezesTheSideOnceTheSaveStarts) {
                          Row{"save center", true, false}, Row{"land", false, false}}) {
         animator().play(r.state);
         keeper().update();
-        EXPECT_EQ(keeper().updateParams, r.update) << r.state;
-        EXPECT_EQ(keeper()._updateDirection, r.direction) << r.state;
+        EXPECT_EQ(keeper().passesParams(), r.update) << r.state;
+        EXPECT_EQ(keeper().passesDirection(), r.direction) << r.state;
     }
 }
 

@@ -248,10 +248,10 @@ TEST_F(ShootAITest, GuidanceHandsOverTheFrameAfterTheBallPassesQ) {
     }
     ASSERT_TRUE(handedOver);
     // From here only physics: the forward speed is no longer held.
-    const float held = ai->_zVelocity;
+    const float held = ai->zVelocity();
     rt->tick(kFrame);
     rt->tick(kFrame);
-    const Vec3 v = ai->_ballParent->inverseTransformDirection(ai->_ball->velocity());
+    const Vec3 v = ai->ballParent().inverseTransformDirection(ai->_ball->velocity());
     EXPECT_LT(v.z, held);
 }
 

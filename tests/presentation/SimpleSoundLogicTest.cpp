@@ -25,7 +25,7 @@ protected:
         ball().setPosition(from);
         ball().setVelocity(velocity);
         ball().setAngularVelocity(vx::Vec3(0.0f));
-        shoot()._isShooting = false;  // the controller's speed hold stays out of these flights
+        shoot().endShot();  // the controller's speed hold stays out of these flights
         Shoot::EventShoot();
     }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Settings.h"
 #include "platform/services/DeviceServices.h"
 #include "platform/services/RecordingClipboard.h"
 #include "platform/services/RecordingScreenCapture.h"
@@ -72,4 +73,28 @@ TEST(ShareClick, SharesThePictureAndTheMessageThenReportsClosed) {
     EXPECT_NE(share.note().find("the disk is full"), std::string::npos);
     ShareClick::EventShare.remove(token);
     ZoltSettings::current() = ZoltSettings{};
+}
+
+TEST(ShareClick, CarriesTheLastTournamentsScoreElseTheBestScore) {
+    vx::Runtime rt;
+    vx::Settings::setInt("HIGHSCORE", 1200);
+    auto clipboard = std::make_unique<vx::RecordingClipboard>();
+    vx::RecordingClipboard& copied = *clipboard;
+    vx::DeviceServices::current().setClipboard(std::move(clipboard));
+    vx::DeviceServices::current().setScreenCapture(std::make_unique<vx::RecordingScreenCapture>());
+    ShareClick& share = vx::GameObject::create("btn_share").addComponent<ShareClick>();
+    rt.tick(1.0f / 60.0f);  // the manager's start: a new tournament at the title, score 0
+    MainManager& m = MainManager::Instance();
+    m.strShare = "I got [POINT] points in VALDORIX!";
+    share.OnClick();  // nothing played since the start: the best score
+    m.iScore = 850;
+    m.GameOver(false);
+    m.Init();  // the end popup's restart: back at the title
+    share.OnClick();
+    m.iScore = -40;  // a tournament lost below zero ends at 0, and says so
+    m.GameOver(false);
+    m.Init();
+    share.OnClick();
+    EXPECT_EQ(copied.texts, (std::vector<std::string>{"I got 1200 points in VALDORIX!", "I got 850 points in VALDORIX!",
+                                                      "I got 0 points in VALDORIX!"}));
 }

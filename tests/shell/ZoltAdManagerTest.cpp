@@ -52,6 +52,23 @@ TEST(ZoltAdManager, AdMobNotReadyPassesTheRequestToAppLovinAfterOneCheck) {
     EXPECT_EQ(stage.local().card()->network(), "AppLovin");
 }
 
+TEST(ZoltAdManager, WithNoNetworkReadyARequestGoesRoundOnceAndEnds) {
+    AdRotationStage stage({{"AdMob", {.failLoad = true}}, {"AppLovin", {.failLoad = true}}, {"PlavoAds", {.failLoad = true}}});
+    stage.ads().ShowNextInterstitialAd();
+    stage.run(3.0f);
+    EXPECT_EQ(stage.shows, (Shows{"AdMob interstitial refused", "AppLovin interstitial refused",
+                                  "PlavoAds interstitial refused"}));
+    // Two checks pass the request on; the third network's hand-back ends it without another ping.
+    EXPECT_EQ(stage.network->pinged.size(), 2u);
+    EXPECT_EQ(stage.log.count("No advertisement ready on any of the 3 networks: request dropped"), 1u);
+    EXPECT_EQ(stage.ads().adIndex, 0);
+    // The next press is a new request, with a round of its own.
+    stage.ads().ShowNextInterstitialAd();
+    stage.run(3.0f);
+    EXPECT_EQ(stage.shows.size(), 6u);
+    EXPECT_EQ(stage.log.count("request dropped"), 2u);
+}
+
 TEST(ZoltAdManager, OfflineEndsTheRequestWithoutAskingAnotherNetwork) {
     AdRotationStage stage({{"AdMob", {.failLoad = true}}});
     stage.network->reachability = vx::NetworkReachability::NotReachable;

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Sprite.h"
 #include "tests/tournament/TournamentFixture.h"
+#include "tournament/Constants.h"
 
 using State = MainManager::GameState;
 
@@ -14,7 +18,7 @@ protected:
     // Presses play, and plays each duel with that result, until the end popup shows.
     void playOn(int mine, int theirs) {
         for (int presses = 0; presses < 40 && !shown("Endpopup"); ++presses) {
-            if (manager().bPlayMatch)
+            if (manager().isMatchDue())
                 playDuel(mine, theirs);
             else
                 menutest::click("btn_play");
@@ -54,7 +58,7 @@ TEST_F(FlowTest, FirstStartShowsTheTitleWithBothSwitchesOnAndWritesNothing) {
     for (const char* hidden :
          {"Teams", "Groups", "Round16", "Quarter", "Semi", "Final", "Match", "Endpopup", "Settings"})
         EXPECT_FALSE(shown(hidden)) << hidden;
-    EXPECT_EQ(m.TeamFlags[0], "flag_0");
+    EXPECT_EQ(m.teamFlags()[0], "flag_0");
     EXPECT_EQ(m.Teams[23]->flag, "flag_23");
 }
 
@@ -92,7 +96,7 @@ TEST_F(FlowTest, AWonTournamentFromTitleToEndPopup) {
     tickFor(0.2f);
     for (const char* hidden : {"Groups", "Round16", "Quarter", "Semi", "Final", "btn_play"})
         EXPECT_FALSE(shown(hidden)) << hidden;
-    EXPECT_FALSE(m.bEndGame);
+    EXPECT_FALSE(m.isOver());
 
     // Restart: a new draw with zero score and zero statistics.
     menutest::click("btn_restart");
@@ -100,7 +104,7 @@ TEST_F(FlowTest, AWonTournamentFromTitleToEndPopup) {
     EXPECT_FALSE(shown("Endpopup"));
     EXPECT_TRUE(shown("Menu"));
     EXPECT_EQ(m.iScore, 0);
-    EXPECT_EQ(m.iHighScore, expected);
+    EXPECT_EQ(m.highScore(), expected);
     // The old final stays in place, with its teams, until the next draw.
     ASSERT_NE(m.m_MyMatch, nullptr);
     EXPECT_EQ(m.m_MyMatch->team1->name, "Germany");
@@ -124,6 +128,12 @@ TEST_F(FlowTest, APlayerLastInItsGroupLosesOnTheNextPress) {
     EXPECT_EQ(text("Label - End Score"), "0");
     EXPECT_FALSE(shown("fx_effect"));
     EXPECT_FALSE(vx::Settings::hasKey("HIGHSCORE"));
+    // Restart in the same menu scene: the new draw's table looks as the first one did.
+    menutest::click("btn_restart");
+    chooseTeam(3);
+    EXPECT_TRUE(shown("Groups"));
+    EXPECT_EQ(text("Label - Next"), "NEXT MATCHES");
+    EXPECT_TRUE(shown("btn_home"));
 }
 
 TEST_F(FlowTest, AThirdOutsideTheBestFourLosesOnTheNextPress) {
@@ -141,7 +151,7 @@ TEST_F(FlowTest, AThirdOutsideTheBestFourLosesOnTheNextPress) {
     for (auto& g : m.Groups) g.team3->value = 500;
     m.m_MyTeam->value = -1000;
     menutest::click("btn_play");
-    EXPECT_FALSE(m.bPlayoff);
+    EXPECT_FALSE(m.reachedPlayoff());
     EXPECT_TRUE(shown("Endpopup"));
     EXPECT_EQ(text("Label - End Result"), "YOU LOST");
 }
@@ -181,7 +191,7 @@ TEST_F(FlowTest, PreMatchPutsThePlayerFirstAndAKnockoutDefeatEndsASecondLater) {
     // The results stay up for a second; presses only click.
     EXPECT_TRUE(shown("Round16"));
     EXPECT_EQ(text(rowLabel), "England  1-2  " + opponent);
-    EXPECT_TRUE(m.bEndGame);
+    EXPECT_TRUE(m.isOver());
     EXPECT_FALSE(shown("Endpopup"));
     const auto clicks = log.count("PlayNext: ");
     menutest::click("btn_play");
@@ -227,7 +237,42 @@ TEST_F(FlowTest, HomeBeforeTheFirstDuelGoesBackToTheTitle) {
     EXPECT_TRUE(shown("Menu"));
     EXPECT_FALSE(shown("Groups"));
     EXPECT_EQ(manager().m_GameState, State::Menu);
-    EXPECT_FALSE(manager().bPlayMatch);
+    EXPECT_FALSE(manager().isMatchDue());
+}
+
+TEST_F(FlowTest, AStandAloneDuelsResultLeadsToTheTitleWhateverItsStage) {
+    // A duel of its own, as --scene Game sets it up: one match and no draw behind it.
+    for (State stage : {State::Groups, State::Round16, State::Quarter, State::Semi, State::Final}) {
+        SCOPED_TRACE(MainManager::stateName(stage));
+        startGame();
+        MainManager& m = manager();
+        m.Groups.clear();
+        m.setUpSingleMatch(12, 18, stage);
+        m.m_MyMatch->team1_goal = 3;
+        m.m_MyMatch->team2_goal = 1;
+        rt.loadScene("Menu");  // the result popup's button
+        tickFor(0.1f);
+        EXPECT_TRUE(log.contains("no tournament to go on with in state " + std::string(MainManager::stateName(stage))));
+        EXPECT_EQ(m.m_GameState, State::Menu);
+        EXPECT_TRUE(shown("Menu"));
+        EXPECT_TRUE(shown("btn_start"));
+        for (const char* hidden : {"Groups", "Round16", "Quarter", "Semi", "Final", "Match", "Endpopup"})
+            EXPECT_FALSE(shown(hidden)) << hidden;
+        // And on from there: a tournament of its own.
+        chooseTeam(7);
+        EXPECT_TRUE(shown("Groups"));
+        EXPECT_EQ(m.Matches.size(), static_cast<std::size_t>(Constants::MATCH_COUNT));
+    }
+    // The steps that would build a round from nothing refuse, and say so.
+    MainManager& m = manager();
+    m.Groups.clear();
+    m.Matches.erase(m.Matches.begin() + 1, m.Matches.end());
+    m.SetRound16();
+    EXPECT_TRUE(log.contains("SetRound16: refused"));
+    m.SetSemi();
+    EXPECT_TRUE(log.contains("SetSemi: refused, 1 matches cannot be paired into a round"));
+    EXPECT_EQ(m.Matches.size(), 1u);
+    EXPECT_EQ(m.SortThird()[0], nullptr);
 }
 
 TEST_F(FlowTest, WinningTheFinalAddsAThousandBeforeTheClamp) {
@@ -248,26 +293,30 @@ TEST_F(FlowTest, WinningTheFinalAddsAThousandBeforeTheClamp) {
 }
 
 TEST(FlowBestScoreTest, BestScoreShowsOnlyBelowTheStoredBest) {
+    constexpr int kNoKey = std::numeric_limits<int>::min();
     struct Case {
         const char* language;
-        int stored;  // -1: no key
+        int stored;  // kNoKey: no key
         std::int64_t score;
         bool labelShown;
         const char* label;
-        int storedAfter;  // -1: no key
+        int storedAfter;  // kNoKey: no key
     };
     const Case cases[] = {
-        {"English", -1, 500, false, "", 500},
+        {"English", kNoKey, 500, false, "", 500},
         {"English", 500, 500, false, "", 500},  // equal: stored again, label hidden
         {"English", 1250, 400, true, "BEST SCORE: 1250", 1250},
         {"Turkish", 1250, 400, true, "EN IYI SKOR: 1250", 1250},
-        {"English", -1, 0, false, "", -1},
+        {"English", kNoKey, 0, false, "", kNoKey},
         {"English", 300, 0, true, "BEST SCORE: 300", 300},
+        // A best below 0 was not written by the game: damaged, read as none, and replaced.
+        {"English", -500, 0, false, "", -500},
+        {"English", -500, 400, false, "", 400},
     };
     for (const Case& c : cases) {
         vx::Runtime run;
         menutest::registerScenes();
-        if (c.stored >= 0) vx::Settings::setInt("HIGHSCORE", c.stored);
+        if (c.stored != kNoKey) vx::Settings::setInt("HIGHSCORE", c.stored);
         run.setSystemLanguage(c.language);
         run.loadScene("Menu");
         run.tick(1.0f / 60.0f);
@@ -276,7 +325,10 @@ TEST(FlowBestScoreTest, BestScoreShowsOnlyBelowTheStoredBest) {
         m.GameOver(false);
         vx::GameObject* best = vx::GameObject::find("Label - Best Score");
         EXPECT_EQ(best != nullptr, c.labelShown) << c.stored << " " << c.score;
-        if (best) EXPECT_EQ(best->getComponent<vx::Label>()->text(), c.label);
-        EXPECT_EQ(vx::Settings::hasKey("HIGHSCORE") ? vx::Settings::getInt("HIGHSCORE") : -1, c.storedAfter);
+        if (best) {
+            EXPECT_EQ(best->getComponent<vx::Label>()->text(), c.label);
+        }
+        EXPECT_EQ(vx::Settings::hasKey("HIGHSCORE") ? vx::Settings::getInt("HIGHSCORE") : kNoKey, c.storedAfter);
+        EXPECT_EQ(MainManager::Instance().highScore(), std::max(c.stored, 0));
     }
 }

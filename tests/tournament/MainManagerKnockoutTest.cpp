@@ -54,7 +54,7 @@ TEST_F(KnockoutTest, RoundOf16PairingAndTheBracket) {
         EXPECT_EQ(m.Matches[i].team2, expected[i].second) << i;
         EXPECT_EQ(m.Matches[i].group, 0);
     }
-    EXPECT_TRUE(m.bPlayoff);  // Albania won group A
+    EXPECT_TRUE(m.reachedPlayoff());  // Albania won group A
 
     // A level simulated match sends team2 through; winners of 2i and 2i + 1 meet next.
     const int goals[8][2] = {{2, 2}, {3, 0}, {0, 1}, {4, 4}, {1, 0}, {0, 0}, {2, 1}, {0, 3}};
@@ -89,7 +89,7 @@ TEST_F(KnockoutTest, AThirdOutsideTheBestFourMissesTheRoundOf16) {
     for (int g = 0; g < 6; ++g) m.Groups[g].team3->value = 100;
     t(0)->value = 99;
     m.SetRound16();
-    EXPECT_FALSE(m.bPlayoff);
+    EXPECT_FALSE(m.reachedPlayoff());
     for (const Match& match : m.Matches) {
         EXPECT_NE(match.team1, t(0));
         EXPECT_NE(match.team2, t(0));

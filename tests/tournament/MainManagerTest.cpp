@@ -51,7 +51,7 @@ TEST_F(MainManagerTest, ConstructedManagerStartsAtTheTitleMenu) {
     EXPECT_EQ(m.m_MyMatch, nullptr);
     EXPECT_TRUE(m.bSound);
     EXPECT_TRUE(m.bMusic);
-    EXPECT_TRUE(m.bShowResults);
+    EXPECT_TRUE(m.showsResultsNext());
     EXPECT_EQ(m.iScore, 0);
     EXPECT_TRUE(m.strLang.empty());
     EXPECT_TRUE(m.strShare.empty());

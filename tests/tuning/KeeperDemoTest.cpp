@@ -36,8 +36,8 @@ protected:
     static void SetUpTestSuite() {
         open("KeeperDemo");
         start.aiControl = GoalKeeperHorizontalFly::share->IsAIControl();
-        start.level = GoalKeeperLevel::share->_level;
-        start.previousLevel = GoalKeeperLevel::share->_previousLevel;
+        start.level = GoalKeeperLevel::share->level();
+        start.previousLevel = GoalKeeperLevel::share->previousLevel();
         start.front = SwitchCamera::share->IsFront();
         start.levelLabel = debug()._labelLevelGK->text();
         start.levelSlider = debug()._sliderLevelGK->value();
@@ -72,7 +72,7 @@ TEST_F(KeeperDemoTest, PredictFactorSliderGivesWholeFactorsFromOneToTwenty) {
 TEST_F(KeeperDemoTest, LevelSliderGivesWholeLevelsAndFollowsLevelChangesMadeElsewhere) {
     vx::LogCapture log;
     debug()._sliderLevelGK->setValue(0.5f);
-    EXPECT_EQ(GoalKeeperLevel::share->_level, 6);  // the whole part of 6.5
+    EXPECT_EQ(GoalKeeperLevel::share->level(), 6);  // the whole part of 6.5
     EXPECT_EQ(debug()._labelLevelGK->text(), "6");
     EXPECT_TRUE(log.contains("onValueChanged_LevelGK: 6"));
     EXPECT_FLOAT_EQ(debug()._sliderLevelGK->value(), 6.0f / 13.0f) << "the level's own event moved the slider";
@@ -80,10 +80,10 @@ TEST_F(KeeperDemoTest, LevelSliderGivesWholeLevelsAndFollowsLevelChangesMadeElse
     GoalKeeperLevel::share->setLevel(3);
     EXPECT_FLOAT_EQ(debug()._sliderLevelGK->value(), 3.0f / 13.0f);
     EXPECT_EQ(debug()._labelLevelGK->text(), "3");
-    EXPECT_EQ(GoalKeeperLevel::share->_level, 3);
+    EXPECT_EQ(GoalKeeperLevel::share->level(), 3);
 
     debug()._sliderLevelGK->setValue(1.0f);
-    EXPECT_EQ(GoalKeeperLevel::share->_level, 13);
+    EXPECT_EQ(GoalKeeperLevel::share->level(), 13);
     EXPECT_EQ(debug()._labelLevelGK->text(), "13");
 }
 
@@ -104,14 +104,14 @@ TEST_F(KeeperDemoTest, TheControlToggleShowsTheButtonsOfWhoeverKeepsGoal) {
     EXPECT_TRUE(fly()._buttonGKRight->activeSelf());
     EXPECT_FALSE(fly()._buttonShoot->activeSelf());
 
-    const int computerLevel = GoalKeeperLevel::share->_previousLevel;
+    const int computerLevel = GoalKeeperLevel::share->previousLevel();
     keep.setIsOn(false);
     EXPECT_TRUE(GoalKeeperHorizontalFly::share->IsAIControl());
     EXPECT_FALSE(fly()._buttonGKLeft->activeSelf());
     EXPECT_FALSE(fly()._buttonGKRight->activeSelf());
     EXPECT_TRUE(fly()._buttonShoot->activeSelf());
     EXPECT_TRUE(SwitchCamera::share->IsFront());
-    EXPECT_EQ(GoalKeeperLevel::share->_level, computerLevel) << "the computer gets its level back";
+    EXPECT_EQ(GoalKeeperLevel::share->level(), computerLevel) << "the computer gets its level back";
 
     keep.setIsOn(true);
     EXPECT_FALSE(GoalKeeperHorizontalFly::share->IsAIControl());

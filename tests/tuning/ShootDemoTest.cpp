@@ -82,30 +82,33 @@ TEST_F(ShootDemoTest, SlidersSetTheSpotTheControlWindowAndTheSpeedWithTheirReado
     struct Row {
         vx::Slider* slider;
         float v;
-        float* field;
+        float (*read)(const Shoot&);
         float expected;
         vx::Label* label;
         const char* text;
     };
     ShootDebug& d = debug();
-    Shoot& s = shoot();
+    const auto spotZ = [](const Shoot& s) { return s.BallPositionZ(); };
+    const auto spotX = [](const Shoot& s) { return s.BallPositionX(); };
+    const auto limit = [](const Shoot& s) { return s._ballControlLimit; };
+    const auto speed = [](const Shoot& s) { return s.zVelocity(); };
     const Row rows[] = {
-        {d._sliderBallZ, 0.0f, &s._ballPostitionZ, -16.5f, d._labelBallZ, "16.50m"},
-        {d._sliderBallZ, 0.5f, &s._ballPostitionZ, -23.0f, d._labelBallZ, "23.00m"},  // 23.25 cut
-        {d._sliderBallZ, 0.01f, &s._ballPostitionZ, -16.0f, d._labelBallZ, "16.00m"},
-        {d._sliderBallZ, 1.0f, &s._ballPostitionZ, -30.0f, d._labelBallZ, "30.00m"},
-        {d._sliderBallX, 0.5f, &s._ballPostitionX, 0.0f, d._labelBallX, "00.00m"},
-        {d._sliderBallX, 0.51f, &s._ballPostitionX, 0.0f, d._labelBallX, "00.00m"},  // 0.3 cut
-        {d._sliderBallX, 1.0f, &s._ballPostitionX, 15.0f, d._labelBallX, "15.00m"},
-        {d._sliderBallX, 0.2f, &s._ballPostitionX, -9.0f, d._labelBallX, "-09.00m"},
-        {d._sliderBallControlLimit, 0.99f, &s._ballControlLimit, 9.0f, d._labelBallControlLimit, "9"},
-        {d._sliderBallControlLimit, 0.45f, &s._ballControlLimit, 4.0f, d._labelBallControlLimit, "4"},
-        {d._sliderVelocityZ, 0.5f, &s._zVelocity, 24.0f, d._labelSpeedZ, "24.00m"},
+        {d._sliderBallZ, 0.0f, spotZ, -16.5f, d._labelBallZ, "16.50m"},
+        {d._sliderBallZ, 0.5f, spotZ, -23.0f, d._labelBallZ, "23.00m"},  // 23.25 cut
+        {d._sliderBallZ, 0.01f, spotZ, -16.0f, d._labelBallZ, "16.00m"},
+        {d._sliderBallZ, 1.0f, spotZ, -30.0f, d._labelBallZ, "30.00m"},
+        {d._sliderBallX, 0.5f, spotX, 0.0f, d._labelBallX, "00.00m"},
+        {d._sliderBallX, 0.51f, spotX, 0.0f, d._labelBallX, "00.00m"},  // 0.3 cut
+        {d._sliderBallX, 1.0f, spotX, 15.0f, d._labelBallX, "15.00m"},
+        {d._sliderBallX, 0.2f, spotX, -9.0f, d._labelBallX, "-09.00m"},
+        {d._sliderBallControlLimit, 0.99f, limit, 9.0f, d._labelBallControlLimit, "9"},
+        {d._sliderBallControlLimit, 0.45f, limit, 4.0f, d._labelBallControlLimit, "4"},
+        {d._sliderVelocityZ, 0.5f, speed, 24.0f, d._labelSpeedZ, "24.00m"},
     };
     for (const Row& r : rows) {
         r.slider->setValueWithoutNotify(r.v == 0.0f ? 1.0f : 0.0f);  // so that the value below is a change
         r.slider->setValue(r.v);
-        EXPECT_FLOAT_EQ(*r.field, r.expected) << r.text;
+        EXPECT_FLOAT_EQ(r.read(shoot()), r.expected) << r.text;
         EXPECT_EQ(r.label->text(), r.text);
     }
     d._sliderBallControlLimit->setValue(0.4f);

@@ -118,7 +118,7 @@ protected:
             t.saves += !goal && touched;
             t.wide += !goal && !touched;
         }
-        EXPECT_EQ(GoalKeeperLevel::share->_level, level) << "computer control every turn keeps the level";
+        EXPECT_EQ(GoalKeeperLevel::share->level(), level) << "computer control every turn keeps the level";
         GoalDetermine::EventFinishShoot.remove(decide);
         GoalKeeper::EventBallHitGK.remove(hit);
         return t;

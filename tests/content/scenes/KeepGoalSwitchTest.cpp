@@ -56,14 +56,14 @@ protected:
 TEST_F(KeepGoalSwitchTest, StartsInTheAskedRoleAndKSwitchesToTheOther) {
     build({true, 7});
     expectPlayerKeeps(true);
-    EXPECT_EQ(GoalKeeperLevel::share->_level, 13);
-    EXPECT_EQ(GoalKeeperLevel::share->_previousLevel, 7);
+    EXPECT_EQ(GoalKeeperLevel::share->level(), 13);
+    EXPECT_EQ(GoalKeeperLevel::share->previousLevel(), 7);
 
     const float spotX = Shoot::share->BallPositionX();
     rt.input().keyDown(vx::Key::K);
     rt.tick(kFrame);
     expectPlayerKeeps(false);
-    EXPECT_EQ(GoalKeeperLevel::share->_level, 7) << "the computer keeps goal at the asked level";
+    EXPECT_EQ(GoalKeeperLevel::share->level(), 7) << "the computer keeps goal at the asked level";
     EXPECT_NE(Shoot::share->BallPositionX(), spotX) << "a fresh turn in the new role";
 
     rt.input().keyUp(vx::Key::K);
@@ -76,7 +76,7 @@ TEST_F(KeepGoalSwitchTest, WithoutFlagsThePlayerShootsAtLevelZeroAndKTwiceKeepsI
     build({});
     expectPlayerKeeps(false);
     const auto expectLevelZero = [] {
-        EXPECT_EQ(GoalKeeperLevel::share->_level, 0);
+        EXPECT_EQ(GoalKeeperLevel::share->level(), 0);
         EXPECT_FLOAT_EQ(GoalKeeper::share->_delayFactor, GoalKeeperLevel::delayFactorOf(0));
         EXPECT_FLOAT_EQ(GoalKeeperHorizontalFly::share->_deltaDistance,
                         GoalKeeperLevel::share->_levels[0]._flyDistance);

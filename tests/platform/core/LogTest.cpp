@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <regex>
 #include <string>
 
 #include "platform/core/Log.h"
@@ -23,4 +28,28 @@ TEST(LogTest, ColourMarkupBecomesTheColourOnATerminalAndGoesElsewhere) {
         EXPECT_EQ(Log::forTerminal(r.text, true), r.coloured) << r.text;
         EXPECT_EQ(Log::forTerminal(r.text, false), r.plain) << r.text;
     }
+}
+
+TEST(LogTest, TheFileHoldsEachLineAfterTheSecondsSinceStartWithoutMarkup) {
+    const std::string path = testing::TempDir() + "/vx-log-" + std::to_string(::getpid()) + ".log";
+    std::remove(path.c_str());
+    ASSERT_TRUE(Log::openFile(path));
+    Log::setQuiet(true);
+    Log::info("<color=#c3ff55>Reset Ball Pos, x = -1.5</color>");
+    Log::warning("Settings file x can't be read");
+    Log::setQuiet(false);
+    Log::closeFile();
+    std::ifstream in(path);
+    const std::regex line(R"(\[ *\d+\.\d{3}\] (warning: )?([^<>]*))");
+    const char* texts[] = {"Reset Ball Pos, x = -1.5", "Settings file x can't be read"};
+    int n = 0;
+    for (std::string text; std::getline(in, text); ++n) {
+        std::smatch m;
+        ASSERT_LT(n, 2) << text;
+        ASSERT_TRUE(std::regex_match(text, m, line)) << text;
+        EXPECT_EQ(m[2].str(), texts[n]);
+        EXPECT_EQ(m[1].matched, n == 1) << text;
+    }
+    EXPECT_EQ(n, 2);
+    std::remove(path.c_str());
 }

@@ -42,6 +42,9 @@ TEST(PeerTest, NamesTheClass) {
     EXPECT_EQ(vx::detail::typeName<Referee>(), "peertest::Referee");
 }
 
+// A death test runs its statement in a child process, so a build without processes (the
+// browser's) has none.
+#if GTEST_HAS_DEATH_TEST
 TEST(PeerTest, AMissingPeerStopsTheGameWithItsClassName) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     Referee::share = nullptr;
@@ -52,3 +55,4 @@ TEST(PeerTest, AMissingPeerStopsTheGameWithItsClassName) {
     EXPECT_DEATH(vx::peer<ComputerStriker>(), "needs a live peertest::ComputerStriker and");
     Striker::share = nullptr;
 }
+#endif

@@ -132,11 +132,15 @@ TEST_F(SchedulerTest, StoppingEndsOnlyTheRoutinesOfThatOwnerOrId) {
 }
 
 TEST(RoutineFrameTest, AFreedFrameIsTakenByTheNextRoutineOfItsSize) {
+    // Started through a pointer the optimiser cannot see through, as the scheduler's routines are:
+    // clang otherwise keeps a routine that ends inside its caller on the caller's stack, and the
+    // pool is never asked for a frame.
+    Routine (*volatile start)(int*) = forever;
     int resumes = 0;
-    Routine::Handle first = forever(&resumes).release();
+    Routine::Handle first = start(&resumes).release();
     void* const frame = first.address();
     first.destroy();
-    Routine::Handle second = forever(&resumes).release();
+    Routine::Handle second = start(&resumes).release();
     EXPECT_EQ(second.address(), frame) << "a routine started every turn takes no new memory";
     second.destroy();
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -6,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <sstream>
 
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
@@ -64,7 +66,9 @@ TEST_F(SettingsTest, DamagedFileKeepsEveryReadableKeyAndIsMovedAsideUnderItsOwnN
             for (const char* key : {"HIGHSCORE", "MUSIC", "SOUND", "Tutorial"}) {
                 const auto want = row.kept.find(key);
                 EXPECT_EQ(s.hasKey(key), want != row.kept.end()) << row.text << " " << key;
-                if (want != row.kept.end()) EXPECT_EQ(s.getInt(key), want->second) << row.text;
+                if (want != row.kept.end()) {
+                    EXPECT_EQ(s.getInt(key), want->second) << row.text;
+                }
             }
         }
         ++backups;
@@ -155,4 +159,102 @@ TEST_F(SettingsTest, UnwritableFolderKeepsValuesInMemory) {
     s.setInt("MUSIC", 1);
     EXPECT_EQ(s.getInt("MUSIC"), 1);
     EXPECT_EQ(log.count("couldn't be saved"), 1u) << "said once, not on every write";
+}
+
+namespace {
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+// A file that is there but cannot be read is not a first start: the best score in it must survive
+// the run, whatever the run sets.
+TEST_F(SettingsTest, AFileThatCannotBeReadIsNeverWrittenOverAndKeepsTheBestScore) {
+    const std::string stored = "{\"HIGHSCORE\":50,\"Tutorial\":3}";
+    enum class Block { Permission, LinkLoop };
+    for (const Block block : {Block::Permission, Block::LinkLoop}) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        if (block == Block::LinkLoop) {
+            // settings.json -> loop.json -> settings.json: no one, root included, can open it.
+            fs::create_symlink("loop.json", path);
+            fs::create_symlink("settings.json", dir / "loop.json");
+        } else {
+            std::ofstream(path, std::ios::binary) << stored;
+        }
+        // As the issue was met: a root-owned mode-600 file in the user's own folder. Run as root,
+        // the store runs as another user meanwhile; run as a user, the file is the user's, mode 000.
+        const bool root = ::geteuid() == 0;
+        if (block == Block::Permission) {
+            ::chmod(path.c_str(), root ? 0600 : 0000);
+            if (root) {
+                ASSERT_EQ(::chown(dir.c_str(), 65534, 65534), 0);
+                ASSERT_EQ(::seteuid(65534), 0);
+            }
+        }
+        {
+            LogCapture log;
+            SettingsStore s(path);
+            EXPECT_TRUE(log.contains("can't be read")) << static_cast<int>(block);
+            EXPECT_TRUE(log.contains("leaving the file as it is"));
+            EXPECT_FALSE(s.hasKey("HIGHSCORE"));
+            // The run goes on with its settings in memory.
+            s.setInt("Tutorial", 1);
+            s.setInt("HIGHSCORE", 20);
+            EXPECT_EQ(s.getInt("Tutorial"), 1);
+            EXPECT_EQ(s.getInt("HIGHSCORE"), 20);
+            EXPECT_FALSE(log.contains("couldn't be saved")) << "it was never tried";
+        }
+        if (block == Block::Permission && root) {
+            ASSERT_EQ(::seteuid(0), 0);
+        }
+        if (block == Block::Permission) ::chmod(path.c_str(), 0600);
+        EXPECT_FALSE(fs::exists(path + ".tmp"));
+        EXPECT_FALSE(fs::exists(path + ".damaged"));
+        if (block == Block::LinkLoop) {
+            EXPECT_TRUE(fs::is_symlink(path)) << "the link was not replaced by a file";
+            continue;
+        }
+        EXPECT_EQ(fileText(path), stored);
+        EXPECT_EQ(SettingsStore(path).getInt("HIGHSCORE"), 50);
+    }
+}
+
+// What the store never wrote is refused before it is read and moved aside with the reason; the
+// next start is clean.
+TEST_F(SettingsTest, AFolderOrAnOversizedFileIsMovedAsideSayingWhy) {
+    const struct {
+        const char* name;
+        const char* reason;
+    } rows[] = {{"folder", "it is a folder"}, {"oversized", "bytes; the game never writes one larger than"}};
+    for (const auto& row : rows) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        if (std::string(row.name) == "folder") {
+            fs::create_directories(path);
+            std::ofstream(path + "/inside") << "x";
+        } else {
+            // Well-formed JSON, padded: only its size gives it away.
+            std::ofstream out(path, std::ios::binary);
+            out << "{\"HIGHSCORE\":50}" << std::string(SettingsStore::kMaxFileBytes, ' ');
+        }
+        {
+            LogCapture log;
+            SettingsStore s(path);
+            EXPECT_TRUE(log.contains("is not a settings file")) << row.name;
+            EXPECT_TRUE(log.contains(row.reason)) << row.name;
+            EXPECT_TRUE(log.contains("moved aside to " + path + ".damaged")) << row.name;
+            EXPECT_FALSE(s.hasKey("HIGHSCORE"));
+            s.setInt("Tutorial", 2);
+        }
+        EXPECT_TRUE(fs::exists(path + ".damaged")) << row.name;
+        LogCapture again;
+        EXPECT_EQ(SettingsStore(path).getInt("Tutorial"), 2) << row.name;
+        EXPECT_TRUE(again.lines().empty()) << row.name;
+    }
 }

@@ -112,6 +112,8 @@ TEST(TransformTest, WritingTheHeldValueIsNoMove) {
         const std::uint64_t stamp = Transform::writeStamp();
         w.write(*c.leaf);
         EXPECT_EQ(c.leaf->movedSince(stamp), w.moves) << w.name;
-        if (!w.moves) EXPECT_EQ(c.leaf->position(), before) << w.name;
+        if (!w.moves) {
+            EXPECT_EQ(c.leaf->position(), before) << w.name;
+        }
     }
 }

@@ -49,8 +49,9 @@ TEST(MeshTest, SphereUvFollowsTheBallTexture) {
         const Vec3 p = m->positions[i];
         const Vec2 uv = m->uvs[i];
         EXPECT_NEAR(p.y, std::cos(uv.y * kPi), 1e-5f);
-        if (std::fabs(p.y) < 0.99f && uv.x > 0.01f && uv.x < 0.99f)
+        if (std::fabs(p.y) < 0.99f && uv.x > 0.01f && uv.x < 0.99f) {
             EXPECT_NEAR(std::atan2(p.z, p.x), uv.x * 2 * kPi - kPi, 1e-4f);
+        }
     }
 }
 

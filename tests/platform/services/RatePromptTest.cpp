@@ -56,8 +56,8 @@ TEST(RatePrompt, LaterClosesItForGoodEvenAcrossRuns) {
     auto opener = std::make_unique<vx::RecordingUrlOpener>();
     vx::RecordingUrlOpener& browser = *opener;
     vx::DeviceServices::current().setUrlOpener(std::move(opener));
-    vx::Settings::setInt(vx::RatePrompt::kEventsKey, 2);  // two tournaments in earlier runs
     vx::RatePrompt& prompt = vx::DeviceServices::current().ratePrompt();
+    prompt.store().setInt(vx::RatePrompt::kEventsKey, 2);  // two launches in earlier runs
     prompt.significantEvent();
     ASSERT_TRUE(prompt.isShowing());
     button("btn_later")->click();
@@ -65,5 +65,24 @@ TEST(RatePrompt, LaterClosesItForGoodEvenAcrossRuns) {
     EXPECT_FALSE(prompt.isShowing());
     EXPECT_EQ(vx::GameObject::find("Rate Prompt"), nullptr);
     EXPECT_TRUE(browser.opened.empty());
-    EXPECT_EQ(vx::Settings::getInt(vx::RatePrompt::kShownKey), 1);
+    EXPECT_EQ(prompt.store().getInt(vx::RatePrompt::kShownKey), 1);
+    EXPECT_FALSE(vx::Settings::hasKey(vx::RatePrompt::kShownKey)) << "kept by the prompt, not among the game's keys";
+}
+
+TEST(RatePrompt, ALaunchThatMakesItDueWaitsForTheDelegate) {
+    vx::Runtime rt;
+    vx::RatePrompt& prompt = vx::DeviceServices::current().ratePrompt();
+    prompt.launched();
+    prompt.launched();
+    prompt.launched();  // due, but no screen has set its delegate yet
+    EXPECT_FALSE(prompt.isShowing());
+    Delegate delegate;
+    prompt.setDelegate(&delegate);
+    ASSERT_TRUE(prompt.isShowing());
+    EXPECT_EQ(delegate.before, 1);
+    prompt.later();
+    prompt.setDelegate(nullptr);
+    prompt.setDelegate(&delegate);
+    EXPECT_FALSE(prompt.isShowing()) << "once in the life of the installation";
+    prompt.setDelegate(nullptr);
 }
