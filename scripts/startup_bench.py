@@ -65,9 +65,9 @@ def flow(game, env, limit=400.0):
             if open(log).read().count("First frame of Menu") >= 2:
                 time.sleep(0.5)
                 break
-        # SDL turns SIGINT into a quit, so the game ends its run as if the window were closed.
+        # SDL turns SIGTERM into a quit, so the game ends its run as if the window were closed.
         for child in subprocess.run(["pgrep", "-P", str(proc.pid)], capture_output=True, text=True).stdout.split():
-            os.kill(int(child), signal.SIGINT)
+            os.kill(int(child), signal.SIGTERM)
 
     try:
         text, wall, cpu, peak = timed([game, "--autoplay", "--seed", "3", "--longest-frames", "5", "--data-dir", data,
