@@ -11,6 +11,9 @@
 #include "app/MatchLaunch.h"
 #include "app/NumberText.h"
 #include "app/SystemLanguage.h"
+#include "content/Scenes.h"
+#include "opponents/GoalKeeperLevel.h"
+#include "tournament/MainManager.h"
 
 namespace {
 
@@ -19,6 +22,9 @@ bool parseSize(const std::string& s, int& w, int& h) {
     return x != std::string::npos && parseWhole(s.substr(0, x), w) && parseWhole(s.substr(x + 1), h) && w > 0 &&
            h > 0 && w <= 16384 && h <= 16384;
 }
+
+const std::string kGkLevelHelp = "--scene Practice: the computer keeper's level, 0 (weakest) to " +
+                                 std::to_string(GoalKeeperLevel::kTopComputerLevel);
 
 template <class T>
 std::string numberText(T v) {
@@ -31,7 +37,7 @@ struct Flag {
     const char* name;
     const char* value;  // null for a switch
     const char* help;
-    std::string accepted;  // what a bad value is told, e.g. "0 to 12"; empty for a switch
+    std::string accepted;  // what a bad value is told, e.g. "0 to 10"; empty for a switch
     std::function<bool(Options&, const std::string&)> apply;
     // What is wrong with a refused value beyond its not being accepted, e.g. "too large for a
     // number here"; empty when the accepted text says it all. May be unset.
@@ -134,8 +140,7 @@ const std::vector<Flag>& flags() {
              o.practiceKeeps = v == "keep";
              return v == "shoot" || v == "keep";
          }},
-        intFlag("--gk-level", "N", "--scene Practice: the computer keeper's level, 0 (weakest) to 12", &Options::gkLevel, 0,
-                12),
+        intFlag("--gk-level", "N", kGkLevelHelp.c_str(), &Options::gkLevel, 0, GoalKeeperLevel::kTopComputerLevel),
         toggle("--autoplay", "a bot plays the player's side in --scene Game, or tournaments from the menu (a --script has the "
                "pointer first)", &Options::autoplay),
         textFlag("--record", "FILE", "write the run's input to FILE, to play it again with --replay", &Options::record),
@@ -185,7 +190,7 @@ namespace {
 // Scenes where the bot has something to play: a duel, or the menu's tournaments (the first scenes
 // lead into the menu).
 bool autoplayPlays(const std::string& scene) {
-    return scene.empty() || scene == "Game" || scene == "Menu" || scene == "Logo" || scene == "Loading";
+    return scene.empty() || scene == MainManager::kGameScene || scene == MainManager::kMenuScene || scene == content::kLogoScene || scene == content::kLoadingScene;
 }
 
 // The flags a recording's header sets for its replay (Recording::applyHeader).
@@ -249,16 +254,16 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
             error = "--fuzz plays its own input: leave out --autoplay and --script";
             return std::nullopt;
         }
-        if (o.scene.empty()) o.scene = "Game";
-        if (o.scene != "Game") {
+        if (o.scene.empty()) o.scene = MainManager::kGameScene;
+        if (o.scene != MainManager::kGameScene) {
             error = "--fuzz plays duels: use it with --scene Game or without --scene";
             return std::nullopt;
         }
         if (!o.secondsGiven) o.seconds = kFuzzSecondsPerDuel * static_cast<float>(o.fuzz);
     }
     const bool duelAsked = o.matchTeam1 >= 0 || !o.stage.empty();
-    if (duelAsked && o.scene.empty()) o.scene = "Game";
-    if (duelAsked && o.scene != "Game") {
+    if (duelAsked && o.scene.empty()) o.scene = MainManager::kGameScene;
+    if (duelAsked && o.scene != MainManager::kGameScene) {
         error = "--match and --stage set up a duel: use them with --scene Game";
         return std::nullopt;
     }
@@ -274,7 +279,7 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
         return std::nullopt;
     }
     for (const char* menuBot : {"--team", "--tournaments"})
-        if (has(menuBot) && (!o.autoplay || o.scene == "Game")) {
+        if (has(menuBot) && (!o.autoplay || o.scene == MainManager::kGameScene)) {
             error = std::string(menuBot) + " is for the bot's tournaments: use it with --autoplay, without --scene Game";
             return std::nullopt;
         }

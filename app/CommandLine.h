@@ -34,7 +34,7 @@ struct Options {
     std::string script;          // timed pointer events to play; empty: none
     std::string trace;           // where shot events are written, "-" for standard output; empty: nowhere
     bool practiceKeeps = false;  // Practice starts with the player in goal
-    int gkLevel = -1;            // the computer keeper's level in Practice, 0..12; -1: the scene's own
+    int gkLevel = -1;            // Practice: the computer keeper's level, 0 to its top level; -1: the scene's own
     bool autoplay = false;       // the bot plays the player's side
     std::string record;          // where the run's input is written down to play again; empty: nowhere
     std::string replay;          // a recording to play again, whose header sets up the run; empty: none

@@ -171,7 +171,7 @@ void FuzzRun::beforeTick(vx::Runtime& rt, double frameTime) {
     ++_frame;
     checkFrame(rt);
     if (_phase == Phase::Duel) {
-        const bool left = rt.activeSceneName() != "Game";  // a shown button took the player out of the duel
+        const bool left = rt.activeSceneName() != MainManager::kGameScene;  // a shown button took the player out of the duel
         if (left || _bot->finished()) {
             if (!left && !_duelEnd) fail("the duel's result showed without a duel_end");
             if (_kickOpen && !left) fail("the duel ended with a kick that had no finish");
@@ -188,7 +188,7 @@ void FuzzRun::beforeTick(vx::Runtime& rt, double frameTime) {
     if (now - _menuSince >= kMenuSeconds) {
         if (++_duelsDone >= _duelsWanted) return;
         launchNext(rt);
-        rt.loadScene("Game");
+        rt.loadScene(MainManager::kGameScene);
         startDuel(rt, _random.bits());
     }
 }
@@ -205,7 +205,7 @@ void FuzzRun::duelOver(vx::Runtime& rt) {
     // with none going on, rather than carrying on a tournament of one match.
     MainManager::Instance().m_GameState = MainManager::GameState::Menu;
     // Loaded at once, outside a frame: what is live now is what the duel left behind and the menu.
-    rt.loadScene("Menu");
+    rt.loadScene(MainManager::kMenuScene);
     checkMenu(rt);
     _phase = Phase::Menu;
     _menuSince = rt.time().unscaledTime;

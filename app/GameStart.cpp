@@ -22,6 +22,7 @@
 #include "shell/ZoltHouseAd.h"
 #include "shell/ZoltPlavoAdsManager.h"
 #include "shell/ZoltSettings.h"
+#include "tournament/MainManager.h"
 
 namespace {
 
@@ -66,6 +67,6 @@ bool startGame(vx::Runtime& runtime, const Options& options, const Paths& paths,
     startRatePrompt(paths);
     KeepGoalSwitch::launch = {options.practiceKeeps, options.gkLevel};
     const std::string scene = options.scene.empty() ? content::firstScene() : options.scene;
-    if (scene == "Game") launchMatch(runtime, options, seed);
+    if (scene == MainManager::kGameScene) launchMatch(runtime, options, seed);
     return runtime.loadScene(scene);
 }

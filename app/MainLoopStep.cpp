@@ -2,19 +2,21 @@
 
 #include "app/ScriptedRun.h"
 #include "content/Resources.h"
+#include "content/Scenes.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/DrawSystem.h"
+#include "tournament/MainManager.h"
 
 void MainLoopStep::prefetchAhead(const std::string& firstScene, const std::string& language) {
     _prefetching = true;
     _language = language;
     // The logo's own first: the menu's can wait for the logo's first frame, three seconds before
     // the menu loads, and does not hold up that frame meanwhile.
-    _menuArtAsked = firstScene != "Logo";
-    if (firstScene == "Logo" || firstScene == "Loading") content::prefetchLogoAssets();
-    if (firstScene == "Loading" || firstScene == "Menu") content::prefetchMenuAssets(language);
+    _menuArtAsked = firstScene != content::kLogoScene;
+    if (firstScene == content::kLogoScene || firstScene == content::kLoadingScene) content::prefetchLogoAssets();
+    if (firstScene == content::kLoadingScene || firstScene == MainManager::kMenuScene) content::prefetchMenuAssets(language);
     // A run that starts in the duel makes its sounds while the window opens.
-    _duelSoundsAsked = firstScene == "Game";
+    _duelSoundsAsked = firstScene == MainManager::kGameScene;
     if (_duelSoundsAsked) content::prefetchDuelAssets();
 }
 
@@ -35,7 +37,7 @@ void MainLoopStep::afterFrame(const vx::Runtime& runtime) {
         content::prefetchMenuAssets(_language);
         _menuArtAsked = true;
     }
-    if (!_duelSoundsAsked && runtime.activeSceneName() == "Menu") {
+    if (!_duelSoundsAsked && runtime.activeSceneName() == MainManager::kMenuScene) {
         content::prefetchDuelAssets();
         _duelSoundsAsked = true;
     }

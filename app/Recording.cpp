@@ -13,6 +13,7 @@
 #include "app/NumberText.h"
 #include "app/OutputPaths.h"
 #include "app/ScriptInput.h"
+#include "opponents/GoalKeeperLevel.h"
 
 namespace {
 
@@ -125,7 +126,9 @@ bool Recording::readHeader(const std::string& text, Header& header, std::string&
             if (value != "shoot" && value != "keep") return bad("shoot or keep");
             header.practiceKeeps = value == "keep";
         } else if (key == "gk-level") {
-            if (!parseWhole(value, header.gkLevel) || header.gkLevel < 0 || header.gkLevel > 12) return bad("0 to 12");
+            constexpr int top = GoalKeeperLevel::kTopComputerLevel;
+            if (!parseWhole(value, header.gkLevel) || header.gkLevel < 0 || header.gkLevel > top)
+                return bad(("0 to " + std::to_string(top)).c_str());
         } else if (key == "lang") {
             header.language = value;
         }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "content/Scenes.h"
 #include "match/GoalDetermine.h"
 #include "match/SimpleMatchLogic.h"
 #include "tournament/Constants.h"
@@ -49,12 +50,12 @@ std::string RunSummary::line(const std::string& scene, double gameSeconds) const
     if (_tournaments > 1)
         return "tournaments: " + std::to_string(_tournaments) + " played, " + std::to_string(_won) + " won, last " +
                _lastTournament + " (best " + std::to_string(_best) + "), " + time;
-    const bool menu = scene == "Menu" || scene == "Logo" || scene == "Loading";
+    const bool menu = scene == MainManager::kMenuScene || scene == content::kLogoScene || scene == content::kLoadingScene;
     if (menu) return scene + ": no tournament finished" + (_duel.empty() ? "" : ", last duel " + _duel) + ", " + time;
     if (!_duel.empty()) return "duel: " + _duel + ", " + time;
     const std::string shots =
         _shots == 0 ? "no shots" : plural(_goals, "goal", "goals") + " from " + plural(_shots, "shot", "shots");
     // A duel that the run's seconds cut short.
-    if (scene == "Game") return "duel: no result yet, " + shots + ", " + time;
+    if (scene == MainManager::kGameScene) return "duel: no result yet, " + shots + ", " + time;
     return scene + ": " + shots + ", " + time;
 }

@@ -9,6 +9,7 @@
 #include "app/SystemLanguage.h"
 #include "content/Scenes.h"
 #include "platform/core/Runtime.h"
+#include "tournament/MainManager.h"
 
 ScriptedRun::~ScriptedRun() {
     if (_recording.recording()) CrashReport::setRecording("");
@@ -37,8 +38,8 @@ bool ScriptedRun::open(const Options& options, std::string& error) {
         _replayFrames = header.frames;
     }
     // A duel started on its own ends at its result; from the menu the bot plays whole tournaments.
-    if (options.autoplay && options.scene == "Game") _bot = std::make_unique<AutoPlayer>(options.seed);
-    if (options.autoplay && options.scene != "Game")
+    if (options.autoplay && options.scene == MainManager::kGameScene) _bot = std::make_unique<AutoPlayer>(options.seed);
+    if (options.autoplay && options.scene != MainManager::kGameScene)
         _tournamentBot = std::make_unique<TournamentBot>(options.seed, options.team, options.tournaments);
     if (options.fuzz > 0) _fuzz = std::make_unique<FuzzRun>(options);
     _setup = std::make_unique<Options>(options);

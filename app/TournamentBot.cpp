@@ -6,6 +6,7 @@
 #include "platform/core/RandomStream.h"
 #include "platform/core/Runtime.h"
 #include "tournament/Constants.h"
+#include "tournament/MainManager.h"
 
 namespace {
 
@@ -33,8 +34,8 @@ void TournamentBot::beforeTick(vx::Runtime& rt, double frameTime, bool mayStart)
         _scene = scene;
         _nextPress = frameTime + kSettle;
     }
-    if (scene == "Game") _duel.beforeTick(rt, frameTime, mayStart);
-    if (scene == "Menu" && mayStart && frameTime >= _nextPress) menu(rt, frameTime);
+    if (scene == MainManager::kGameScene) _duel.beforeTick(rt, frameTime, mayStart);
+    if (scene == MainManager::kMenuScene && mayStart && frameTime >= _nextPress) menu(rt, frameTime);
 }
 
 void TournamentBot::menu(vx::Runtime& rt, double frameTime) {

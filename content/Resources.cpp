@@ -94,7 +94,7 @@ void prefetchLogoAssets() { prefetchLogoArt(); }
 void prefetchDuelAssets() {
     // The tutorial's picture (4 MB) only for a player who is still to see it.
     vx::art::prefetchDuelArt(!vx::Runtime::exists() ||
-                             vx::Settings::getInt("Tutorial", 0) < SimpleMatchLogic::kTutorialDuels);
+                             vx::Settings::getInt(SimpleMatchLogic::kTutorialKey, 0) < SimpleMatchLogic::kTutorialDuels);
     // One worker makes them one after another, the crowd's bed first (the duel starts it at once
     // and it is the longest to make), so the menu's frames keep the other cores. A duel that loads
     // before its clip is done waits for that clip in takeAhead()'s future, never plays half of one.

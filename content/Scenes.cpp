@@ -7,16 +7,17 @@
 #include "content/scenes/PracticeScene.h"
 #include "content/scenes/ShowcaseScene.h"
 #include "platform/core/Runtime.h"
+#include "tournament/MainManager.h"
 
 namespace content {
 
 void registerScenes() {
     // An empty scene: the runtime's own smoke test, and a blank stage for tools.
     vx::Runtime::registerScene("Empty", [] {});
-    vx::Runtime::registerScene("Game", buildGameScene);
-    vx::Runtime::registerScene("Logo", buildLogoScene);
-    vx::Runtime::registerScene("Loading", buildLoadingScene);
-    vx::Runtime::registerScene("Menu", buildMenuScene);
+    vx::Runtime::registerScene(MainManager::kGameScene, buildGameScene);
+    vx::Runtime::registerScene(kLogoScene, buildLogoScene);
+    vx::Runtime::registerScene(kLoadingScene, buildLoadingScene);
+    vx::Runtime::registerScene(MainManager::kMenuScene, buildMenuScene);
     vx::Runtime::registerScene("Practice", buildPracticeScene);
     vx::Runtime::registerScene("Showcase", buildShowcaseScene);
     vx::Runtime::registerScene("ShootDemo", buildShootDemoScene);
@@ -24,6 +25,6 @@ void registerScenes() {
     vx::Runtime::registerScene("ShooterDemo", buildShooterDemoScene);
 }
 
-std::string firstScene() { return "Logo"; }
+std::string firstScene() { return kLogoScene; }
 
 }  // namespace content

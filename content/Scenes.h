@@ -10,4 +10,9 @@ void registerScenes();
 // The scene the game opens with.
 std::string firstScene();
 
+// The two first scenes (the tournament's "Menu" and "Game" are MainManager's): the logo, and the
+// loading screen.
+inline constexpr const char* kLogoScene = "Logo";
+inline constexpr const char* kLoadingScene = "Loading";
+
 }  // namespace content

@@ -114,11 +114,11 @@ void SimpleMatchLogic::applyStage() {
 }
 
 void SimpleMatchLogic::showTutorial() {
-    const int shown = vx::Settings::getInt("Tutorial", 0);
+    const int shown = vx::Settings::getInt(kTutorialKey, 0);
     if (shown >= kTutorialDuels) return;
     show(m_Tutorial, true);
     invoke("HideTutorial", kTutorialSeconds, [this] { HideTutorial(); });
-    vx::Settings::setInt("Tutorial", shown + 1);
+    vx::Settings::setInt(kTutorialKey, shown + 1);
 }
 
 void SimpleMatchLogic::CountGoalMe(int value) {

@@ -34,9 +34,11 @@ public:
     static constexpr float kCaptionSeconds = 2.0f;  // a goal or save caption stays this long
     static constexpr float kTutorialSeconds = 3.0f;
     static constexpr int kTutorialDuels = 3;  // the overlay shows in this many duels ever played
+    static constexpr const char* kTutorialKey = "Tutorial";  // the stored count of duels that showed it
+    static constexpr int kRegularTurns = 5;  // turns of a duel before sudden death; one marker each
 
     // Designer values.
-    int maxTurn = 5;                         // raised by one for each sudden-death turn
+    int maxTurn = kRegularTurns;             // raised by one for each sudden-death turn
     std::vector<vx::Sprite*> sBalls;         // one turn marker per regular turn, left to right
     vx::Label* textCountGoalMe = nullptr;    // the player's goals
     vx::Label* textCountGoalAI = nullptr;    // the computer's goals

@@ -1,5 +1,6 @@
 #include "opponents/GoalKeeperLevel.h"
 
+#include <cassert>
 #include <string>
 
 #include "opponents/GoalKeeper.h"
@@ -11,11 +12,13 @@
 
 std::vector<LevelGK> GoalKeeperLevel::defaultLevels() {
     // responsive, flyDistance, moveSpeed
-    return {
+    std::vector<LevelGK> levels = {
         {1.2f, 0.5f, 0.2f}, {1.5f, 0.9f, 0.5f}, {1.8f, 1.1f, 0.8f}, {2.1f, 1.2f, 1.1f}, {2.4f, 1.3f, 1.4f},
         {2.7f, 1.4f, 1.7f}, {3.0f, 1.5f, 2.0f}, {3.0f, 1.6f, 2.3f}, {3.2f, 1.7f, 2.6f}, {3.4f, 1.8f, 2.9f},
         {3.6f, 1.9f, 3.0f}, {3.8f, 2.0f, 3.0f}, {4.0f, 2.1f, 3.0f}, {3.0f, 1.1f, 2.6f},  // the human level
     };
+    assert(static_cast<int>(levels.size()) == kHumanLevel + 1);
+    return levels;
 }
 
 float GoalKeeperLevel::delayFactorOf(int level) {

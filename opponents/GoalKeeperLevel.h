@@ -23,7 +23,10 @@ public:
     static inline GoalKeeperLevel* share = nullptr;
     static inline vx::Event<LevelGK, int> EventChangeLevel;  // (record, level) after every change
 
-    static std::vector<LevelGK> defaultLevels();
+    // The levels of the default table: the computer's from 0 to kTopComputerLevel, then the human one.
+    static constexpr int kTopComputerLevel = 12;
+    static constexpr int kHumanLevel = kTopComputerLevel + 1;
+    static std::vector<LevelGK> defaultLevels();  // kHumanLevel + 1 records
 
     // Designer values.
     std::vector<LevelGK> _levels = defaultLevels();

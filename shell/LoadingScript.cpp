@@ -7,6 +7,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/ui/Sprite.h"
+#include "tournament/MainManager.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ vx::Routine LoadingScript::Load() {
     const std::string& lang = vx::Application::systemLanguage();
     setSprite("loading", "loading_" + lang);
     setSprite("title", "menu_" + lang);
-    _load = vx::Runtime::current().loadSceneAsync("Menu");
+    _load = vx::Runtime::current().loadSceneAsync(MainManager::kMenuScene);
     if (!_load) co_return;
     while (!_load->isDone) {
         co_await vx::nextFrame();

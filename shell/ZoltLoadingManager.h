@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "tournament/MainManager.h"
 
 namespace vx {
 class GameObject;
@@ -16,7 +17,7 @@ public:
     vx::UiAnimator* logoAnimator = nullptr;    // the logo panel's animation
     std::string panelFadeIn = "Panel Open";    // state played when the screen opens
     std::string panelFadeOut = "Panel Close";  // state played when the screen closes
-    std::string nextScene = "Menu";            // loaded at the end
+    std::string nextScene = MainManager::kMenuScene;  // loaded at the end
     vx::GameObject* textObject = nullptr;      // shown shortly after the start
     vx::GameObject* loadingAnim = nullptr;     // shown while the next scene loads
 

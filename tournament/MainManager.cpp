@@ -469,7 +469,7 @@ void MainManager::PlayClickSound() {
 
 void MainManager::LoadGame() {
     // The menu scene's objects go with it; the next menu scene brings new ones for InitGUI().
-    if (vx::Runtime::current().loadSceneAsync("Game")) forgetScene();
+    if (vx::Runtime::current().loadSceneAsync(kGameScene)) forgetScene();
 }
 
 void MainManager::forgetScene() {
@@ -843,11 +843,20 @@ void MainManager::DoLocalization() {
     strLang = vx::Application::systemLanguage();
     // Each field reads its own key, in the device language or else in English.
     const std::pair<std::string*, const char*> fields[] = {
-        {&strShare, "strShare"},       {&strScore, "strScore"},           {&strBestScore, "strBestScore"},
-        {&strGroup, "strGroup"},       {&strRound16, "strRound16"},       {&strQuarter, "strQuarter"},
-        {&strSemi, "strSemi"},         {&strFinal, "strFinal"},           {&strWin, "strWin"},
-        {&strLost, "strLost"},         {&strResult, "strResult"},         {&strResults, "strResults"},
-        {&strLastResult, "strLastResult"}, {&strNextMatches, "strNextMatches"},
+        {&strShare, "strShare"},
+        {&strScore, "strScore"},
+        {&strBestScore, "strBestScore"},
+        {&strGroup, "strGroup"},
+        {&strRound16, "strRound16"},
+        {&strQuarter, "strQuarter"},
+        {&strSemi, "strSemi"},
+        {&strFinal, "strFinal"},
+        {&strWin, "strWin"},
+        {&strLost, "strLost"},
+        {&strResult, "strResult"},
+        {&strResults, "strResults"},
+        {&strLastResult, "strLastResult"},
+        {&strNextMatches, "strNextMatches"},
     };
     for (const auto& [field, key] : fields) *field = GameTexts::get(key, strLang);
     setText(findOn<vx::Label>("Label - Score Text"), strScore);

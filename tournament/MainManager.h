@@ -38,6 +38,9 @@ public:
     };
     static const char* stateName(GameState state);  // "Menu", "ChooseTeam", ...
     static constexpr const char* kHighScoreKey = "HIGHSCORE";  // the stored best score, read by the shell too
+    // The two scenes the tournament moves between: its screens, and the duel of each of its matches.
+    static constexpr const char* kMenuScene = "Menu";
+    static constexpr const char* kGameScene = "Game";
 
     // The single manager: the remembered one, else a MainManager found in the loaded scenes,
     // else a new scene object "Main Manager" that survives scene loads.

@@ -2,8 +2,9 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "tournament/MainManager.h"
 
 void NextClick::OnClick() {
     vx::Log::info("NextClick");
-    vx::Runtime::current().loadScene("Menu");
+    vx::Runtime::current().loadScene(MainManager::kMenuScene);
 }

@@ -39,21 +39,21 @@ int main(int argc, char** argv) {
     }
     vx::Log::setVerbose(false);
     Options options;
-    options.scene = "Menu";
+    options.scene = MainManager::kMenuScene;
     vx::Runtime runtime;
     runtime.setScreenSize(options.width, options.height);
     if (!startGame(runtime, options, Paths::resolve(argv[2]), options.seed)) return 1;
     double afterTen = 0.0, peak = 0.0, now = 0.0;
     for (int trip = 1; trip <= trips; ++trip) {
         launchMatch(runtime, options, static_cast<std::uint64_t>(trip));
-        runtime.loadScene("Game");
+        runtime.loadScene(MainManager::kGameScene);
         for (int f = 0; f < kFrames; ++f) runtime.tick(kFrame);
-        const bool dueled = runtime.activeSceneName() == "Game";
+        const bool dueled = runtime.activeSceneName() == MainManager::kGameScene;
         MainManager::Instance().m_GameState = MainManager::GameState::Menu;
-        runtime.loadScene("Menu");
+        runtime.loadScene(MainManager::kMenuScene);
         for (int f = 0; f < kFrames; ++f) runtime.tick(kFrame);
         // A scene that did not load, or one that moved on by itself, would make the figures mean nothing.
-        if (!dueled || runtime.activeSceneName() != "Menu") {
+        if (!dueled || runtime.activeSceneName() != MainManager::kMenuScene) {
             std::fprintf(stderr, "cycle: round trip %d did not reach %s\n", trip, dueled ? "the menu" : "the duel");
             return 1;
         }

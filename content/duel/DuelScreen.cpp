@@ -72,7 +72,7 @@ void scoreBoard(vx::Transform& root, DuelScreen& screen) {
     screen.goalsAI->gameObject().setActive(false);
 
     constexpr float badge = 48.0f;
-    const float stripWidth = badge + 12.0f + kTurnMarkers * (kMarkerSize + kMarkerGap) + 10.0f;
+    const float stripWidth = badge + 12.0f + SimpleMatchLogic::kRegularTurns * (kMarkerSize + kMarkerGap) + 10.0f;
     vx::Sprite& strip = vx::UiFactory::panel(root, "Turn Panel");
     strip.place(Anchor::Top, {0.0f, -88.0f}, {stripWidth, 56.0f});
     vx::Sprite& circle = vx::UiFactory::sprite(strip.transform(), "Turn Badge", "ui_circle");
@@ -81,7 +81,7 @@ void scoreBoard(vx::Transform& root, DuelScreen& screen) {
     screen.turn = &text(circle.transform(), "Count Turn", "1", 28.0f, Anchor::Center, {0.0f, 0.0f}, {badge, badge});
     screen.turn->setColor(vx::UiFactory::kDarkTextColor);
     screen.turn->setShadow(Vec4(0.0f));
-    for (int i = 0; i < kTurnMarkers; ++i) {
+    for (int i = 0; i < SimpleMatchLogic::kRegularTurns; ++i) {
         const std::string name = "Turn Ball " + std::to_string(i + 1);
         vx::Sprite& ball = vx::UiFactory::sprite(strip.transform(), name, "duel_ball");
         ball.place(Anchor::Left, {badge + 18.0f + i * (kMarkerSize + kMarkerGap), 0.0f}, {kMarkerSize, kMarkerSize});

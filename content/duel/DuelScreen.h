@@ -26,8 +26,6 @@ struct DuelScreen {
     vx::Button* pause = nullptr;  // opens the pause popup
 };
 
-inline constexpr int kTurnMarkers = 5;
-
 // Builds the layer into the scene being built; the steering buttons' canvas becomes the in-match
 // controls "Canvas_Control".
 DuelScreen buildDuelScreen(GoalKeeperSteering& steering);

@@ -15,7 +15,6 @@ namespace content {
 
 namespace {
 
-constexpr int kTopComputerLevel = 12;
 constexpr float kStepClipSpeed = 0.8f;  // m/s the step clips show at rate 1 (0.4 m per 0.5 s pass)
 
 }  // namespace
@@ -25,8 +24,8 @@ KeeperTuning keeperTuningForLevel(int level, const LevelGK& record) {
     tuning.name = "Keeper Level " + std::to_string(level);
     // The feet keep pace with the root-motion step of that level.
     tuning.stepSpeed = record._moveSpeed * GoalKeeperRootMotion::kBaseSpeed / kStepClipSpeed;
-    if (level > kTopComputerLevel) return tuning;  // the human level: the plain keeper
-    const float t = static_cast<float>(level) / kTopComputerLevel;
+    if (level > GoalKeeperLevel::kTopComputerLevel) return tuning;  // the human level: the plain keeper
+    const float t = static_cast<float>(level) / GoalKeeperLevel::kTopComputerLevel;
     tuning.saveSpeed = vx::lerp(0.8f, 1.3f, t);
     tuning.reach = vx::lerp(0.7f, 1.2f, t);
     return tuning;

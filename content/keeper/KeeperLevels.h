@@ -14,9 +14,10 @@ namespace content {
 struct KeeperParts;
 
 // What a difficulty level changes in the keeper's state machines, beside the level record itself:
-// from level 0 to 12 the saves play quicker (the keeper commits later, so it reads a bending ball
-// longer, and reaches the ball sooner once committed) and the save poses reach wider; the steps
-// follow the level's sideways speed. The human level (13) is the plain keeper the player positions.
+// from level 0 to GoalKeeperLevel::kTopComputerLevel the saves play quicker (the keeper commits
+// later, so it reads a bending ball longer, and reaches the ball sooner once committed) and the save
+// poses reach wider; the steps follow the level's sideways speed. The human level is the plain keeper
+// the player positions.
 KeeperTuning keeperTuningForLevel(int level, const LevelGK& record);
 
 struct KeeperLevelControllers {

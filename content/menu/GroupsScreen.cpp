@@ -28,7 +28,7 @@ struct Column {
     float x;
 };
 constexpr Column kColumns[] = {
-    {"Win", "table.win", 392},   {"Draw", "table.draw", 446},    {"Lose", "table.lose", 500},
+    {"Win", "table.win", 392}, {"Draw", "table.draw", 446},   {"Lose", "table.lose", 500},
     {"Adv", "table.adv", 558}, {"Point", "table.point", 624},
 };
 
@@ -54,8 +54,7 @@ GroupsScreen buildGroupsScreen(vx::Transform& canvas) {
                               {0, 0}, {kCardW - 80, 56});
 
     for (const Column& col : kColumns)
-        cell(c, std::string("Label - ") + col.stem, GameTexts::get(col.caption), col.x, 88, 56,
-             22, kMenuBlue);
+        cell(c, std::string("Label - ") + col.stem, GameTexts::get(col.caption), col.x, 88, 56, 22, kMenuBlue);
     for (int r = 1; r <= 4; ++r) {
         const float y = kFirstRow + (r - 1) * kRowStep;
         const std::string id = std::to_string(r);

@@ -99,7 +99,8 @@ std::optional<Art> artFor(const std::string& name) {
         std::string language(n.substr(l.prefix.size(), n.size() - l.prefix.size() - l.suffix.size()));
         if (!hasTexts(language)) language = vx::Texts::kFallback;
         auto make = l.make;
-        return Art{std::string(l.prefix) + language + std::string(l.suffix), {[make, language] { return make(language); }}};
+        return Art{std::string(l.prefix) + language + std::string(l.suffix),
+                   {[make, language] { return make(language); }}};
     }
     for (const bool on : {true, false}) {
         const std::string_view prefix = on ? "toggle_on_" : "toggle_off_";

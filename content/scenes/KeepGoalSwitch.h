@@ -11,7 +11,7 @@ class Label;
 // What the command line asked of the practice scene.
 struct KeepGoalLaunch {
     bool playerKeeps = false;
-    int computerLevel = -1;  // the computer keeper's level, 0..12; -1 leaves the level as it is
+    int computerLevel = -1;  // the computer keeper's level, 0..GoalKeeperLevel::kTopComputerLevel; -1 keeps it
 };
 
 // Practice: switches the player between shooting (the computer keeps goal) and keeping goal (the

@@ -4,7 +4,7 @@
 
 namespace vx {
 
-void Texts::add(std::string_view language, std::initializer_list<Entry> entries) {
+void Texts::add(std::string_view language, std::span<const Entry> entries) {
     for (const Entry& e : entries) add(language, e.key, e.text);
 }
 

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,10 @@ public:
     };
 
     // Adds a language's entries to its table (a key given again takes the later text).
-    void add(std::string_view language, std::initializer_list<Entry> entries);
+    void add(std::string_view language, std::span<const Entry> entries);
+    void add(std::string_view language, std::initializer_list<Entry> entries) {
+        add(language, std::span<const Entry>(entries.begin(), entries.size()));
+    }
     void add(std::string_view language, std::string_view key, std::string_view text);
     void removeLanguage(std::string_view language);
 
@@ -31,7 +35,7 @@ public:
     // Whether the language's own table has the key (no falling back).
     bool has(std::string_view key, std::string_view language) const;
 
-    std::vector<std::string> languages() const;                  // every language with a table
+    std::vector<std::string> languages() const;                      // every language with a table
     std::vector<std::string> keys(std::string_view language) const;  // its table's keys, sorted
 
 private:

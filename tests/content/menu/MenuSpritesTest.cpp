@@ -29,14 +29,10 @@ TEST(MenuSpritesTest, ALanguageWithNoTextsGetsTheEnglishArt) {
         bool same;
     };
     const Case cases[] = {
-        {"menu_German", "menu_English", true},
-        {"loading_German", "loading_English", true},
-        {"start_Klingon", "start_English", true},
-        {"settings_German@sprite", "settings_English@sprite", true},
-        {"toggle_on_de", "toggle_on_en", true},
-        {"loading_Turkish", "loading_English", false},
-        {"menu_Japanese", "menu_English", false},
-        {"toggle_off_tr", "toggle_off_en", false},
+        {"menu_German", "menu_English", true},    {"loading_German", "loading_English", true},
+        {"start_Klingon", "start_English", true}, {"settings_German@sprite", "settings_English@sprite", true},
+        {"toggle_on_de", "toggle_on_en", true},   {"loading_Turkish", "loading_English", false},
+        {"menu_Japanese", "menu_English", false}, {"toggle_off_tr", "toggle_off_en", false},
     };
     for (const Case& c : cases) {
         const vx::Image& own = picture(atlas, c.name);

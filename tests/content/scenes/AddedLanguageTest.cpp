@@ -20,7 +20,8 @@ protected:
     void SetUp() override {
         MenuRun::SetUp();
         vx::Texts& texts = GameTexts::all();
-        for (const std::string& key : texts.keys("English")) texts.add("Pseudo", key, pseudo(texts.get(key, "English")));
+        for (const std::string& key : texts.keys("English"))
+            texts.add("Pseudo", key, pseudo(texts.get(key, "English")));
         texts.add("Pseudo", {{"art.title", "menu_Pseudo"},
                              {"art.loading", "loading_Pseudo"},
                              {"art.start", "start_Pseudo"},

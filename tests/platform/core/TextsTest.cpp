@@ -19,11 +19,11 @@ TEST(TextsTest, ALanguageReadsItsOwnTextElseTheEnglish) {
         bool own;
     };
     const Case cases[] = {
-        {"hello", "English", "HELLO", true},    {"hello", "Turkish", "MERHABA", true},
-        {"bye", "Turkish", "GÜLE GÜLE", true},  {"hello", "Japanese", "こんにちは", true},
-        {"bye", "Japanese", "BYE", false},      {"hello", "German", "HELLO", false},
-        {"empty", "German", "", false},         {"empty", "Turkish", "BOŞ", true},
-        {"hello", "", "HELLO", false},          {"hello", "turkish", "HELLO", false},
+        {"hello", "English", "HELLO", true},   {"hello", "Turkish", "MERHABA", true},
+        {"bye", "Turkish", "GÜLE GÜLE", true}, {"hello", "Japanese", "こんにちは", true},
+        {"bye", "Japanese", "BYE", false},     {"hello", "German", "HELLO", false},
+        {"empty", "German", "", false},        {"empty", "Turkish", "BOŞ", true},
+        {"hello", "", "HELLO", false},         {"hello", "turkish", "HELLO", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(texts.get(c.key, c.language), c.text) << c.key << " " << c.language;
