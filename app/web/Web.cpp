@@ -4,7 +4,7 @@
 #include <emscripten/emscripten.h>
 
 #include <chrono>
-#include <iostream>
+#include <cstdlib>
 #include <memory>
 
 #include "app/CommandLine.h"
