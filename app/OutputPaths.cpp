@@ -21,9 +21,10 @@ bool sameFile(const std::string& a, const std::string& b) {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (fs::exists(a, ec) && fs::exists(b, ec)) return fs::equivalent(a, b, ec) && !ec;
-    const fs::path ca = fs::weakly_canonical(a, ec);
+    // Absolute first: a relative path with nothing of it there yet would stay relative.
+    const fs::path ca = fs::weakly_canonical(fs::absolute(a, ec), ec);
     if (ec) return false;
-    const fs::path cb = fs::weakly_canonical(b, ec);
+    const fs::path cb = fs::weakly_canonical(fs::absolute(b, ec), ec);
     return !ec && ca == cb;
 }
 

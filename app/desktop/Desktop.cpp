@@ -23,7 +23,6 @@
 #include "app/desktop/GamepadInput.h"
 #include "app/desktop/StartClock.h"
 #include "app/desktop/WindowPause.h"
-#include "content/Resources.h"
 #include "content/Scenes.h"
 #include "content/art/LogoArt.h"
 #include "platform/audio/AudioSystem.h"

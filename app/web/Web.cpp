@@ -4,7 +4,7 @@
 #include <emscripten/emscripten.h>
 
 #include <chrono>
-#include <iostream>
+#include <cstdlib>
 #include <memory>
 
 #include "app/CommandLine.h"
@@ -47,6 +47,8 @@ EM_JS(void, vxSceneShown, (const char* scene), {
 EM_JS(void, vxShowFailure, (const char* message), {
     if (Module.vxShowFailure) Module.vxShowFailure(UTF8ToString(message));
 });
+// The page tells a main() that came back with a flag's error from one that started the frames.
+EM_JS(void, vxMarkRunning, (), { Module.vxRunning = true; });
 
 std::string browserLanguage() {
     char* locale = vxBrowserLocale();
@@ -180,6 +182,7 @@ int runWeb(const Options& given, const Paths& paths) {
     if (options.language.empty()) options.language = browserLanguage();
     run.step.prefetchAhead(options.scene.empty() ? content::firstScene() : options.scene, options.language);
     run.storage.open(paths.data);
+    vxMarkRunning();
     // 0: at the browser's own frame rate (requestAnimationFrame); true: main() does not return here.
     emscripten_set_main_loop([] { run.frame(); }, 0, true);
     return 0;

@@ -8,6 +8,7 @@
 #include "platform/ui/UiFactory.h"
 #include "shell/FxParticle.h"
 #include "shell/starManager.h"
+#include "tournament/GameTexts.h"
 
 namespace content {
 
@@ -35,10 +36,11 @@ EndPopup buildEndPopup(vx::Transform& canvas) {
     placeByOrientation(card, {vx::Anchor::Center, {0, -36}, {600, 520}}, {vx::Anchor::Center, {0, -40}, {640, 580}});
     vx::Transform& c = card.transform();
     menuPicture(c, "title2", "menu_English", vx::Anchor::Top, {0, 84}, {360, 151});
-    menuText(c, "Label - End Result", "YOU WIN!", 62, kMenuBlue, vx::Anchor::Top, {0, -86}, {540, 84});
-    menuText(c, "Label - Score Text", "SCORE", 28, kMenuInk, vx::Anchor::Top, {0, -178}, {400, 40});
+    menuText(c, "Label - End Result", GameTexts::get("strWin"), 62, kMenuBlue, vx::Anchor::Top, {0, -86}, {540, 84});
+    menuText(c, "Label - Score Text", GameTexts::get("strScore"), 28, kMenuInk, vx::Anchor::Top, {0, -178}, {400, 40});
     menuText(c, "Label - End Score", "0", 92, kMenuBlue, vx::Anchor::Top, {0, -216}, {500, 110});
-    menuText(c, "Label - Best Score", "BEST SCORE: 0", 28, kMenuInk, vx::Anchor::Top, {0, -334}, {520, 40});
+    menuText(c, "Label - Best Score", GameTexts::get("strBestScore") + "0", 28, kMenuInk, vx::Anchor::Top, {0, -334},
+             {520, 40});
     // Two stars pop up over the title, one after the other.
     auto& stars = popup.gameObject().addComponent<starManager>();
     for (int side : {-1, 1}) {

@@ -50,8 +50,8 @@ GroupsScreen buildGroupsScreen(vx::Transform& canvas) {
                        {vx::Anchor::Top, {0, -130}, {kCardW, kCardH}});  // under the floodlights
     vx::Transform& c = card.transform();
     vx::Sprite& header = menuCardHeader(c, "Group Header", kHeader);
-    parts.caption = &menuText(header.transform(), "Label - Group", "GROUP A", 40, kMenuWhite, vx::Anchor::Center,
-                              {0, 0}, {kCardW - 80, 56});
+    parts.caption = &menuText(header.transform(), "Label - Group", GameTexts::get("strGroup") + "A", 40, kMenuWhite,
+                              vx::Anchor::Center, {0, 0}, {kCardW - 80, 56});
 
     for (const Column& col : kColumns)
         cell(c, std::string("Label - ") + col.stem, GameTexts::get(col.caption), col.x, 88, 56, 22, kMenuBlue);
@@ -70,7 +70,8 @@ GroupsScreen buildGroupsScreen(vx::Transform& canvas) {
             cell(c, std::string("Label - ") + col.stem + id, "0", col.x, y, 56, 26, kMenuInk);
     }
 
-    menuText(c, "Label - Next", "NEXT MATCHES", 28, kMenuBlue, vx::Anchor::TopLeft, {40, -350}, {kCardW - 80, 40});
+    menuText(c, "Label - Next", GameTexts::get("strNextMatches"), 28, kMenuBlue, vx::Anchor::TopLeft, {40, -350},
+             {kCardW - 80, 40});
     auto& rows = card.gameObject().addComponent<OneTextSize>();
     rows.labels = {&buildMatchRow(c, 1, {vx::Anchor::Top, {0, -400}, {kCardW - 48, 58}},
                                   {vx::Anchor::Top, {0, -400}, {kCardW - 48, 58}}),

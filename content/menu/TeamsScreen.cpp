@@ -11,6 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UiFactory.h"
+#include "tournament/GameTexts.h"
 
 namespace content {
 
@@ -28,8 +29,8 @@ TeamsScreen buildTeamsScreen(vx::Transform& canvas) {
     vx::Sprite& banner = vx::UiFactory::sprite(t, "Choose Team Banner", "ui_pill");
     banner.setColor({0.03f, 0.08f, 0.25f, 0.8f});
     placeByOrientation(banner, {vx::Anchor::Top, {0, -22}, {560, 76}}, {vx::Anchor::Top, {0, -44}, {390, 84}});
-    vx::Label& caption = menuText(banner.transform(), "Label - Choose Team", "CHOOSE TEAM", 44, kMenuWhite,
-                                  vx::Anchor::Center, {0, 0}, {520, 64});
+    vx::Label& caption = menuText(banner.transform(), "Label - Choose Team", GameTexts::get("chooseTeam"), 44,
+                                  kMenuWhite, vx::Anchor::Center, {0, 0}, {520, 64});
     placeByOrientation(caption, {vx::Anchor::Center, {0, 0}, {520, 64}}, {vx::Anchor::Center, {0, 0}, {350, 64}});
 
     const std::string& language = vx::Application::systemLanguage();

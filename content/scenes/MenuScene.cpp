@@ -21,6 +21,7 @@
 #include "shell/ScoreClick.h"
 #include "shell/ShareClick.h"
 #include "tournament/ChooseTeamClick.h"
+#include "tournament/GameTexts.h"
 #include "tournament/HomeClick.h"
 #include "tournament/MainManager.h"
 #include "tournament/MenuScript.h"
@@ -74,10 +75,10 @@ void buildMenuScene() {
     buildInboxPanels(title);
     const TeamsScreen teams = buildTeamsScreen(root);
     const GroupsScreen groups = buildGroupsScreen(root);
-    const RoundScreen round16 = buildRoundScreen(root, "Round16", "ROUND OF 16", 8);
-    const RoundScreen quarter = buildRoundScreen(root, "Quarter", "QUARTER-FINAL", 4);
-    const RoundScreen semi = buildRoundScreen(root, "Semi", "SEMI-FINAL", 2);
-    const RoundScreen final = buildRoundScreen(root, "Final", "FINAL MATCH", 1);
+    const RoundScreen round16 = buildRoundScreen(root, "Round16", GameTexts::get("strRound16"), 8);
+    const RoundScreen quarter = buildRoundScreen(root, "Quarter", GameTexts::get("strQuarter"), 4);
+    const RoundScreen semi = buildRoundScreen(root, "Semi", GameTexts::get("strSemi"), 2);
+    const RoundScreen final = buildRoundScreen(root, "Final", GameTexts::get("strFinal"), 1);
     using State = MainManager::GameState;
     buildMatchScreen(root, {{State::Groups, groups.caption},
                             {State::Round16, round16.caption},

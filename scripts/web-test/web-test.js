@@ -319,6 +319,11 @@ function expect(ok, what) {
     await sleep(1000);
     await h.shot("japanese-menu.png");
     await h.page.close();
+    // A bad flag is said on the page, as on a terminal.
+    const bad = await Game.open(browser, "--gk-level&13", landscape);
+    await bad.page.waitForFunction(() => /bad value '13' for --gk-level/.test(document.getElementById("status").textContent),
+                                   { timeout: 20000 });
+    await bad.page.close();
   });
 
   await test("share offers the picture as a download; more games asks for a new tab", async () => {

@@ -34,6 +34,10 @@ TEST(OutputPathsTest, AnOutputThatIsAnInputOrAnotherOutputIsRefusedAndNothingIsW
     const std::string dir = testing::TempDir() + "/output-paths-" + std::to_string(::getpid());
     fs::remove_all(dir);
     fs::create_directories(dir + "/sub");
+    // The relative rows run from the scratch folder.
+    const fs::path was = fs::current_path();
+    fs::current_path(dir);
+    fs::create_directories("sub-" + std::to_string(::getpid()));
     const std::string rec = dir + "/run.rec", script = dir + "/swipe.txt";
     std::string error;
     {
@@ -61,6 +65,10 @@ TEST(OutputPathsTest, AnOutputThatIsAnInputOrAnotherOutputIsRefusedAndNothingIsW
         {{"--scene", "Practice", "--script", script, "--trace", dir + "/hard.txt"}, "is the script --script plays"},
         {{"--scene", "Practice", "--script", script, "--record", script}, "is the script --script plays"},
         {{"--scene", "Practice", "--trace", dir + "/out", "--record", dir + "/sub/../out"}, "are the same file"},
+        // Relative, with nothing there yet: one spelling reaches an existing folder, the other not.
+        {{"--scene", "Practice", "--trace", "vx-out-" + std::to_string(::getpid()), "--record",
+          "sub-" + std::to_string(::getpid()) + "/../vx-out-" + std::to_string(::getpid())},
+         "are the same file"},
     };
     for (const auto& row : rows) {
         std::vector<std::string> args = row.args;
@@ -78,6 +86,7 @@ TEST(OutputPathsTest, AnOutputThatIsAnInputOrAnotherOutputIsRefusedAndNothingIsW
         EXPECT_EQ(slurp(rec), recording);
         EXPECT_EQ(slurp(script), swipe);
         EXPECT_FALSE(fs::exists(dir + "/out"));
+        EXPECT_FALSE(fs::exists("vx-out-" + std::to_string(::getpid())));
     }
     // Apart, they run.
     auto o = parseCommandLine({"--headless", "--replay", rec, "--trace", dir + "/again.jsonl", "--data-dir", dir + "/data"},
@@ -86,5 +95,6 @@ TEST(OutputPathsTest, AnOutputThatIsAnInputOrAnotherOutputIsRefusedAndNothingIsW
     EXPECT_EQ(outputClash(*o), "");
     EXPECT_EQ(runHeadless(*o, Paths::resolve(dir + "/data")), 0);
     vx::Resources::reset();
+    fs::current_path(was);
     fs::remove_all(dir);
 }
