@@ -44,6 +44,9 @@
 
 namespace {
 
+// Real seconds a game clock may stand still before a run waiting for --after gives up on it.
+constexpr double kAfterStandStillSeconds = 10.0;
+
 std::string timestamp() {
     const std::time_t now = std::time(nullptr);
     char text[32];
@@ -229,6 +232,11 @@ int runDesktop(const Options& given, const Paths& paths) {
     // played out differently from its recording.
     const bool fixedStep = !options.record.empty() || !options.replay.empty();
     double steppedSeconds = 0.0;
+    // A game clock standing still (the pause popup, an advertisement's card) would hold a run waiting
+    // for --after open for ever; after kAfterStandStillSeconds of real time the run ends with the
+    // paused frame, as a headless run ends whose clock stands still.
+    double clockSeen = vx::Time::time();
+    Uint64 clockStillSince = start;
     int exitStatus = 0;
     bool running = true;
     while (running) {
@@ -259,6 +267,18 @@ int runDesktop(const Options& given, const Paths& paths) {
         steppedSeconds += seconds;
         last = now;
         if (photographer.finished) running = false;
+        if (vx::Time::time() != clockSeen) {
+            clockSeen = vx::Time::time();
+            clockStillSince = now;
+        } else if (after >= 0.0f && running &&
+                   static_cast<double>(now - clockStillSince) / static_cast<double>(frequency) >= kAfterStandStillSeconds) {
+            running = false;
+            vx::Log::warning("The game clock stood still (paused) for " + secondsText(kAfterStandStillSeconds) + " s at " +
+                             secondsText(vx::Time::time()) + " s of game time, before --after " + secondsText(after) +
+                             (options.screenshot.empty() ? ": the run ends" : ": the screenshot shows the paused frame"));
+            if (!options.screenshot.empty()) photographer.takeAsked(options.screenshot);
+            photographer.finished = true;
+        }
         // A replay ends where its recording did, as it does headless; a picture asked for later than
         // that is of its last frame (drawn, not yet swapped), and says so.
         if (!options.replay.empty() && step.over() && running) {
