@@ -171,6 +171,10 @@ const std::vector<Flag>& flags() {
          "such as tr)",
          "a device language (" + languageNamesText() + ") or a locale code such as tr or pt_BR",
          [](Options& o, const std::string& v) { return !(o.language = languageNamed(v)).empty(); }},
+        intFlag("--longest-frames", "N",
+                "window: at the end print the N longest frames and each scene's GPU load (draw calls, triangles, "
+                "state changes, texture memory)",
+                &Options::longestFrames, 1, 1000),
         toggle("--verbose", "show every log line", &Options::verbose),
         toggle("--quiet", "headless: no summary line (result, score, game time) at the end", &Options::quiet),
     };

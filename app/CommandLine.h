@@ -45,6 +45,7 @@ struct Options {
     std::string language;        // the device language name ("Turkish"...); empty: from the locale
     int team = -1;               // --team: the menu bot's country, table index 0..23; -1: chosen from the seed
     int tournaments = 1;         // --tournaments: how many the menu bot plays
+    int longestFrames = 0;       // window: the longest frames and each scene's GPU load printed at the end; 0: none
 };
 
 // Game seconds a --fuzz run may last for each of its duels when --seconds is not given: a bound only.

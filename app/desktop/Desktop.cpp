@@ -19,6 +19,7 @@
 #include "app/ScriptedRun.h"
 #include "app/SystemLanguage.h"
 #include "app/desktop/DesktopInput.h"
+#include "app/desktop/FrameReport.h"
 #include "app/desktop/GamepadInput.h"
 #include "app/desktop/StartClock.h"
 #include "app/desktop/WindowPause.h"
@@ -173,6 +174,7 @@ int runDesktop(const Options& given, const Paths& paths) {
         std::cerr << "valdorix: the renderer could not start: " << error << "\n";
         return 1;
     }
+    renderer.warmUpAhead();
     vx::Log::info("Window " + std::to_string(window->drawableWidth()) + "x" + std::to_string(window->drawableHeight()) +
                   " with " + window->description() + ", ready " + secondsText(secondsSinceProcessStart()) +
                   " s after start");
@@ -197,7 +199,11 @@ int runDesktop(const Options& given, const Paths& paths) {
         services.ratePrompt().launched();
     // The frame is drawn inside tick(), after the after-frame hooks and before the end-of-frame routines.
     vx::DrawSystem& draw = runtime.system<vx::DrawSystem>();
-    draw.setDraw([&runtime, &renderer, &screenCapture] {
+    // The scene of the frame drawn: a scene loaded at the end of a frame first shows in the next.
+    std::string drawnScene;
+    drawnScene.reserve(32);
+    draw.setDraw([&runtime, &renderer, &screenCapture, &drawnScene] {
+        drawnScene.assign(runtime.activeSceneName());
         vx::UiSystem* ui = runtime.findSystem<vx::UiSystem>();
         renderer.render(runtime.screenWidth(), runtime.screenHeight(), ui ? &ui->drawList() : nullptr);
         screenCapture.afterRender(renderer, runtime.screenWidth(), runtime.screenHeight());
@@ -214,6 +220,7 @@ int runDesktop(const Options& given, const Paths& paths) {
     GamepadInput pads;
     WindowPause windowPause;
     FirstFrameLog firstFrames;
+    FrameReport frameReport(options.longestFrames);
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const Uint64 start = SDL_GetPerformanceCounter();
     Uint64 last = start;
@@ -269,7 +276,14 @@ int runDesktop(const Options& given, const Paths& paths) {
             running = false;
         }
         window->swap();
-        if (draw.framesDrawn() > 0) firstFrames.afterSwap(runtime.activeSceneName());
+        if (draw.framesDrawn() > 0) {
+            firstFrames.afterSwap(drawnScene);
+            if (options.longestFrames > 0) {
+                const vx::GlRenderer::Stats& s = renderer.stats();
+                frameReport.afterSwap(secondsSinceProcessStart(), drawnScene,
+                                      {s.drawCalls, s.triangles, s.stateChanges, s.textureBytes});
+            }
+        }
     }
     const long frames = static_cast<long>(draw.framesDrawn());
     const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(frequency);
@@ -277,6 +291,7 @@ int runDesktop(const Options& given, const Paths& paths) {
     std::snprintf(line, sizeof line, "Drew %ld frames in %.1f s (%.1f frames per second)", frames, seconds,
                   seconds > 0 ? frames / seconds : 0.0);
     vx::Log::info(line);
+    if (options.longestFrames > 0) std::cout << frameReport.text() << std::flush;
     runtime.sendApplicationQuit();
     // Closed before the picture was taken: the file asked for is not there, and the run says so.
     if (!options.screenshot.empty() && !photographer.finished && exitStatus == 0) {

@@ -13,7 +13,7 @@ double secondsSinceProcessStart();
 // kSlowFrame or more: "A frame of Game took 1.204 s, 9.815 s after start". Called after each swap.
 class FirstFrameLog {
 public:
-    static constexpr double kSlowFrame = 0.25;  // seconds
+    static constexpr double kSlowFrame = 0.1;  // seconds: the longest frame the game allows itself
 
     void afterSwap(const std::string& scene);
 

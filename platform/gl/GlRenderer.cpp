@@ -2,9 +2,13 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
+#include <functional>
+
 #include "platform/core/Runtime.h"
 #include "platform/render/CloudNoise.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/UiDrawList.h"
 
 namespace vx {
@@ -26,6 +30,28 @@ void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = uNormalMatrix * aNormal;
+    vUv = aUv * uUv.xy + uUv.zw;
+    gl_Position = uViewProj * world;
+}
+)";
+
+// The same for a run of equal-looking copies of one mesh (the wall's players): each instance
+// brings its own matrices, one draw for them all.
+const char* kMeshInstancedVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in mat3 aNormalMatrix;
+uniform mat4 uViewProj;
+uniform vec4 uUv;  // scale xy, offset zw
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = aNormalMatrix * aNormal;
     vUv = aUv * uUv.xy + uUv.zw;
     gl_Position = uViewProj * world;
 }
@@ -88,10 +114,11 @@ out vec4 fragColor;
 void main() { fragColor = texture(uTexture, vUv) * vColor; }
 )";
 
+// One draw a mesh for all its shadows: each instance brings its own matrix.
 const char* kShadowVertex = R"(
 layout(location = 0) in vec3 aPosition;
-uniform mat4 uMatrix;  // view-projection times flattening onto the pitch times model
-void main() { gl_Position = uMatrix * vec4(aPosition, 1.0); }
+layout(location = 3) in mat4 aMatrix;  // view-projection times flattening onto the pitch times model
+void main() { gl_Position = aMatrix * vec4(aPosition, 1.0); }
 )";
 
 const char* kShadowFragment = R"(
@@ -159,24 +186,31 @@ GlRenderer::~GlRenderer() {
         if (s->vao) glDeleteVertexArrays(1, &s->vao);
     }
     if (_emptyVao) glDeleteVertexArrays(1, &_emptyVao);
+    if (_shadowInstances) glDeleteBuffers(1, &_shadowInstances);
+    if (_meshInstances) glDeleteBuffers(1, &_meshInstances);
 }
 
 bool GlRenderer::init(bool gles, std::string& error) {
     if (!_meshProgram.build(gles, kMeshVertex, kMeshFragment, error) ||
+        !_meshInstancedProgram.build(gles, kMeshInstancedVertex, kMeshFragment, error) ||
         !_flatProgram.build(gles, kFlatVertex, kFlatFragment, error) ||
         !_shadowProgram.build(gles, kShadowVertex, kShadowFragment, error) ||
         !_skyProgram.build(gles, kSkyVertex, kSkyFragment, error))
         return false;
-    const GlProgram& m = _meshProgram;
-    _mesh = {m.uniform("uModel"),     m.uniform("uNormalMatrix"), m.uniform("uViewProj"),   m.uniform("uColor"),
-             m.uniform("uUv"),        m.uniform("uLit"),          m.uniform("uAlphaCut"),   m.uniform("uSpecular"),
-             m.uniform("uSunDir"),    m.uniform("uSunColor"),     m.uniform("uSkyAmbient"), m.uniform("uGroundAmbient"),
-             m.uniform("uCameraPos"), m.uniform("uFogColor"),     m.uniform("uFog")};
+    const auto meshUniforms = [](const GlProgram& m) -> MeshUniforms {
+        return {m.uniform("uModel"),     m.uniform("uNormalMatrix"), m.uniform("uViewProj"),
+                m.uniform("uColor"),     m.uniform("uUv"),           m.uniform("uLit"),
+                m.uniform("uAlphaCut"),  m.uniform("uSpecular"),     m.uniform("uSunDir"),
+                m.uniform("uSunColor"),  m.uniform("uSkyAmbient"),   m.uniform("uGroundAmbient"),
+                m.uniform("uCameraPos"), m.uniform("uFogColor"),     m.uniform("uFog")};
+    };
+    _mesh = meshUniforms(_meshProgram);
+    _meshInstanced = meshUniforms(_meshInstancedProgram);
     _flat = {_flatProgram.uniform("uViewProj")};
-    _shadow = {_shadowProgram.uniform("uMatrix"), _shadowProgram.uniform("uColor")};
+    _shadow = {_shadowProgram.uniform("uColor")};
     _sky = {_skyProgram.uniform("uInvViewProj"), _skyProgram.uniform("uUseTexture"), _skyProgram.uniform("uTop"),
             _skyProgram.uniform("uHorizon"), _skyProgram.uniform("uClouds")};
-    for (const GlProgram* p : {&_meshProgram, &_flatProgram, &_skyProgram}) {
+    for (const GlProgram* p : {&_meshProgram, &_meshInstancedProgram, &_flatProgram, &_skyProgram}) {
         glUseProgram(p->id());
         glUniform1i(p->uniform("uTexture"), 0);
     }
@@ -187,6 +221,8 @@ bool GlRenderer::init(bool gles, std::string& error) {
     glGenVertexArrays(1, &_emptyVao);
     makeStream(_sceneStream);
     makeStream(_uiStream);
+    glGenBuffers(1, &_shadowInstances);
+    glGenBuffers(1, &_meshInstances);
     glBindVertexArray(0);
     return true;
 }
@@ -194,6 +230,19 @@ bool GlRenderer::init(bool gles, std::string& error) {
 void GlRenderer::render(int width, int height, const UiDrawList* ui) {
     _stats = {};
     _program = 0;
+    _blend = _culling = -1;
+    _boundTexture = 0;
+    glActiveTexture(GL_TEXTURE0);
+    if (_warmUpStep > 0) warmUpMipmaps();
+    // The frame's new textures go up before its first draw: a software driver finishes what the
+    // frame has drawn so far before each upload's mipmaps are made, so uploads between draws cost
+    // a part of the frame's drawing each.
+    Camera::activeCameras(_cameras);
+    if (!_cameras.empty()) {
+        _list.build(*_cameras.front());
+        uploadTextures(_list);
+    }
+    if (ui) uploadTextures(*ui);
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -202,11 +251,13 @@ void GlRenderer::render(int width, int height, const UiDrawList* ui) {
     glClearDepthf(1.0f);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    glActiveTexture(GL_TEXTURE0);
 
-    Camera::activeCameras(_cameras);
     for (const Camera* camera : _cameras) {
-        _list.build(*camera);
+        if (camera != _cameras.front()) {
+            _list.build(*camera);
+            uploadTextures(_list);
+        }
+        _near = camera->nearClipPlane();
         drawCamera(_list);
         ++_stats.cameras;
     }
@@ -214,6 +265,47 @@ void GlRenderer::render(int width, int height, const UiDrawList* ui) {
     glBindVertexArray(0);
     _textures->endFrame();
     _meshes->endFrame();
+    _stats.textureBytes = _textures->bytes();
+}
+
+void GlRenderer::warmUpAhead() { _warmUpStep = 1; }
+
+void GlRenderer::warmUpMipmaps() {
+    // The driver builds its mipmap code for each kind of texture on the first such upload: whole
+    // powers of two, and pictures of another width, height or both (flags, sprites). One kind a
+    // frame from the second frame on, so no frame carries more than one build.
+    static constexpr int kSizes[][2] = {{4, 4}, {6, 4}, {4, 6}, {6, 6}};
+    const int step = _warmUpStep++;
+    if (step < 2) return;  // the first frame is the start's, and waits for nothing
+    if (step - 2 >= static_cast<int>(std::size(kSizes))) {
+        _warmUpStep = 0;
+        return;
+    }
+    Texture t;
+    t.image = Image(kSizes[step - 2][0], kSizes[step - 2][1]);
+    t.repeat = false;
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    GlTextureCache::upload(id, t);
+    glDeleteTextures(1, &id);
+}
+
+void GlRenderer::uploadTextures(const RenderList& list) {
+    for (const std::vector<DrawItem>* items : {&list.opaque(), &list.ground(), &list.transparent()})
+        for (const DrawItem& item : *items) _textures->get(item.material->mainTexture().get());
+    if (list.clearFlags() == Camera::Clear::Sky) {
+        _textures->get(list.lighting().skyTexture.get());
+        _textures->get(cloudNoiseTexture().get());
+    }
+}
+
+void GlRenderer::uploadTextures(const UiDrawList& ui) {
+    const Texture* last = nullptr;
+    for (const UiQuad& q : ui.quads) {
+        if (q.texture == last) continue;
+        last = q.texture;
+        _textures->get(q.texture);
+    }
 }
 
 void GlRenderer::drawCamera(const RenderList& list) {
@@ -248,9 +340,61 @@ void GlRenderer::drawCamera(const RenderList& list) {
     setBlend(BlendMode::Opaque);
 }
 
+namespace {
+
+// Two draws of the same piece of mesh that look the same wherever they stand.
+bool drawnAlike(const DrawItem& a, const DrawItem& b) {
+    if (a.mesh != b.mesh || a.submesh != b.submesh) return false;
+    if (a.material == b.material) return true;
+    const Material &x = *a.material, &y = *b.material;
+    return x.mainTexture() == y.mainTexture() && x.finalColor() == y.finalColor() && x.blend() == y.blend() &&
+           x.mainTextureScale() == y.mainTextureScale() && x.mainTextureOffset() == y.mainTextureOffset() &&
+           x.lit() == y.lit() && x.specular() == y.specular() && x.doubleSided() == y.doubleSided();
+}
+
+// Where a draw can touch the screen, in clip-space x and y (min x, min y, max x, max y), a little
+// wider all round; the whole screen for dynamic triangles and anything reaching behind the eye.
+Vec4 screenBox(const DrawItem& item, const Mat4& viewProj) {
+    const Vec4 everywhere(-2.0f, -2.0f, 2.0f, 2.0f);
+    if (!item.mesh) return everywhere;
+    const Bounds& b = item.mesh->bounds;
+    const Mat4 m = viewProj * item.model;
+    Vec4 box(1e30f, 1e30f, -1e30f, -1e30f);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f, (corner & 4) ? 1.0f : -1.0f);
+        const Vec4 p = m * Vec4(b.center + b.extents * sign, 1.0f);
+        if (p.w <= 1e-4f) return everywhere;
+        box = Vec4(std::min(box.x, p.x / p.w), std::min(box.y, p.y / p.w), std::max(box.z, p.x / p.w),
+                   std::max(box.w, p.y / p.w));
+    }
+    constexpr float kMargin = 0.01f;  // a few pixels: multisampling and rounding
+    return box + Vec4(-kMargin, -kMargin, kMargin, kMargin);
+}
+
+bool overlap(const Vec4& a, const Vec4& b) { return a.x <= b.z && b.x <= a.z && a.y <= b.w && b.y <= a.w; }
+
+// Where a draw stands in the world; dynamic triangles have no box (negative extents).
+Bounds worldBox(const DrawItem& item) {
+    if (!item.mesh) return Bounds(Vec3(0.0f), Vec3(-1.0f));
+    return item.mesh->bounds.transformed(item.model);
+}
+
+// Two boxes further apart than `gap` metres along some axis.
+bool apart(const Bounds& a, const Bounds& b, float gap) {
+    if (a.extents.x < 0.0f || b.extents.x < 0.0f) return false;
+    const Vec3 d = glm::abs(a.center - b.center), reach = a.extents + b.extents + Vec3(gap);
+    return d.x > reach.x || d.y > reach.y || d.z > reach.z;
+}
+
+}  // namespace
+
 void GlRenderer::drawItems(const std::vector<DrawItem>& items, const RenderList& list, bool blended) {
+    if (!blended) {
+        drawOpaqueItems(items, list);
+        return;
+    }
     for (const DrawItem& item : items) {
-        setBlend(blended ? item.material->blend() : BlendMode::Opaque);
+        setBlend(item.material->blend());
         if (item.mesh) {
             useMeshProgram(list);
             drawMeshItem(item);
@@ -261,47 +405,128 @@ void GlRenderer::drawItems(const std::vector<DrawItem>& items, const RenderList&
     }
 }
 
-void GlRenderer::useMeshProgram(const RenderList& list) {
-    if (_program == _meshProgram.id()) return;
-    _program = _meshProgram.id();
-    glUseProgram(_program);
+void GlRenderer::drawOpaqueItems(const std::vector<DrawItem>& items, const RenderList& list) {
+    // Alike copies of a mesh are drawn together, at the place of the first of them. The depth test
+    // keeps the nearest surface in any order but one: where two surfaces meet at the same depth the
+    // later one wins. So a copy moves ahead only as far as it keeps its order with every draw it
+    // could meet at one depth.
+    constexpr std::uint32_t kAlone = ~0u;
+    const auto n = static_cast<std::uint32_t>(items.size());
+    _leaderOf.assign(n, kAlone);
+    _firstInstance.assign(n, 0);
+    _instanceCount.assign(n, 0);
+    _screenBoxes.resize(n);
+    _worldBoxes.resize(n);
+    _depthGaps.resize(n);
+    // Surfaces a few steps of the 24-bit depth buffer apart where they are seen never meet at one
+    // depth; a step at distance d from the eye is about d^2 / (near * 2^24). Eight steps of margin.
+    const float stepScale = 8.0f / (_near * 16777216.0f);
+    for (std::uint32_t i = 0; i < n; ++i) {
+        _screenBoxes[i] = screenBox(items[i], list.viewProjection());
+        _worldBoxes[i] = worldBox(items[i]);
+        const float far = glm::length(_worldBoxes[i].center - list.cameraPosition()) + glm::length(_worldBoxes[i].extents);
+        _depthGaps[i] = far * far * stepScale;
+    }
+    _meshInstanceData.clear();
+    // Drawn with the leader, j keeps its order with every draw it could meet at one depth (one that
+    // shares pixels and does not stand apart), wherever that draw itself has moved so far. A later
+    // move checks its own pairs again, so the order of every such pair holds at the end.
+    const auto movesFreely = [&](std::uint32_t leader, std::uint32_t j) {
+        for (std::uint32_t k = 0; k < n; ++k) {
+            if (k == j || !overlap(_screenBoxes[j], _screenBoxes[k]) ||
+                apart(_worldBoxes[j], _worldBoxes[k], std::max(_depthGaps[j], _depthGaps[k])))
+                continue;
+            const std::uint32_t at = _leaderOf[k] == kAlone ? k : _leaderOf[k];
+            const bool jFirst = leader != at ? leader < at : j < k;
+            if (jFirst != (j < k)) return false;
+        }
+        return true;
+    };
+    for (std::uint32_t i = 0; i < n; ++i) {
+        if (_leaderOf[i] != kAlone || !items[i].mesh) continue;
+        std::uint32_t count = 1;
+        for (std::uint32_t j = i + 1; j < n; ++j)
+            if (_batching && _leaderOf[j] == kAlone && items[j].mesh && drawnAlike(items[i], items[j]) &&
+                movesFreely(i, j)) {
+                _leaderOf[j] = i;
+                ++count;
+            }
+        if (count == 1) continue;
+        _leaderOf[i] = i;
+        _firstInstance[i] = static_cast<std::uint32_t>(_meshInstanceData.size());
+        _instanceCount[i] = count;
+        for (std::uint32_t j = i; j < n; ++j)
+            if (_leaderOf[j] == i)
+                _meshInstanceData.push_back(
+                    {items[j].model, glm::transpose(glm::inverse(glm::mat3(items[j].model)))});
+    }
+    if (!_meshInstanceData.empty()) {
+        glBindBuffer(GL_ARRAY_BUFFER, _meshInstances);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_meshInstanceData.size() * sizeof(MeshInstance)),
+                     _meshInstanceData.data(), GL_STREAM_DRAW);
+    }
+    setBlend(BlendMode::Opaque);
+    for (std::uint32_t i = 0; i < n; ++i) {
+        const DrawItem& item = items[i];
+        if (_leaderOf[i] == i) {
+            useMeshProgram(list, true);
+            drawMeshInstances(item, _firstInstance[i], _instanceCount[i]);
+        } else if (_leaderOf[i] != kAlone) {
+            continue;  // drawn with its leader
+        } else if (item.mesh) {
+            useMeshProgram(list);
+            drawMeshItem(item);
+        } else {
+            useFlatProgram(list.viewProjection());
+            drawDynamicItem(item);
+        }
+    }
+}
+
+void GlRenderer::useMeshProgram(const RenderList& list, bool instanced) {
+    const GlProgram& p = instanced ? _meshInstancedProgram : _meshProgram;
+    const MeshUniforms& u = instanced ? _meshInstanced : _mesh;
+    if (_program == p.id()) return;
+    useProgram(p.id());
     const Lighting& l = list.lighting();
-    glUniformMatrix4fv(_mesh.viewProj, 1, GL_FALSE, glm::value_ptr(list.viewProjection()));
+    glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(list.viewProjection()));
     const Vec3 toSun = -glm::normalize(l.sunDirection);
-    glUniform3fv(_mesh.sunDir, 1, glm::value_ptr(toSun));
-    glUniform3fv(_mesh.sunColor, 1, glm::value_ptr(l.sunColor));
-    glUniform3fv(_mesh.skyAmbient, 1, glm::value_ptr(l.skyAmbient));
-    glUniform3fv(_mesh.groundAmbient, 1, glm::value_ptr(l.groundAmbient));
+    glUniform3fv(u.sunDir, 1, glm::value_ptr(toSun));
+    glUniform3fv(u.sunColor, 1, glm::value_ptr(l.sunColor));
+    glUniform3fv(u.skyAmbient, 1, glm::value_ptr(l.skyAmbient));
+    glUniform3fv(u.groundAmbient, 1, glm::value_ptr(l.groundAmbient));
     const Vec3 eye = list.cameraPosition();
-    glUniform3fv(_mesh.cameraPos, 1, glm::value_ptr(eye));
-    glUniform3fv(_mesh.fogColor, 1, glm::value_ptr(l.fogColor));
-    glUniform3f(_mesh.fog, l.fogStart, std::max(l.fogEnd, l.fogStart + 1.0f), l.fogMaxAmount);
+    glUniform3fv(u.cameraPos, 1, glm::value_ptr(eye));
+    glUniform3fv(u.fogColor, 1, glm::value_ptr(l.fogColor));
+    glUniform3f(u.fog, l.fogStart, std::max(l.fogEnd, l.fogStart + 1.0f), l.fogMaxAmount);
 }
 
 void GlRenderer::useFlatProgram(const Mat4& viewProj) {
     if (_program == _flatProgram.id()) return;
-    _program = _flatProgram.id();
-    glUseProgram(_program);
+    useProgram(_flatProgram.id());
     glUniformMatrix4fv(_flat.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
 }
 
+void GlRenderer::setMaterial(const Material& m, const MeshUniforms& u) {
+    setCulling(!m.doubleSided());
+    bindTexture(_textures->get(m.mainTexture().get()));
+    Vec4 color = m.finalColor();
+    if (m.blend() == BlendMode::Opaque) color.a = 1.0f;  // an opaque shader ignores the colour's alpha
+    glUniform4fv(u.color, 1, glm::value_ptr(color));
+    const Vec2 s = m.mainTextureScale(), o = m.mainTextureOffset();
+    glUniform4f(u.uv, s.x, s.y, o.x, o.y);
+    glUniform1i(u.lit, m.lit() ? 1 : 0);
+    glUniform1f(u.alphaCut, m.blend() == BlendMode::Cutout ? 0.5f : -1.0f);
+    glUniform1f(u.specular, m.specular());
+}
+
 void GlRenderer::drawMeshItem(const DrawItem& item) {
-    const Material& m = *item.material;
     const Mesh& mesh = *item.mesh;
     const Mesh::SubMesh& sub = mesh.submeshes[item.submesh];
-    setCulling(!m.doubleSided());
-    glBindTexture(GL_TEXTURE_2D, _textures->get(m.mainTexture().get()));
+    setMaterial(*item.material, _mesh);
     glUniformMatrix4fv(_mesh.model, 1, GL_FALSE, glm::value_ptr(item.model));
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
     glUniformMatrix3fv(_mesh.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    Vec4 color = m.finalColor();
-    if (m.blend() == BlendMode::Opaque) color.a = 1.0f;  // an opaque shader ignores the colour's alpha
-    glUniform4fv(_mesh.color, 1, glm::value_ptr(color));
-    const Vec2 s = m.mainTextureScale(), o = m.mainTextureOffset();
-    glUniform4f(_mesh.uv, s.x, s.y, o.x, o.y);
-    glUniform1i(_mesh.lit, m.lit() ? 1 : 0);
-    glUniform1f(_mesh.alphaCut, m.blend() == BlendMode::Cutout ? 0.5f : -1.0f);
-    glUniform1f(_mesh.specular, m.specular());
     _meshes->bind(mesh);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<std::uintptr_t>(sub.firstIndex) * sizeof(std::uint32_t)));
@@ -309,9 +534,38 @@ void GlRenderer::drawMeshItem(const DrawItem& item) {
     _stats.triangles += sub.indexCount / 3;
 }
 
+void GlRenderer::drawMeshInstances(const DrawItem& item, std::uint32_t first, std::uint32_t count) {
+    const Mesh& mesh = *item.mesh;
+    const Mesh::SubMesh& sub = mesh.submeshes[item.submesh];
+    setMaterial(*item.material, _meshInstanced);
+    _meshes->bind(mesh);
+    glBindBuffer(GL_ARRAY_BUFFER, _meshInstances);
+    const auto stride = static_cast<GLsizei>(sizeof(MeshInstance));
+    const std::size_t base = first * sizeof(MeshInstance);
+    for (GLuint c = 0; c < 4; ++c) {
+        glEnableVertexAttribArray(3 + c);
+        glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(base + offsetof(MeshInstance, model) + c * sizeof(Vec4)));
+        glVertexAttribDivisor(3 + c, 1);
+    }
+    for (GLuint c = 0; c < 3; ++c) {
+        glEnableVertexAttribArray(7 + c);
+        glVertexAttribPointer(7 + c, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(base + offsetof(MeshInstance, normal) + c * sizeof(Vec3)));
+        glVertexAttribDivisor(7 + c, 1);
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
+                            reinterpret_cast<void*>(static_cast<std::uintptr_t>(sub.firstIndex) * sizeof(std::uint32_t)),
+                            static_cast<GLsizei>(count));
+    // The mesh's own draws read no instances.
+    for (GLuint c = 3; c < 10; ++c) glDisableVertexAttribArray(c);
+    ++_stats.drawCalls;
+    _stats.triangles += sub.indexCount / 3 * count;
+}
+
 void GlRenderer::drawDynamicItem(const DrawItem& item) {
     setCulling(false);
-    glBindTexture(GL_TEXTURE_2D, _textures->get(item.material->mainTexture().get()));
+    bindTexture(_textures->get(item.material->mainTexture().get()));
     glBindVertexArray(_sceneStream.vao);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(item.firstVertex), static_cast<GLsizei>(item.vertexCount));
     ++_stats.drawCalls;
@@ -343,8 +597,7 @@ void GlRenderer::upload(Stream& s, const std::vector<DynamicVertex>& vertices) {
 
 void GlRenderer::drawSky(const RenderList& list) {
     const Lighting& l = list.lighting();
-    _program = _skyProgram.id();
-    glUseProgram(_program);
+    useProgram(_skyProgram.id());
     glDepthMask(GL_FALSE);
     setCulling(false);
     setBlend(BlendMode::Opaque);
@@ -356,8 +609,9 @@ void GlRenderer::drawSky(const RenderList& list) {
     glUniform1f(_sky.clouds, l.cloudCover);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, _textures->get(cloudNoiseTexture().get()));
+    ++_stats.stateChanges;
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, _textures->get(l.skyTexture.get()));
+    bindTexture(_textures->get(l.skyTexture.get()));
     glBindVertexArray(_emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++_stats.drawCalls;
@@ -367,8 +621,7 @@ void GlRenderer::drawSky(const RenderList& list) {
 void GlRenderer::drawPlanarShadows(const RenderList& list) {
     const Lighting& l = list.lighting();
     if (list.shadowCasters().empty() || l.shadowOpacity <= 0.0f || l.sunDirection.y > -0.05f) return;
-    _program = _shadowProgram.id();
-    glUseProgram(_program);
+    useProgram(_shadowProgram.id());
     // Each pixel darkens once however many shadows overlap it: the stencil counts it.
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, 0, 0xFF);
@@ -379,17 +632,98 @@ void GlRenderer::drawPlanarShadows(const RenderList& list) {
     glUniform4f(_shadow.color, 0.02f, 0.05f, 0.02f, l.shadowOpacity);
     const Mat4 flatten =
         list.viewProjection() * flattenOnto(l.groundHeight + kShadowLift, glm::normalize(l.sunDirection));
-    for (const DrawItem& item : list.shadowCasters()) {
-        const Mat4 m = flatten * item.model;
-        glUniformMatrix4fv(_shadow.matrix, 1, GL_FALSE, glm::value_ptr(m));
-        const Mesh::SubMesh& sub = item.mesh->submeshes[item.submesh];
-        _meshes->bind(*item.mesh);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(sub.firstIndex) * sizeof(std::uint32_t)));
+    // The stencil darkens each pixel once, in one colour, whichever shadow gets there first, so the
+    // shadows of one mesh (the wall's players share theirs) go in one instanced draw, in any order.
+    const std::vector<DrawItem>& casters = list.shadowCasters();
+    _shadowOrder.resize(casters.size());
+    for (std::uint32_t i = 0; i < _shadowOrder.size(); ++i) _shadowOrder[i] = i;
+    std::sort(_shadowOrder.begin(), _shadowOrder.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const DrawItem &x = casters[a], &y = casters[b];
+        return x.mesh != y.mesh ? std::less<>()(x.mesh, y.mesh) : x.submesh != y.submesh ? x.submesh < y.submesh : a < b;
+    });
+    _shadowMatrices.clear();
+    _shadowDraws.clear();
+    for (std::size_t run = 0; run < _shadowOrder.size();) {
+        const Mesh& mesh = *casters[_shadowOrder[run]].mesh;
+        std::size_t runEnd = run + 1;
+        while (runEnd < _shadowOrder.size() && casters[_shadowOrder[runEnd]].mesh == &mesh) ++runEnd;
+        if (!addWholeMeshShadows(casters, run, runEnd, flatten)) {
+            // Piece by piece: each submesh with all its copies.
+            for (std::size_t first = run; first < runEnd;) {
+                const DrawItem& item = casters[_shadowOrder[first]];
+                std::size_t end = first + 1;
+                while (_batching && end < runEnd && casters[_shadowOrder[end]].submesh == item.submesh) ++end;
+                const Mesh::SubMesh& sub = mesh.submeshes[item.submesh];
+                _shadowDraws.push_back({&mesh, sub.firstIndex, sub.indexCount,
+                                        static_cast<std::uint32_t>(_shadowMatrices.size()),
+                                        static_cast<std::uint32_t>(end - first)});
+                for (std::size_t k = first; k < end; ++k) _shadowMatrices.push_back(flatten * casters[_shadowOrder[k]].model);
+                first = end;
+            }
+        }
+        run = runEnd;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, _shadowInstances);
+    const auto bytes = static_cast<GLsizeiptr>(_shadowMatrices.size() * sizeof(Mat4));
+    glBufferData(GL_ARRAY_BUFFER, bytes, _shadowMatrices.data(), GL_STREAM_DRAW);
+    for (const ShadowDraw& d : _shadowDraws) {
+        _meshes->bind(*d.mesh);
+        glBindBuffer(GL_ARRAY_BUFFER, _shadowInstances);
+        for (GLuint c = 0; c < 4; ++c) {
+            glEnableVertexAttribArray(3 + c);
+            glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
+                                  reinterpret_cast<void*>(d.firstMatrix * sizeof(Mat4) + c * sizeof(Vec4)));
+            glVertexAttribDivisor(3 + c, 1);
+        }
+        glDrawElementsInstanced(
+            GL_TRIANGLES, static_cast<GLsizei>(d.indexCount), GL_UNSIGNED_INT,
+            reinterpret_cast<void*>(static_cast<std::uintptr_t>(d.firstIndex) * sizeof(std::uint32_t)),
+            static_cast<GLsizei>(d.count));
+        // The mesh's own draws read no instances.
+        for (GLuint c = 0; c < 4; ++c) glDisableVertexAttribArray(3 + c);
         ++_stats.drawCalls;
     }
     glDisable(GL_STENCIL_TEST);
     glDepthMask(GL_TRUE);
+}
+
+bool GlRenderer::addWholeMeshShadows(const std::vector<DrawItem>& casters, std::size_t run, std::size_t runEnd,
+                                     const Mat4& flatten) {
+    // Every copy of the mesh (told apart by where it stands) casting with the same run of
+    // neighbouring submeshes: one draw of that run's indices for all the copies.
+    if (!_batching) return false;
+    _shadowCopies.clear();
+    _shadowCopyPieces.clear();
+    for (std::size_t k = run; k < runEnd; ++k) {
+        const DrawItem& c = casters[_shadowOrder[k]];
+        if (c.submesh >= 64) return false;
+        std::size_t copy = 0;
+        while (copy < _shadowCopies.size() && casters[_shadowCopies[copy]].model != c.model) ++copy;
+        if (copy == _shadowCopies.size()) {
+            _shadowCopies.push_back(_shadowOrder[k]);
+            _shadowCopyPieces.push_back(0);
+        }
+        _shadowCopyPieces[copy] |= std::uint64_t{1} << c.submesh;
+    }
+    const std::uint64_t pieces = _shadowCopyPieces.front();
+    for (const std::uint64_t p : _shadowCopyPieces)
+        if (p != pieces) return false;
+    const Mesh& mesh = *casters[_shadowOrder[run]].mesh;
+    int lo = 0, hi = 63;
+    while (!(pieces >> lo & 1)) ++lo;
+    while (!(pieces >> hi & 1)) --hi;
+    std::uint32_t indexCount = 0;
+    for (int k = lo; k <= hi; ++k) {
+        const Mesh::SubMesh& sub = mesh.submeshes[static_cast<std::size_t>(k)];
+        if (!(pieces >> k & 1) || sub.firstIndex != mesh.submeshes[static_cast<std::size_t>(lo)].firstIndex + indexCount)
+            return false;
+        indexCount += sub.indexCount;
+    }
+    _shadowDraws.push_back({&mesh, mesh.submeshes[static_cast<std::size_t>(lo)].firstIndex, indexCount,
+                            static_cast<std::uint32_t>(_shadowMatrices.size()),
+                            static_cast<std::uint32_t>(_shadowCopies.size())});
+    for (const std::uint32_t c : _shadowCopies) _shadowMatrices.push_back(flatten * casters[c].model);
+    return true;
 }
 
 void GlRenderer::drawUi(const UiDrawList& ui, int width, int height) {
@@ -409,8 +743,7 @@ void GlRenderer::drawUi(const UiDrawList& ui, int width, int height) {
     upload(_uiStream, _uiVertices);
     // Pixels to clip space, origin bottom-left.
     const Mat4 ortho(Vec4(2.0f / width, 0, 0, 0), Vec4(0, 2.0f / height, 0, 0), Vec4(0, 0, 1, 0), Vec4(-1, -1, 0, 1));
-    _program = _flatProgram.id();
-    glUseProgram(_program);
+    useProgram(_flatProgram.id());
     glUniformMatrix4fv(_flat.viewProj, 1, GL_FALSE, glm::value_ptr(ortho));
     glBindVertexArray(_uiStream.vao);
     // One draw per run of quads sharing a texture and a clip.
@@ -426,7 +759,7 @@ void GlRenderer::drawUi(const UiDrawList& ui, int width, int height) {
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        glBindTexture(GL_TEXTURE_2D, _textures->get(s.texture));
+        bindTexture(_textures->get(s.texture));
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(start * 6), static_cast<GLsizei>((i - start) * 6));
         ++_stats.drawCalls;
         start = i;
@@ -436,7 +769,25 @@ void GlRenderer::drawUi(const UiDrawList& ui, int width, int height) {
     glDepthMask(GL_TRUE);
 }
 
+void GlRenderer::useProgram(GLuint program) {
+    _program = program;
+    glUseProgram(program);
+    ++_stats.stateChanges;
+}
+
+void GlRenderer::bindTexture(GLuint id) {
+    if (id == _boundTexture) return;
+    _boundTexture = id;
+    glBindTexture(GL_TEXTURE_2D, id);
+    ++_stats.stateChanges;
+}
+
 void GlRenderer::setBlend(BlendMode mode) {
+    // Cutout draws as opaque: the shader cuts its pixels.
+    const int blend = mode == BlendMode::Cutout ? static_cast<int>(BlendMode::Opaque) : static_cast<int>(mode);
+    if (blend == _blend) return;
+    _blend = blend;
+    ++_stats.stateChanges;
     switch (mode) {
         case BlendMode::Opaque:
         case BlendMode::Cutout:
@@ -454,6 +805,9 @@ void GlRenderer::setBlend(BlendMode mode) {
 }
 
 void GlRenderer::setCulling(bool cullBack) {
+    if (static_cast<int>(cullBack) == _culling) return;
+    _culling = cullBack;
+    ++_stats.stateChanges;
     if (cullBack)
         glEnable(GL_CULL_FACE);
     else

@@ -26,6 +26,8 @@ public:
         int cameras = 0;
         int drawCalls = 0;
         std::size_t triangles = 0;
+        int stateChanges = 0;          // programs, textures, blending and culling switched
+        std::size_t textureBytes = 0;  // held by the GPU after the frame, mip levels included
     };
 
     GlRenderer() = default;
@@ -35,6 +37,12 @@ public:
 
     // Builds the shaders for the current context; false with the reason when it cannot.
     bool init(bool gles, std::string& error);
+    // Has the driver build, one piece a frame in the frames after the first, what it would otherwise
+    // build on the first uploads of a later scene (a window asks, so the logo's frames carry it).
+    void warmUpAhead();
+    // Alike copies of a mesh, and the shadows of one mesh, drawn in one instanced draw each (on by
+    // default); off draws every item on its own, for proving both give the same picture.
+    void setBatching(bool on) { _batching = on; }
     // One frame into a framebuffer of width x height pixels; ui may be null.
     void render(int width, int height, const UiDrawList* ui);
     // The framebuffer as drawn (before the swap), rows top to bottom, alpha opaque.
@@ -50,21 +58,31 @@ private:
         GLint viewProj;
     };
     struct ShadowUniforms {
-        GLint matrix, color;
+        GLint color;
     };
     struct SkyUniforms {
         GLint invViewProj, useTexture, top, horizon, clouds;
     };
 
+    void warmUpMipmaps();
+    void uploadTextures(const RenderList& list);
+    void uploadTextures(const UiDrawList& ui);
     void drawCamera(const RenderList& list);
+    void drawOpaqueItems(const std::vector<DrawItem>& items, const RenderList& list);
+    void setMaterial(const Material& m, const MeshUniforms& u);
     void drawMeshItem(const DrawItem& item);
+    void drawMeshInstances(const DrawItem& item, std::uint32_t first, std::uint32_t count);
     void drawDynamicItem(const DrawItem& item);
     void drawItems(const std::vector<DrawItem>& items, const RenderList& list, bool blended);
     void drawSky(const RenderList& list);
     void drawPlanarShadows(const RenderList& list);
+    bool addWholeMeshShadows(const std::vector<DrawItem>& casters, std::size_t run, std::size_t runEnd,
+                             const Mat4& flatten);
     void drawUi(const UiDrawList& ui, int width, int height);
-    void useMeshProgram(const RenderList& list);
+    void useMeshProgram(const RenderList& list, bool instanced = false);
     void useFlatProgram(const Mat4& viewProj);
+    void useProgram(GLuint program);
+    void bindTexture(GLuint id);  // on unit 0
     void setBlend(BlendMode mode);
     void setCulling(bool cullBack);
     // Vertices made each frame. The scene's and the widgets' go into buffers of their own: refilling a
@@ -76,8 +94,8 @@ private:
     static void makeStream(Stream& s);
     static void upload(Stream& s, const std::vector<DynamicVertex>& vertices);
 
-    GlProgram _meshProgram, _flatProgram, _shadowProgram, _skyProgram;
-    MeshUniforms _mesh{};
+    GlProgram _meshProgram, _meshInstancedProgram, _flatProgram, _shadowProgram, _skyProgram;
+    MeshUniforms _mesh{}, _meshInstanced{};
     FlatUniforms _flat{};
     ShadowUniforms _shadow{};
     SkyUniforms _sky{};
@@ -85,7 +103,36 @@ private:
     std::unique_ptr<GlMeshCache> _meshes;
     Stream _sceneStream, _uiStream;
     GLuint _emptyVao = 0;  // the sky's full-screen triangle needs no attributes
+    GLuint _shadowInstances = 0;  // the flattened shadows' matrices, one a caster
+    std::vector<std::uint32_t> _shadowOrder;  // casters by mesh
+    struct ShadowDraw {
+        const Mesh* mesh;
+        std::uint32_t firstIndex, indexCount;
+        std::uint32_t firstMatrix, count;  // instances
+    };
+    std::vector<ShadowDraw> _shadowDraws;
+    std::vector<std::uint32_t> _shadowCopies;       // per copy of a mesh: its first caster
+    std::vector<std::uint64_t> _shadowCopyPieces;   // and which submeshes it casts
+    std::vector<Mat4> _shadowMatrices;
+    struct MeshInstance {
+        Mat4 model;
+        glm::mat3 normal;
+    };
+    GLuint _meshInstances = 0;  // the alike opaque copies' matrices
+    std::vector<MeshInstance> _meshInstanceData;
+    // Per opaque item of the camera's list: the first alike item it is drawn with (itself when it
+    // leads a run, ~0 when drawn alone), and for a leader where its instances start and how many.
+    std::vector<std::uint32_t> _leaderOf, _firstInstance, _instanceCount;
+    std::vector<Vec4> _screenBoxes;  // where each opaque item can touch the screen
+    std::vector<Bounds> _worldBoxes;  // and where it stands
+    std::vector<float> _depthGaps;    // metres between surfaces that cannot meet at one depth there
+    float _near = 0.1f;               // the camera's near plane, metres
     GLuint _program = 0;   // in use now
+    // The state last set this frame, so unchanged state is not set again; -1 or 0: not yet.
+    int _blend = -1, _culling = -1;
+    GLuint _boundTexture = 0;
+    int _warmUpStep = 0;  // the warm-up's next step, one a frame; 0: none due
+    bool _batching = true;
     std::vector<Camera*> _cameras;
     RenderList _list;
     std::vector<DynamicVertex> _uiVertices;

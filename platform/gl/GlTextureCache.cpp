@@ -1,12 +1,12 @@
 #include "platform/gl/GlTextureCache.h"
 
+#include <algorithm>
+
 #include "platform/render/Texture.h"
 
 namespace vx {
 
-namespace {
-
-void upload(GLuint id, const Texture& t) {
+void GlTextureCache::upload(GLuint id, const Texture& t) {
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Rows go up top row first, so texture coordinate v = 0 is the top of the picture.
@@ -22,6 +22,20 @@ void upload(GLuint id, const Texture& t) {
     } else {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+}
+
+namespace {
+
+// RGBA8 pixels of every level the upload makes.
+std::size_t bytesOf(const Texture& t) {
+    std::size_t bytes = 0;
+    int w = t.image.width, h = t.image.height;
+    for (;;) {
+        bytes += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+        if (!t.smooth || (w == 1 && h == 1)) return bytes;
+        w = std::max(w / 2, 1);
+        h = std::max(h / 2, 1);
     }
 }
 
@@ -47,6 +61,8 @@ GLuint GlTextureCache::get(const Texture* texture) {
     if (!e.id) glGenTextures(1, &e.id);
     if (e.serial != texture->serial || e.version != texture->version) {
         upload(e.id, *texture);
+        _bytes = _bytes - e.bytes + bytesOf(*texture);
+        e.bytes = bytesOf(*texture);
         e.serial = texture->serial;
         e.version = texture->version;
     }
@@ -59,6 +75,7 @@ void GlTextureCache::endFrame() {
     std::erase_if(_entries, [&](auto& kv) {
         if (_frame - kv.second.lastUsed <= kKeepFrames) return false;
         glDeleteTextures(1, &kv.second.id);
+        _bytes -= kv.second.bytes;
         return true;
     });
 }

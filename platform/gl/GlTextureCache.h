@@ -23,6 +23,10 @@ public:
     // Frees copies unused for kKeepFrames frames.
     void endFrame();
     std::size_t size() const { return _entries.size(); }
+    // What the copies hold, mip levels included.
+    std::size_t bytes() const { return _bytes; }
+    // Puts the texture's pixels into GL texture id (bound to the active unit), mipmaps and all.
+    static void upload(GLuint id, const Texture& texture);
 
 private:
     static constexpr std::uint64_t kKeepFrames = 120;
@@ -30,8 +34,10 @@ private:
         GLuint id = 0;
         std::uint64_t serial = 0, version = 0;
         std::uint64_t lastUsed = 0;
+        std::size_t bytes = 0;
     };
     std::unordered_map<const Texture*, Entry> _entries;
+    std::size_t _bytes = 0;
     GLuint _white = 0;
     std::uint64_t _frame = 0;
 };
