@@ -28,11 +28,15 @@ namespace {
 constexpr const char* kEmblem = "logo_emblem";
 constexpr const char* kBackdrop = "logo_backdrop";
 
-vx::Image emblem() { return vx::art::makeLogoEmblem(); }
+constexpr int kEmblemSize = 512;  // pixels a side, a power of two as every sprite's
+vx::Image emblem() { return vx::art::makeLogoEmblem(kEmblemSize); }
 
 void registerLogoArt() {
     vx::SpriteAtlas& atlas = vx::Runtime::current().system<vx::SpriteAtlas>();
-    if (!atlas.contains(kEmblem)) addSprite(atlas, kEmblem, vx::ArtCache::take(kEmblem, emblem));
+    // The emblem is taken when it is first drawn: its canvas alone is 16 MB, which a headless run,
+    // drawing nothing, has no need of.
+    if (!atlas.contains(kEmblem))
+        atlas.add(kEmblem, kEmblemSize, kEmblemSize, [] { return vx::ArtCache::take(kEmblem, emblem); });
     if (!atlas.contains(kBackdrop)) addSprite(atlas, kBackdrop, vx::ArtCache::take(kBackdrop, vx::art::makeLogoBackdrop));
 }
 
