@@ -15,7 +15,8 @@ public:
 
     // Keys and pads: a focusable button can take the keyboard focus; with none focused, Enter
     // presses the shown default button (a screen's "play"), and Back presses the shown cancel
-    // button (a popup's close). Buttons the game already binds to keys are not focusable.
+    // button (a popup's close). Buttons the game already binds to keys are not focusable: the
+    // arrows pass them by, while Enter and Back still press one that is the default or the cancel.
     bool focusable = true;
     bool defaultAction = false;
     bool cancelAction = false;

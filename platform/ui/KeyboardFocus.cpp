@@ -19,19 +19,21 @@ Vec2 centreOf(const Button& b) { return b.widget()->screenRect().center(); }
 
 }  // namespace
 
-bool KeyboardFocus::reachable(Button& b) {
-    if (!b.focusable || !b.takesPointerNow()) return false;
+bool KeyboardFocus::pressable(Button& b) {
+    if (!b.takesPointerNow()) return false;
     Widget* w = b.widget();
     if (!w || !w->laidOut()) return false;
     return UiSystem::controlFor(_ui.hitTest(centreOf(b))) == &b;
 }
 
-Button* KeyboardFocus::firstOf(bool (*wanted)(const Button&)) {
+bool KeyboardFocus::reachable(Button& b) { return b.focusable && pressable(b); }
+
+Button* KeyboardFocus::firstOf(bool (*wanted)(const Button&), bool focusableOnly) {
     // Last in drawing order is top-most: a popup's button before the screen's under it.
     const auto& order = _ui.drawOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it)
         if (Button* b = (*it)->gameObject().getComponent<Button>())
-            if (wanted(*b) && reachable(*b)) return b;
+            if (wanted(*b) && (focusableOnly ? reachable(*b) : pressable(*b))) return b;
     return nullptr;
 }
 
@@ -109,11 +111,14 @@ void KeyboardFocus::update(const InputState& input) {
             return;
         }
     if (input.keyPressed(Key::Enter) || input.keyPressed(Key::Space)) {
-        Button* target =
-            visible() && reachable(*_focused) ? _focused : firstOf([](const Button& b) { return b.defaultAction; });
+        // A button left out of the arrows' ring because a key is bound to it (the team choice's
+        // way back) is still the screen's default or cancel for Enter and Back.
+        Button* target = visible() && reachable(*_focused)
+                             ? _focused
+                             : firstOf([](const Button& b) { return b.defaultAction; }, false);
         if (target) press(*target);
     } else if (input.keyPressed(Key::Backspace)) {
-        if (Button* cancel = firstOf([](const Button& b) { return b.cancelAction; })) press(*cancel);
+        if (Button* cancel = firstOf([](const Button& b) { return b.cancelAction; }, false)) press(*cancel);
     }
 }
 

@@ -32,8 +32,12 @@ public:
     void forget(const Button* button);
 
 private:
+    // Shown, laid out and top-most where it stands: a tap there would press it.
+    bool pressable(Button& b);
+    // Pressable and one the focus may move to.
     bool reachable(Button& b);
-    Button* firstOf(bool (*wanted)(const Button&));
+    // The top-most such button that is wanted; a key's own button need not be focusable.
+    Button* firstOf(bool (*wanted)(const Button&), bool focusableOnly = true);
     Button* topLeft();
     Button* nearestFrom(Vec2 from, Vec2 direction);
     void move(Vec2 direction);

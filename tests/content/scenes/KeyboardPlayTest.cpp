@@ -28,6 +28,10 @@ TEST_F(KeyboardPlayTest, FromTheTitleIntoADuelAndBackWithKeysOnly) {
     frames(3);
     key(Key::Enter);  // the title's start button
     ASSERT_TRUE(shown("Teams"));
+    key(Key::Backspace);  // a pad's B: back to the title, and in again
+    ASSERT_FALSE(shown("Teams"));
+    key(Key::Enter);
+    ASSERT_TRUE(shown("Teams"));
     key(Key::Right);  // shows the focus on a flag
     ASSERT_EQ(focused().rfind("Team", 0), 0u) << focused();
     for (int i = 0; i < 30; ++i) key(Key::Left);

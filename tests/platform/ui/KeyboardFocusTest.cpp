@@ -71,6 +71,19 @@ TEST_F(KeyboardFocusTest, EnterWithNothingFocusedPressesTheDefaultAndBackPresses
     EXPECT_EQ(pressed, "Right;Left;");
 }
 
+TEST_F(KeyboardFocusTest, BackAndEnterPressShownButtonsThatTheArrowsSkip) {
+    // A way back bound to keys already (Escape) is left out of the arrows' ring, not out of Back's.
+    buttons["Left"]->cancelAction = true;
+    buttons["Left"]->focusable = false;
+    buttons["Right"]->defaultAction = true;
+    buttons["Right"]->focusable = false;
+    key(Key::Backspace);
+    key(Key::Enter);
+    EXPECT_EQ(pressed, "Left;Right;");
+    key(Key::Right);  // the focus shows on a button it may take, neither of those two
+    EXPECT_EQ(focused(), "Middle");
+}
+
 TEST_F(KeyboardFocusTest, SkipsButtonsThatAreNotFocusableOrLieBehindAPopup) {
     buttons["Middle"]->focusable = false;
     key(Key::Right);
