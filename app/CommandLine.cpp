@@ -301,6 +301,10 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
         error = "--after is for the window; a headless run lasts --seconds";
         return std::nullopt;
     }
+    if (has("--longest-frames") && o.headless) {
+        error = "--longest-frames times the window's frames; leave out --headless (or run under xvfb-run)";
+        return std::nullopt;
+    }
     // The frame count is a whole number of frames; a run longer than this is a typo, not a test.
     if (headlessFrames(o) > kMaxHeadlessFrames) {
         error = "--seconds " + numberText(o.seconds) + " at --dt " + numberText(o.dt) +

@@ -111,6 +111,8 @@ TEST(CommandLineTest, AFlagThatDoesNotApplyIsRefusedSayingWhereItDoes) {
         {{"--replay", "x.rec", "--lang", "Turkish"}, "--lang is set by the recording under --replay"},
         {{"--quiet"}, "--quiet leaves out a headless run's summary: use it with --headless"},
         {{"--headless", "--after", "3"}, "--after is for the window; a headless run lasts --seconds"},
+        {{"--headless", "--longest-frames", "5"},
+         "--longest-frames times the window's frames; leave out --headless (or run under xvfb-run)"},
         {{"--seconds", "1e300"}, "bad value '1e300' for --seconds: a finite number of 0 or more (1e300 is too large: at most 3.40282e+38)"},
     };
     for (const auto& [args, what] : rows) {
