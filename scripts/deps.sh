@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, run and test. As root it uses apt-get;
-# otherwise it prints the exact command to run and stops.
+# Installs the Debian packages the game needs to build, run and test, or those named on the
+# command line (the browser build's scripts name theirs). As root it uses apt-get; otherwise it
+# prints the exact command to run and stops.
+#   scripts/deps.sh              the game's packages
+#   scripts/deps.sh PACKAGE...   these packages
 set -euo pipefail
 
 PACKAGES=(build-essential cmake ninja-build pkg-config
@@ -8,6 +11,7 @@ PACKAGES=(build-essential cmake ninja-build pkg-config
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libtweeny-dev libgl1-mesa-dri xvfb xauth fonts-dejavu-core fonts-vlgothic
   desktop-file-utils appstream dpkg-dev glslang-tools)
+[ $# -gt 0 ] && PACKAGES=("$@")
 
 missing=()
 for p in "${PACKAGES[@]}"; do

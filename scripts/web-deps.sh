@@ -16,24 +16,8 @@ mkdir -p "$PREFIX" "$SRC" "$WORK"
 
 say() { echo "web-deps: $*"; }
 
-PACKAGES=(emscripten cmake ninja-build dpkg-dev python3 googletest
-  libglm-dev nlohmann-json3-dev libtweeny-dev libstb-dev fonts-dejavu-core fonts-vlgothic fonttools)
-missing=()
-for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "These packages are missing: ${missing[*]}" >&2
-    echo "Install them with:" >&2
-    echo "  sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
-    exit 1
-  fi
-  say "installing ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+scripts/deps.sh emscripten cmake ninja-build dpkg-dev python3 googletest \
+  libglm-dev nlohmann-json3-dev libtweeny-dev libstb-dev fonts-dejavu-core fonts-vlgothic fonttools
 
 # emcc runs on node; a node from outside Debian does not see Debian's node modules (acorn).
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}

@@ -9,24 +9,11 @@ cd "$(dirname "$0")/.."
 ROOT=$PWD
 OUT=$ROOT/build/web-test
 
-missing=()
-for p in chromium nodejs npm python3; do
-  # A node from elsewhere (with its own npm) serves as well as Debian's.
-  if [ "$p" = nodejs ] && command -v node >/dev/null; then continue; fi
-  if [ "$p" = npm ] && command -v npm >/dev/null; then continue; fi
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "These packages are missing: ${missing[*]}" >&2
-    echo "  sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
-    exit 1
-  fi
-  echo "web-test: installing ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+packages=(chromium python3)
+# A node from elsewhere (with its own npm) serves as well as Debian's.
+command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
+scripts/deps.sh "${packages[@]}"
 
 [ -f build/web/valdorix.wasm ] || scripts/web.sh
 
