@@ -13,6 +13,7 @@
 #include "platform/render/CloudNoise.h"
 #include "platform/render/DrawSystem.h"
 #include "platform/render/SoftDisc.h"
+#include "platform/resources/Resources.h"
 #include "platform/ui/SpriteAtlas.h"
 #include "tournament/Constants.h"
 #include "tournament/MainManager.h"
@@ -56,6 +57,23 @@ void askMade(vx::DrawSystem& draw, const vx::TexturePtr& texture) {
     if (texture && (!texture->make || vx::ArtCache::ready(texture->name))) draw.uploadAhead(texture);
 }
 
+// The wall wears both teams' kits, a turn each: kept up through the duel, so a turn does not
+// upload again the kit the turn before it left unused for long enough to be freed.
+void askKits(vx::DrawSystem& draw, const MainManager& manager) {
+    static int teams[2] = {-1, -1};
+    static std::vector<vx::TexturePtr> kits;
+    const Types::Match* match = manager.m_MyMatch;
+    if (!match || !match->team1 || !match->team2) return;
+    if (teams[0] != match->team1->idx || teams[1] != match->team2->idx) {
+        teams[0] = match->team1->idx;
+        teams[1] = match->team2->idx;
+        kits.clear();
+        for (const int team : teams)
+            kits.push_back(vx::Resources::load<vx::Texture>("Uniform/UniformFootball_" + Constants::uniforms.at(team)));
+    }
+    for (const vx::TexturePtr& kit : kits) draw.uploadAhead(kit);
+}
+
 void askDuel(vx::DrawSystem& draw, vx::SpriteAtlas& atlas) {
     for (const vx::TexturePtr& t : vx::art::makeDuelTexturesAhead()) askMade(draw, t);
     vx::art::addDuelSprites(atlas);
@@ -85,6 +103,7 @@ void askTexturesAhead(const vx::Runtime& runtime, const std::string& language) {
         if (!manager) return;
         if (manager->isInvoking("LoadGame")) {
             askDuel(*draw, *atlas);
+            askKits(*draw, *manager);
         } else if (manager->m_GameState == MainManager::GameState::Menu) {
             static bool prefetched = false;
             if (!prefetched) prefetchMenuSprites(n.teamChoice);
@@ -92,6 +111,7 @@ void askTexturesAhead(const vx::Runtime& runtime, const std::string& language) {
             askMenuSprites(*draw, *atlas, n.teamChoice);
         }
     } else if (scene == MainManager::kGameScene) {
+        if (const MainManager* manager = runtime.rememberedInstance<MainManager>()) askKits(*draw, *manager);
         if (SimpleMatchLogic::share && SimpleMatchLogic::share->isFinished()) askMenuSprites(*draw, *atlas, n.backToMenu);
     }
 }
