@@ -180,6 +180,7 @@ void addDuelSprites(SpriteAtlas& atlas) {
         texture->image.width = nextPowerOfTwo(width);
         texture->image.height = nextPowerOfTwo(height);
         texture->make = duelTexture(name);
+        texture->dropPixelsAfterUpload = ArtCache::isOpen();
         atlas.add(name, std::move(texture),
                   Rect{{0.0f, 0.0f}, {static_cast<float>(width), static_cast<float>(height)}});
     };

@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/ArtCache.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -25,6 +26,7 @@ BallParts buildBall() {
     auto texture = std::make_shared<vx::Texture>();
     texture->name = "Ball";
     texture->make = vx::art::duelTexture("Ball");  // made when first drawn
+    texture->dropPixelsAfterUpload = vx::ArtCache::isOpen();  // read back from the cache if need be
     texture->repeat = false;
     auto& look = ball.addComponent<vx::MeshRenderer>();
     look.setMesh(vx::Mesh::sphere(kBallRadius, 24, 16));

@@ -12,6 +12,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CylinderCollider.h"
 #include "platform/physics/MeshCollider.h"
+#include "platform/render/ArtCache.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -31,6 +32,7 @@ vx::TexturePtr texture(std::string name, std::function<vx::Image()> make) {
     auto t = std::make_shared<vx::Texture>();
     t->name = std::move(name);
     t->make = std::move(make);
+    t->dropPixelsAfterUpload = vx::ArtCache::isOpen();  // the duel's pictures are read back from the cache if need be
     t->repeat = false;
     return t;
 }

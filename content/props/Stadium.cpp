@@ -9,6 +9,7 @@
 
 #include "content/art/DuelArt.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/ArtCache.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
@@ -37,6 +38,8 @@ vx::TexturePtr texture(std::string name, std::function<vx::Image()> make, bool r
     auto t = std::make_shared<vx::Texture>();
     t->name = std::move(name);
     t->make = std::move(make);
+    // Made again if need be: the duel's pictures read back from the art cache, the line's 64x4 drawn.
+    t->dropPixelsAfterUpload = vx::ArtCache::isOpen();
     t->repeat = repeat;
     return t;
 }
