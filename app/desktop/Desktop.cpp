@@ -31,6 +31,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/GlScreenCapture.h"
+#include "platform/gl/GlUploadAhead.h"
 #include "platform/gl/GlWindow.h"
 #include "platform/render/ArtCache.h"
 #include "platform/render/DrawSystem.h"
@@ -204,9 +205,10 @@ int runDesktop(const Options& given, const Paths& paths) {
     // The scene of the frame drawn: a scene loaded at the end of a frame first shows in the next.
     std::string drawnScene;
     drawnScene.reserve(32);
-    draw.setDraw([&runtime, &renderer, &screenCapture, &drawnScene] {
+    draw.setDraw([&runtime, &renderer, &screenCapture, &drawnScene, &draw] {
         const bool newScene = drawnScene != runtime.activeSceneName();
         drawnScene.assign(runtime.activeSceneName());
+        vx::GlUploadAhead::run(renderer.textures(), draw.texturesAhead());
         vx::UiSystem* ui = runtime.findSystem<vx::UiSystem>();
         renderer.render(runtime.screenWidth(), runtime.screenHeight(), ui ? &ui->drawList() : nullptr);
         // What a scene shows it shows from its first frame on (its stadium, its screen, its

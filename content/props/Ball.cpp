@@ -6,7 +6,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
-#include "platform/render/ArtCache.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -23,11 +22,7 @@ BallParts buildBall() {
     ball.setTag("Ball");
     ball.transform().setLocalPosition({0.0f, 0.16f, -22.0f});
 
-    auto texture = std::make_shared<vx::Texture>();
-    texture->name = "Ball";
-    texture->make = vx::art::duelTexture("Ball");  // made when first drawn
-    texture->dropPixelsAfterUpload = vx::ArtCache::isOpen();  // read back from the cache if need be
-    texture->repeat = false;
+    auto texture = vx::art::duelTextureOf("Ball", false);  // made when first drawn
     auto& look = ball.addComponent<vx::MeshRenderer>();
     look.setMesh(vx::Mesh::sphere(kBallRadius, 24, 16));
     auto material = vx::Material::create("Diffuse", texture);

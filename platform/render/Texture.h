@@ -46,8 +46,15 @@ struct Texture {
     }
     // Told by the device once its copy holds the pixels; lets them go when make can give them again.
     void uploaded() const {
-        if (dropPixelsAfterUpload && make) image.rgba = std::vector<std::uint8_t>();
+        if (!dropPixelsAfterUpload || !make) return;
+        image.rgba = std::vector<std::uint8_t>();
+        letGo = true;
     }
+    // The pixels were made, uploaded and let go: make reads them back, with no worker to wait for.
+    bool pixelsLetGo() const { return letGo && image.rgba.empty(); }
+
+private:
+    mutable bool letGo = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

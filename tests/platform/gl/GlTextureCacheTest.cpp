@@ -179,6 +179,7 @@ TEST(GlTextureCacheMemoryTest, PixelsLetGoAfterTheUploadAreMadeAgainWhenTheCopyW
 
         const GLuint first = cache.get(&texture);
         EXPECT_EQ(texture.image.rgba.empty(), drop);
+        EXPECT_EQ(texture.pixelsLetGo(), drop);
         EXPECT_EQ(texture.image.width, 8) << "the size stays known";
         EXPECT_EQ(readLevel(first, 0, 8, 8), picture.rgba);
         for (int frame = 0; frame < 3; ++frame) {
