@@ -3,6 +3,7 @@
 #include "app/ScriptedRun.h"
 #include "content/Resources.h"
 #include "content/Scenes.h"
+#include "platform/core/Heap.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/DrawSystem.h"
 #include "tournament/MainManager.h"
@@ -24,8 +25,21 @@ bool MainLoopStep::run(vx::Runtime& runtime, float seconds, std::string& error) 
     _scripted.beforeTick(runtime, seconds);
     runtime.tick(seconds);
     ++_frames;
+    settleHeap(runtime);
     if (_prefetching) afterFrame(runtime);
     return _scripted.healthy(error);
+}
+
+void MainLoopStep::settleHeap(const vx::Runtime& runtime) {
+    // The old scene's objects, pictures and sounds were freed with it: their pages go back to the
+    // system before the new scene fills the holes, and again once the renderer has dropped them.
+    if (runtime.activeSceneName() != _scene) {
+        _scene.assign(runtime.activeSceneName());
+        vx::Heap::giveBackFreePages();
+        _settleFrame = _frames + kSettleFrames;
+    } else if (_frames == _settleFrame) {
+        vx::Heap::giveBackFreePages();
+    }
 }
 
 bool MainLoopStep::over() const { return _scripted.over(); }

@@ -13,7 +13,7 @@ class Runtime;
 // the runners that draw, the next screens' art and sounds asked for ahead of need.
 class MainLoopStep {
 public:
-    explicit MainLoopStep(ScriptedRun& scripted) : _scripted(scripted) {}
+    explicit MainLoopStep(ScriptedRun& scripted) : _scripted(scripted) { _scene.reserve(64); }
 
     // Asks for the first screens' art and sounds now, the menu's once the first frame has been
     // drawn (the logo's start does not wait for them), and the duel's sounds once the menu is up
@@ -28,8 +28,13 @@ public:
     bool over() const;
     std::int64_t frames() const { return _frames; }
 
+    // Frames after a scene change at which the free memory is handed back a second time: by then
+    // the window's renderer has let go of the old scene's textures (kept 120 frames unused).
+    static constexpr std::int64_t kSettleFrames = 130;
+
 private:
     void afterFrame(const vx::Runtime& runtime);
+    void settleHeap(const vx::Runtime& runtime);
 
     ScriptedRun& _scripted;
     std::int64_t _frames = 0;
@@ -37,4 +42,8 @@ private:
     std::string _language;
     bool _menuArtAsked = true;
     bool _duelSoundsAsked = true;
+    // The scene of the last frame, and the frame at which the heap is next handed back its free
+    // pages after a scene change.
+    std::string _scene;
+    std::int64_t _settleFrame = -1;
 };

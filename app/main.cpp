@@ -6,6 +6,7 @@
 #include "app/Headless.h"
 #include "app/Paths.h"
 #include "app/Recording.h"
+#include "platform/core/Heap.h"
 #include "platform/core/Log.h"
 
 #ifdef VX_HAVE_DESKTOP
@@ -16,6 +17,7 @@
 #endif
 
 int main(int argc, char** argv) {
+    vx::Heap::keepLargeBlocksApart();
     std::string error;
     auto options = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {

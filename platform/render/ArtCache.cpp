@@ -1,6 +1,5 @@
 #include "platform/render/ArtCache.h"
 
-#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/core/Heap.h"
 #include "platform/core/Log.h"
 #include "platform/core/Threads.h"
 
@@ -113,9 +113,7 @@ struct CacheState {
                 std::lock_guard lock(mutex);
                 drained = queue.empty();
             }
-#ifdef __GLIBC__
-            if (drained) ::malloc_trim(0);
-#endif
+            if (drained) Heap::giveBackFreePages();
         }
     }
 };
