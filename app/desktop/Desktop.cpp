@@ -177,7 +177,6 @@ int runDesktop(const Options& given, const Paths& paths) {
         std::cerr << "valdorix: the renderer could not start: " << error << "\n";
         return 1;
     }
-    renderer.warmUpAhead();
     vx::Log::info("Window " + std::to_string(window->drawableWidth()) + "x" + std::to_string(window->drawableHeight()) +
                   " with " + window->description() + ", ready " + secondsText(secondsSinceProcessStart()) +
                   " s after start");

@@ -236,10 +236,9 @@ void GlRenderer::render(int width, int height, const UiDrawList* ui) {
     _blend = _culling = -1;
     _boundTexture = 0;
     glActiveTexture(GL_TEXTURE0);
-    if (_warmUpStep > 0) warmUpMipmaps();
     // The frame's new textures go up before its first draw: a software driver finishes what the
-    // frame has drawn so far before each upload's mipmaps are made, so uploads between draws cost
-    // a part of the frame's drawing each.
+    // frame has drawn so far before it changes a texture that drawing used (the glyph atlas), so an
+    // upload between draws can cost a part of the frame's drawing.
     Camera::activeCameras(_cameras);
     if (!_cameras.empty()) {
         _list.build(*_cameras.front());
@@ -269,28 +268,6 @@ void GlRenderer::render(int width, int height, const UiDrawList* ui) {
     _textures->endFrame();
     _meshes->endFrame();
     _stats.textureBytes = _textures->bytes();
-}
-
-void GlRenderer::warmUpAhead() { _warmUpStep = 1; }
-
-void GlRenderer::warmUpMipmaps() {
-    // The driver builds its mipmap code for each kind of texture on the first such upload: whole
-    // powers of two, and pictures of another width, height or both (flags, sprites). One kind a
-    // frame from the second frame on, so no frame carries more than one build.
-    static constexpr int kSizes[][2] = {{4, 4}, {6, 4}, {4, 6}, {6, 6}};
-    const int step = _warmUpStep++;
-    if (step < 2) return;  // the first frame is the start's, and waits for nothing
-    if (step - 2 >= static_cast<int>(std::size(kSizes))) {
-        _warmUpStep = 0;
-        return;
-    }
-    Texture t;
-    t.image = Image(kSizes[step - 2][0], kSizes[step - 2][1]);
-    t.repeat = false;
-    GLuint id = 0;
-    glGenTextures(1, &id);
-    GlTextureCache::upload(id, t);
-    glDeleteTextures(1, &id);
 }
 
 void GlRenderer::uploadTextures(const RenderList& list) {

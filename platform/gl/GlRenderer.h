@@ -37,9 +37,6 @@ public:
 
     // Builds the shaders for the current context; false with the reason when it cannot.
     bool init(bool gles, std::string& error);
-    // Has the driver build, one piece a frame in the frames after the first, what it would otherwise
-    // build on the first uploads of a later scene (a window asks, so the logo's frames carry it).
-    void warmUpAhead();
     // Alike copies of a mesh, and the shadows of one mesh, drawn in one instanced draw each (on by
     // default); off draws every item on its own, for proving both give the same picture.
     void setBatching(bool on) { _batching = on; }
@@ -71,7 +68,6 @@ private:
         GLint invViewProj, useTexture, top, horizon, clouds;
     };
 
-    void warmUpMipmaps();
     void uploadTextures(const RenderList& list);
     void uploadTextures(const UiDrawList& ui);
     void drawCamera(const RenderList& list);
@@ -156,7 +152,6 @@ private:
     // The state last set this frame, so unchanged state is not set again; -1 or 0: not yet.
     int _blend = -1, _culling = -1;
     GLuint _boundTexture = 0;
-    int _warmUpStep = 0;  // the warm-up's next step, one a frame; 0: none due
     bool _batching = true;
     std::vector<Camera*> _cameras;
     RenderList _list;

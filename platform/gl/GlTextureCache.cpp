@@ -1,12 +1,11 @@
 #include "platform/gl/GlTextureCache.h"
 
-#include <algorithm>
-
+#include "platform/render/MipLevel.h"
 #include "platform/render/Texture.h"
 
 namespace vx {
 
-void GlTextureCache::upload(GLuint id, const Texture& t) {
+std::size_t GlTextureCache::upload(GLuint id, const Texture& t) {
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Rows go up top row first, so texture coordinate v = 0 is the top of the picture.
@@ -15,31 +14,28 @@ void GlTextureCache::upload(GLuint id, const Texture& t) {
     const GLint wrap = t.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    std::size_t bytes = t.image.rgba.size();
     if (t.smooth) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        // The levels are made here rather than by glGenerateMipmap: a software driver compiles its
+        // mipmap code on the first call for each kind of texture, 55-85 ms a kind, in the frame
+        // that first shows one.
+        Image level;
+        const Image* from = &t.image;
+        for (GLint i = 1; from->width > 1 || from->height > 1; ++i) {
+            level = nextMipLevel(*from);
+            glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         level.rgba.data());
+            bytes += level.rgba.size();
+            from = &level;
+        }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     } else {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     }
+    return bytes;
 }
-
-namespace {
-
-// RGBA8 pixels of every level the upload makes.
-std::size_t bytesOf(const Texture& t) {
-    std::size_t bytes = 0;
-    int w = t.image.width, h = t.image.height;
-    for (;;) {
-        bytes += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-        if (!t.smooth || (w == 1 && h == 1)) return bytes;
-        w = std::max(w / 2, 1);
-        h = std::max(h / 2, 1);
-    }
-}
-
-}  // namespace
 
 GlTextureCache::GlTextureCache() {
     Texture white;
@@ -60,9 +56,9 @@ GLuint GlTextureCache::get(const Texture* texture) {
     Entry& e = _entries[texture];
     if (!e.id) glGenTextures(1, &e.id);
     if (e.serial != texture->serial || e.version != texture->version) {
-        upload(e.id, *texture);
-        _bytes = _bytes - e.bytes + bytesOf(*texture);
-        e.bytes = bytesOf(*texture);
+        const std::size_t bytes = upload(e.id, *texture);
+        _bytes = _bytes - e.bytes + bytes;
+        e.bytes = bytes;
         e.serial = texture->serial;
         e.version = texture->version;
     }

@@ -25,8 +25,9 @@ public:
     std::size_t size() const { return _entries.size(); }
     // What the copies hold, mip levels included.
     std::size_t bytes() const { return _bytes; }
-    // Puts the texture's pixels into GL texture id (bound to the active unit), mipmaps and all.
-    static void upload(GLuint id, const Texture& texture);
+    // Puts the texture's pixels into GL texture id (bound to the active unit), mip levels and all;
+    // the bytes they take.
+    static std::size_t upload(GLuint id, const Texture& texture);
 
 private:
     static constexpr std::uint64_t kKeepFrames = 120;

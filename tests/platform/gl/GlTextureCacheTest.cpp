@@ -1,0 +1,104 @@
+#include "platform/gl/GlTextureCache.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/gl/GlWindow.h"
+#include "platform/render/Texture.h"
+
+using namespace vx;
+
+namespace {
+
+// Noise over a gradient, so every channel meets every kind of neighbour, alpha included.
+Image varied(int w, int h, unsigned seed) {
+    Image image(w, h);
+    for (std::uint8_t& b : image.rgba) {
+        seed = seed * 1664525u + 1013904223u;
+        b = static_cast<std::uint8_t>(seed >> 24);
+    }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::uint8_t* p = image.pixel(x, y);
+            p[0] = static_cast<std::uint8_t>(x * 255 / std::max(w - 1, 1));
+            p[1] = static_cast<std::uint8_t>((p[1] + y * 4) & 0xFF);
+        }
+    return image;
+}
+
+// Level `level` of GL texture id, w x h pixels, as the driver holds it.
+std::vector<std::uint8_t> readLevel(GLuint id, int level, int w, int h) {
+    GLuint fbo = 0;
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id, level);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 4);
+    EXPECT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE)) << "level " << level;
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &fbo);
+    return pixels;
+}
+
+}  // namespace
+
+// The mip levels made on the CPU against the driver's own glGenerateMipmap, level by level, for
+// whole powers of two and odd sizes: under Mesa's software driver they are the same bytes. And the
+// cache counts every level it holds.
+class GlTextureCacheTest : public testing::TestWithParam<bool> {};
+
+TEST_P(GlTextureCacheTest, MipLevelsMatchTheDriversOwn) {
+    GlWindowOptions options;
+    options.width = 64;
+    options.height = 64;
+    options.hidden = true;
+    options.samples = 0;
+    options.vsync = false;
+    options.tryGles = GetParam();
+    std::string error;
+    auto window = GlWindow::open(options, error);
+    if (!window) GTEST_SKIP() << "no GL context here: " << error;
+
+    const struct {
+        int w, h;
+    } sizes[] = {{64, 64}, {256, 32}, {96, 64}, {5, 3}, {1, 7}, {37, 100}, {860, 360}, {3, 3}, {2, 1}};
+    GlTextureCache cache;
+    std::vector<Texture> textures(std::size(sizes));
+    std::size_t expectedBytes = 0;
+    for (std::size_t t = 0; t < std::size(sizes); ++t) {
+        const auto [w, h] = sizes[t];
+        Texture& texture = textures[t];
+        texture.image = varied(w, h, static_cast<unsigned>(t) + 1);
+        texture.repeat = false;
+        const GLuint ours = cache.get(&texture);
+
+        GLuint driver = 0;
+        glGenTextures(1, &driver);
+        glBindTexture(GL_TEXTURE_2D, driver);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, texture.image.rgba.data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+
+        const std::string name = std::to_string(w) + "x" + std::to_string(h);
+        for (int level = 0, lw = w, lh = h;; ++level, lw = std::max(lw / 2, 1), lh = std::max(lh / 2, 1)) {
+            const std::vector<std::uint8_t> mine = readLevel(ours, level, lw, lh);
+            const std::vector<std::uint8_t> theirs = readLevel(driver, level, lw, lh);
+            int most = 0;
+            for (std::size_t i = 0; i < mine.size(); ++i) most = std::max(most, std::abs(mine[i] - theirs[i]));
+            EXPECT_EQ(most, 0) << name << " level " << level << " (" << lw << "x" << lh << ")";
+            expectedBytes += mine.size();
+            if (lw == 1 && lh == 1) break;
+        }
+        glDeleteTextures(1, &driver);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << name;
+    }
+    EXPECT_EQ(cache.bytes(), expectedBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(EsAndCore, GlTextureCacheTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? std::string("Es") : std::string("Core"); });
