@@ -3,6 +3,7 @@
 #include "app/ScriptedRun.h"
 #include "content/Resources.h"
 #include "content/Scenes.h"
+#include "content/TexturesAhead.h"
 #include "platform/core/Heap.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/DrawSystem.h"
@@ -47,6 +48,7 @@ bool MainLoopStep::over() const { return _scripted.over(); }
 void MainLoopStep::afterFrame(const vx::Runtime& runtime) {
     const vx::DrawSystem* draw = runtime.findSystem<vx::DrawSystem>();
     if (!draw || draw->framesDrawn() == 0) return;
+    content::askTexturesAhead(runtime, _language);
     if (!_menuArtAsked) {
         content::prefetchMenuAssets(_language);
         _menuArtAsked = true;

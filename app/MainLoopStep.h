@@ -18,6 +18,7 @@ public:
     // Asks for the first screens' art and sounds now, the menu's once the first frame has been
     // drawn (the logo's start does not wait for them), and the duel's sounds once the menu is up
     // (it stays there seconds before a duel). Made on worker threads where the build has threads.
+    // Each frame after that, the next screen's textures are handed to the GPU ahead of it.
     void prefetchAhead(const std::string& firstScene, const std::string& language);
 
     // Plays one frame of `seconds`. False once the run has gone wrong (a lost trace line, a broken

@@ -22,6 +22,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/gl/GlRenderer.h"
+#include "platform/gl/GlUploadAhead.h"
 #include "platform/gl/GlWindow.h"
 #include "platform/render/DrawSystem.h"
 #include "platform/sdl/SdlAudioDevice.h"
@@ -124,6 +125,7 @@ bool WebRun::start() {
         return false;
     }
     runtime->system<vx::DrawSystem>().setDraw([this] {
+        vx::GlUploadAhead::run(renderer->textures(), runtime->system<vx::DrawSystem>().texturesAhead());
         vx::UiSystem* ui = runtime->findSystem<vx::UiSystem>();
         renderer->render(runtime->screenWidth(), runtime->screenHeight(), ui ? &ui->drawList() : nullptr);
         capture->afterRender(*renderer, runtime->screenWidth(), runtime->screenHeight());

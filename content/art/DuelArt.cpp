@@ -168,6 +168,51 @@ std::function<Image()> duelTexture(std::string_view name) {
     throw std::invalid_argument("not a duel picture: " + std::string(name));
 }
 
+namespace {
+
+// The duel scene's own textures and whether they tile, as its builders use them.
+constexpr struct {
+    const char* name;
+    bool repeat;
+} kSceneTextures[] = {
+    {"Ball", false},      {"Grass", true},      {"Crowd", true},
+    {"Sky", false},       {"Boards", true},     {"Net", true},
+    {"Goal Icon", false}, {"Goal Icon Normal", false}, {"Goal Icon Critical", false},
+};
+
+std::vector<TexturePtr>& texturesAhead() {
+    static std::vector<TexturePtr> ahead;
+    return ahead;
+}
+
+TexturePtr newDuelTexture(std::string_view name, bool repeat) {
+    auto t = std::make_shared<Texture>();
+    t->name = name;
+    t->make = duelTexture(name);
+    t->repeat = repeat;
+    return t;
+}
+
+}  // namespace
+
+TexturePtr duelTextureOf(std::string_view name, bool repeat) {
+    std::vector<TexturePtr>& ahead = texturesAhead();
+    for (auto it = ahead.begin(); it != ahead.end(); ++it) {
+        if ((*it)->name != name || (*it)->repeat != repeat) continue;
+        TexturePtr t = std::move(*it);
+        ahead.erase(it);
+        return t;
+    }
+    return newDuelTexture(name, repeat);
+}
+
+const std::vector<TexturePtr>& makeDuelTexturesAhead() {
+    std::vector<TexturePtr>& ahead = texturesAhead();
+    if (ahead.empty())
+        for (const auto& t : kSceneTextures) ahead.push_back(newDuelTexture(t.name, t.repeat));
+    return ahead;
+}
+
 void addDuelSprites(SpriteAtlas& atlas) {
     // Made when first shown (never, headless); the atlas keeps them for the rest of the run. Each
     // sits in the corner of a texture with power-of-two sides, as the menu's do: the software GL

@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "platform/render/Image.h"
+#include "platform/render/Texture.h"
 
 namespace vx {
 class SpriteAtlas;
@@ -39,5 +41,13 @@ void prefetchDuelArt(bool tutorial);
 // drawn ahead, else the cache file's, else drawn then. Throws std::invalid_argument for a name that
 // is not one of the duel's.
 std::function<Image()> duelTexture(std::string_view name);
+
+// The texture of the duel picture `name` for a duel being built, its pixels made when first drawn
+// (repeat: tiled, else clamped). The one made by makeDuelTexturesAhead(), if any, so it may be on
+// the GPU already; else a new one.
+TexturePtr duelTextureOf(std::string_view name, bool repeat);
+// The textures of the duel's scene, made now for the next duel built to take: a window hands them
+// to the GPU while the pre-match card shows. The same ones until a duel takes them.
+const std::vector<TexturePtr>& makeDuelTexturesAhead();
 
 }  // namespace vx::art

@@ -139,4 +139,17 @@ void prefetchMenuSprites(const std::string& language) {
         if (std::optional<Art> art = artFor(name)) vx::ArtCache::prefetch(art->drawnAs, std::move(art->entry.make));
 }
 
+void prefetchMenuSprites(const std::vector<std::string>& names) {
+    for (const std::string& name : names)
+        if (std::optional<Art> art = artFor(name)) vx::ArtCache::prefetch(art->drawnAs, std::move(art->entry.make));
+}
+
+const vx::SpriteInfo* menuSpriteIfReady(vx::SpriteAtlas& atlas, const std::string& name) {
+    if (!atlas.contains(name)) {
+        const std::optional<Art> art = artFor(name);
+        if (!art || !vx::ArtCache::ready(art->drawnAs)) return nullptr;
+    }
+    return atlas.find(name);
+}
+
 }  // namespace content

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/render/Image.h"
@@ -26,5 +27,10 @@ void installMenuSprites();
 // Starts drawing the title screen's pictures for a language ("English") on the art cache's
 // workers, so the menu finds them made; a window's start calls it, a headless run never does.
 void prefetchMenuSprites(const std::string& language);
+// The same for other screens' pictures by sprite name (the team choice's flags and cards).
+void prefetchMenuSprites(const std::vector<std::string>& names);
+// The sprite when it can be had without waiting: registered already, or its picture made ahead
+// and done; else null (and nothing is made).
+const vx::SpriteInfo* menuSpriteIfReady(vx::SpriteAtlas& atlas, const std::string& name);
 
 }  // namespace content

@@ -22,10 +22,7 @@ BallParts buildBall() {
     ball.setTag("Ball");
     ball.transform().setLocalPosition({0.0f, 0.16f, -22.0f});
 
-    auto texture = std::make_shared<vx::Texture>();
-    texture->name = "Ball";
-    texture->make = vx::art::duelTexture("Ball");  // made when first drawn
-    texture->repeat = false;
+    auto texture = vx::art::duelTextureOf("Ball", false);  // made when first drawn
     auto& look = ball.addComponent<vx::MeshRenderer>();
     look.setMesh(vx::Mesh::sphere(kBallRadius, 24, 16));
     auto material = vx::Material::create("Diffuse", texture);

@@ -26,15 +26,6 @@ constexpr float kFrameY = kGoalHeight + kPostRadius;  // height of the crossbar'
 constexpr float kNetBackTop = 2.0f;                   // the net's roof slopes down to this height at the back
 constexpr float kNetMesh = 0.48f;                     // metres covered by one tile of the net texture
 
-// The pixels are made when the texture is first drawn.
-vx::TexturePtr texture(std::string name, std::function<vx::Image()> make) {
-    auto t = std::make_shared<vx::Texture>();
-    t->name = std::move(name);
-    t->make = std::move(make);
-    t->repeat = false;
-    return t;
-}
-
 vx::GameObject& child(const char* name, vx::GameObject& parent, const Vec3& position) {
     vx::GameObject& go = vx::GameObject::create(name, &parent.transform());
     go.transform().setLocalPosition(position);
@@ -74,8 +65,7 @@ void net(GoalParts& parts) {
     mesh->addQuad({r, 0, 0}, {r, 0, d}, {r, back, d}, {r, top, 0}, vx::Vec2(0.0f), tiles(d, top));
     mesh->recalculateBounds();
 
-    auto netTexture = texture("Net", vx::art::duelTexture("Net"));
-    netTexture->repeat = true;
+    auto netTexture = vx::art::duelTextureOf("Net", true);
     parts.netMaterial = vx::Material::create("Transparent/Diffuse", netTexture);
     parts.netMaterial->setDoubleSided(true);
     visual(go, mesh, parts.netMaterial).setCastShadows(false);
@@ -122,13 +112,13 @@ void zones(GoalParts& parts) {
 
 void icon(GoalParts& parts) {
     vx::GameObject& go = child("Goal Icon", *parts.root, Vec3(0.0f));
-    auto ring = vx::Material::create("Unlit/Transparent", texture("Goal Icon", vx::art::duelTexture("Goal Icon")));
+    auto ring = vx::Material::create("Unlit/Transparent", vx::art::duelTextureOf("Goal Icon", false));
     ring->setColor("_TintColor", {1.0f, 1.0f, 1.0f, 0.5f});
     ring->setDoubleSided(true);
     visual(go, vx::Mesh::quad(1.4f, 1.4f), ring).setCastShadows(false);
 
-    parts.centerNormal = texture("Goal Icon Normal", vx::art::duelTexture("Goal Icon Normal"));
-    parts.centerCritical = texture("Goal Icon Critical", vx::art::duelTexture("Goal Icon Critical"));
+    parts.centerNormal = vx::art::duelTextureOf("Goal Icon Normal", false);
+    parts.centerCritical = vx::art::duelTextureOf("Goal Icon Critical", false);
     parts.matCenter = vx::Material::create("Unlit/Transparent", parts.centerNormal);
     parts.matCenter->setDoubleSided(true);
     vx::GameObject& centre = child("Goal Icon Center", go, {0.0f, 0.0f, -0.01f});

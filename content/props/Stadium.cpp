@@ -235,12 +235,12 @@ StadiumParts buildStadium() {
 
     parts.lighting = &root.addComponent<vx::RenderSettings>();
     vx::Lighting& light = parts.lighting->lighting();
-    light.skyTexture = texture("Sky", vx::art::duelTexture("Sky"), false);
+    light.skyTexture = vx::art::duelTextureOf("Sky", false);
     // The afternoon sun stands high behind the left shoulder of a kicker facing the goal, so
     // shadows fall forward and to the right, toward the goal.
     light.sunDirection = glm::normalize(Vec3(0.35f, -0.85f, 0.4f));
 
-    auto grassMaterial = vx::Material::create("Diffuse", texture("Grass", vx::art::duelTexture("Grass"), true),
+    auto grassMaterial = vx::Material::create("Diffuse", vx::art::duelTextureOf("Grass", true),
                                               {0.86f, 0.92f, 0.84f, 1.0f});
     grassMaterial->setSpecular(0.0f);
     piece("Pitch", root, grass(), grassMaterial, false);
@@ -262,7 +262,7 @@ StadiumParts buildStadium() {
     for (const float side : {-1.0f, 1.0f})
         stand(*seats, *concrete, {side * sideFront, 0, -kPitchLength - endFront}, {side * sideFront, 0, kEndStandFront},
               {side, 0, 0});
-    auto crowd = vx::Material::create("Diffuse", texture("Crowd", vx::art::duelTexture("Crowd"), true),
+    auto crowd = vx::Material::create("Diffuse", vx::art::duelTextureOf("Crowd", true),
                                       {0.85f, 0.85f, 0.88f, 1.0f});
     crowd->setSpecular(0.0f);
     piece("Stands", root, seats, crowd, false);
@@ -283,7 +283,7 @@ StadiumParts buildStadium() {
         const Vec3 b{side * boardX, 0, side > 0 ? -kPitchLength + 2.0f : -2.0f};
         boards(*board, a, b, {-side, 0, 0});
     }
-    auto boardMaterial = vx::Material::create("Diffuse", texture("Boards", vx::art::duelTexture("Boards"), true));
+    auto boardMaterial = vx::Material::create("Diffuse", vx::art::duelTextureOf("Boards", true));
     boardMaterial->setSpecular(0.2f);
     piece("Boards", root, board, boardMaterial, true);
     return parts;

@@ -135,6 +135,13 @@ public:
         return *found;
     }
 
+    // The single instance remembered by instance(), or null; never makes or looks for one.
+    template <class T>
+    T* rememberedInstance() const {
+        const auto it = _instances.find(typeid(T));
+        return it == _instances.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return _objects; }
     std::size_t componentCount() const { return _components.size(); }
 

@@ -45,6 +45,8 @@ public:
     // The framebuffer as drawn (before the swap), rows top to bottom, alpha opaque.
     Image readPixels(int width, int height) const;
     const Stats& stats() const { return _stats; }
+    // The GPU copies of the textures, for uploads made ahead of the frame that draws them.
+    GlTextureCache& textures() { return *_textures; }
 
     // A draw's box carried into the world by its matrix: centre and three half-edges.
     struct Solid {

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdio>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -251,6 +252,13 @@ void ArtCache::prefetch(const std::string& key, std::function<Image()> make) {
     const std::size_t wanted = std::min<std::size_t>({4, cores - 1, s.queue.size() + s.workers.size()});
     while (s.workers.size() < wanted) s.workers.emplace_back([&s] { s.work(); });
     s.wake.notify_one();
+}
+
+bool ArtCache::ready(const std::string& key) {
+    CacheState& s = state();
+    std::lock_guard lock(s.mutex);
+    const auto it = s.pending.find(key);
+    return it != s.pending.end() && it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 Image ArtCache::take(const std::string& key, const std::function<Image()>& make) {

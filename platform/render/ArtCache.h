@@ -30,6 +30,9 @@ public:
 
     // Starts making the picture on a worker thread unless it is already on its way.
     static void prefetch(const std::string& key, std::function<Image()> make);
+    // A prefetched picture that take() would hand over without waiting; false for one still being
+    // made, one never prefetched and in a build without threads (where nothing is made ahead).
+    static bool ready(const std::string& key);
     // The picture: the prefetched one (waiting for it), else the file's, else made now (and kept
     // on disk when the cache is open).
     static Image take(const std::string& key, const std::function<Image()>& make);

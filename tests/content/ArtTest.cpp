@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -294,4 +295,28 @@ TEST(ArtTest, TheDuelsPicturesAreDrawnAheadIntoTheArtCache) {
     EXPECT_EQ(pixels.width, 1024);
     EXPECT_EQ(pixels.height, 1024);
     EXPECT_EQ(pixels.rgba, padToPowerOfTwo(makeTutorialArt(800, 600)).rgba);
+}
+
+TEST(ArtTest, TheNextDuelTakesItsTexturesMadeAheadOnceAndThenNewOnes) {
+    const std::vector<TexturePtr> ahead = makeDuelTexturesAhead();
+    ASSERT_FALSE(ahead.empty());
+    EXPECT_EQ(makeDuelTexturesAhead(), ahead);  // the same ones until a duel takes them
+    const struct {
+        const char* name;
+        bool repeat;
+    } builds[] = {{"Grass", true}, {"Ball", false}, {"Net", true}, {"Goal Icon", false}};
+    for (const auto& b : builds) {
+        const TexturePtr taken = duelTextureOf(b.name, b.repeat);
+        EXPECT_NE(std::find(ahead.begin(), ahead.end(), taken), ahead.end()) << b.name;
+        EXPECT_EQ(taken->name, b.name);
+        EXPECT_EQ(taken->repeat, b.repeat);
+        EXPECT_TRUE(taken->make) << "pixels made when first drawn";
+        const TexturePtr again = duelTextureOf(b.name, b.repeat);  // a second build makes its own
+        EXPECT_EQ(std::find(ahead.begin(), ahead.end(), again), ahead.end()) << b.name;
+        EXPECT_EQ(again->repeat, b.repeat);
+    }
+    // One asked for with other settings than made ahead is not handed over.
+    const TexturePtr clamped = duelTextureOf("Crowd", false);
+    EXPECT_EQ(std::find(ahead.begin(), ahead.end(), clamped), ahead.end());
+    EXPECT_FALSE(clamped->repeat);
 }
