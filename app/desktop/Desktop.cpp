@@ -208,11 +208,15 @@ int runDesktop(const Options& given, const Paths& paths) {
     drawnScene.reserve(32);
     vx::GlWarmUp warmUp;
     draw.setDraw([&runtime, &renderer, &screenCapture, &drawnScene, &draw, &warmUp] {
+        const bool newScene = drawnScene != runtime.activeSceneName();
         drawnScene.assign(runtime.activeSceneName());
         warmUp.step(renderer);
         vx::GlUploadAhead::run(renderer.textures(), draw.texturesAhead());
         vx::UiSystem* ui = runtime.findSystem<vx::UiSystem>();
         renderer.render(runtime.screenWidth(), runtime.screenHeight(), ui ? &ui->drawList() : nullptr);
+        // What a scene shows it shows from its first frame on (its stadium, its screen, its
+        // lettering); the last scene's other pictures go now, not 120 frames on beside the new ones.
+        if (newScene) renderer.freeTexturesNotDrawn();
         screenCapture.afterRender(renderer, runtime.screenWidth(), runtime.screenHeight());
     });
     vx::GameObject& kept = vx::GameObject::create("Photographer");

@@ -50,7 +50,11 @@ void GlMeshCache::release(const Entry& e) {
     glDeleteBuffers(1, &e.ibo);
 }
 
-void GlMeshCache::bind(const Mesh& mesh) {
+void GlMeshCache::bind(const Mesh& mesh) { glBindVertexArray(current(mesh).vao); }
+
+const std::vector<Bounds>& GlMeshCache::submeshBounds(const Mesh& mesh) { return current(mesh).submeshBounds; }
+
+GlMeshCache::Entry& GlMeshCache::current(const Mesh& mesh) {
     Entry& e = _entries[&mesh];
     if (!e.vao) {
         glGenVertexArrays(1, &e.vao);
@@ -61,10 +65,20 @@ void GlMeshCache::bind(const Mesh& mesh) {
         upload(e.vao, e.vbo, e.ibo, mesh);
         e.serial = mesh.serial;
         e.version = mesh.version;
-    } else {
-        glBindVertexArray(e.vao);
+        e.submeshBounds.resize(mesh.submeshes.size());
+        for (std::size_t s = 0; s < mesh.submeshes.size(); ++s) {
+            const Mesh::SubMesh& sub = mesh.submeshes[s];
+            Vec3 lo(0.0f), hi(0.0f);
+            for (std::uint32_t k = 0; k < sub.indexCount; ++k) {
+                const Vec3 p = mesh.positions[mesh.indices[sub.firstIndex + k]];
+                lo = k ? glm::min(lo, p) : p;
+                hi = k ? glm::max(hi, p) : p;
+            }
+            e.submeshBounds[s] = Bounds::fromMinMax(lo, hi);
+        }
     }
     e.lastUsed = _frame;
+    return e;
 }
 
 void GlMeshCache::endFrame() {

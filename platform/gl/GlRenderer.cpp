@@ -3,6 +3,9 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <bit>
+#include <cassert>
+#include <cmath>
 #include <functional>
 
 #include "platform/core/Runtime.h"
@@ -304,15 +307,18 @@ void GlRenderer::drawCamera(const RenderList& list) {
     }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    if (!list.vertices().empty()) upload(_sceneStream, list.vertices());  // once: every pass draws from it
+    layOutDynamic(list);
+    if (!list.vertices().empty())  // once: every pass draws from it
+        upload(_sceneStream, _batching ? _dynamicVertices : list.vertices());
 
-    drawItems(list.opaque(), list, false);
+    drawOpaqueItems(list.opaque(), _firstVertex.data(), list);
     if (list.clearFlags() == Camera::Clear::Sky) drawSky(list);  // after the opaque: only where nothing stands
     glDepthMask(GL_FALSE);
-    drawItems(list.ground(), list, true);
+    const std::uint32_t* groundFirst = _firstVertex.data() + list.opaque().size();
+    drawBlendedItems(list.ground(), groundFirst, list);
     drawPlanarShadows(list);  // over the markings, which lie in the sun's shade too
     glDepthMask(GL_FALSE);
-    drawItems(list.transparent(), list, true);
+    drawBlendedItems(list.transparent(), groundFirst + list.ground().size(), list);
     glDepthMask(GL_TRUE);
     setBlend(BlendMode::Opaque);
 }
@@ -329,13 +335,11 @@ bool drawnAlike(const DrawItem& a, const DrawItem& b) {
            x.lit() == y.lit() && x.specular() == y.specular() && x.doubleSided() == y.doubleSided();
 }
 
-// Where a draw can touch the screen, in clip-space x and y (min x, min y, max x, max y), a little
-// wider all round; the whole screen for dynamic triangles and anything reaching behind the eye.
-Vec4 screenBox(const DrawItem& item, const Mat4& viewProj) {
+// Where a box carried by a matrix can touch the screen, in clip-space x and y (min x, min y, max x,
+// max y), a little wider all round; the whole screen for anything reaching behind the eye.
+Vec4 screenBox(const Bounds& b, const Mat4& model, const Mat4& viewProj) {
     const Vec4 everywhere(-2.0f, -2.0f, 2.0f, 2.0f);
-    if (!item.mesh) return everywhere;
-    const Bounds& b = item.mesh->bounds;
-    const Mat4 m = viewProj * item.model;
+    const Mat4 m = viewProj * model;
     Vec4 box(1e30f, 1e30f, -1e30f, -1e30f);
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f, (corner & 4) ? 1.0f : -1.0f);
@@ -350,114 +354,238 @@ Vec4 screenBox(const DrawItem& item, const Mat4& viewProj) {
 
 bool overlap(const Vec4& a, const Vec4& b) { return a.x <= b.z && b.x <= a.z && a.y <= b.w && b.y <= a.w; }
 
-// Where a draw stands in the world; dynamic triangles have no box (negative extents).
-Bounds worldBox(const DrawItem& item) {
-    if (!item.mesh) return Bounds(Vec3(0.0f), Vec3(-1.0f));
-    return item.mesh->bounds.transformed(item.model);
+float reach(const GlRenderer::Solid& s, const Vec3& axis) {
+    return std::fabs(glm::dot(s.halfEdge[0], axis)) + std::fabs(glm::dot(s.halfEdge[1], axis)) +
+           std::fabs(glm::dot(s.halfEdge[2], axis));
 }
 
-// Two boxes further apart than `gap` metres along some axis.
-bool apart(const Bounds& a, const Bounds& b, float gap) {
-    if (a.extents.x < 0.0f || b.extents.x < 0.0f) return false;
-    const Vec3 d = glm::abs(a.center - b.center), reach = a.extents + b.extents + Vec3(gap);
-    return d.x > reach.x || d.y > reach.y || d.z > reach.z;
+// Two solids further apart than `gap` metres along some axis. Any axis whose shadows of the two do
+// not meet proves it; tried are the world's axes, each solid's face normals and the crosses of
+// their edges (all that can separate two such solids).
+bool apart(const GlRenderer::Solid& a, const GlRenderer::Solid& b, float gap) {
+    if (!a.known || !b.known) return false;
+    const Vec3 d = b.center - a.center;
+    const auto separates = [&](const Vec3& direction) {
+        const float length = glm::length(direction);
+        if (length < 1e-12f) return false;
+        const Vec3 axis = direction / length;
+        return std::fabs(glm::dot(d, axis)) > reach(a, axis) + reach(b, axis) + gap;
+    };
+    for (int k = 0; k < 3; ++k) {
+        Vec3 axis(0.0f);
+        axis[k] = 1.0f;
+        if (separates(axis)) return true;
+    }
+    for (const GlRenderer::Solid* s : {&a, &b})
+        for (int k = 0; k < 3; ++k)
+            if (separates(glm::cross(s->halfEdge[(k + 1) % 3], s->halfEdge[(k + 2) % 3]))) return true;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            if (separates(glm::cross(a.halfEdge[i], b.halfEdge[j]))) return true;
+    return false;
 }
 
 }  // namespace
 
-void GlRenderer::drawItems(const std::vector<DrawItem>& items, const RenderList& list, bool blended) {
-    if (!blended) {
-        drawOpaqueItems(items, list);
-        return;
-    }
-    for (const DrawItem& item : items) {
+void GlRenderer::layOutDynamic(const RenderList& list) {
+    // Batched, the dynamic triangles go into the stream in the order they are drawn, so neighbouring
+    // runs drawn alike (the figures' contact shadows) lie one after another and go in one draw.
+    _firstVertex.clear();
+    _dynamicVertices.clear();
+    for (const std::vector<DrawItem>* items : {&list.opaque(), &list.ground(), &list.transparent()})
+        for (const DrawItem& item : *items) {
+            if (!_batching || item.mesh) {
+                _firstVertex.push_back(item.firstVertex);
+                continue;
+            }
+            _firstVertex.push_back(static_cast<std::uint32_t>(_dynamicVertices.size()));
+            const auto from = list.vertices().begin() + item.firstVertex;
+            _dynamicVertices.insert(_dynamicVertices.end(), from, from + item.vertexCount);
+        }
+}
+
+void GlRenderer::drawBlendedItems(const std::vector<DrawItem>& items, const std::uint32_t* firstVertex,
+                                  const RenderList& list) {
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        const DrawItem& item = items[k];
         setBlend(item.material->blend());
         if (item.mesh) {
             useMeshProgram(list);
             drawMeshItem(item);
-        } else {
-            useFlatProgram(list.viewProjection());
-            drawDynamicItem(item);
+            continue;
         }
+        // Dynamic triangles lying one after another, with the same texture and blending, in one
+        // draw: the same triangles in the same order.
+        std::uint32_t count = item.vertexCount;
+        std::size_t next = k + 1;
+        while (_batching && next < items.size() && !items[next].mesh && firstVertex[next] == firstVertex[k] + count &&
+               items[next].material->blend() == item.material->blend() &&
+               items[next].material->mainTexture() == item.material->mainTexture()) {
+            count += items[next].vertexCount;
+            ++next;
+        }
+        useFlatProgram(list.viewProjection());
+        drawDynamicItem(item, firstVertex[k], count);
+        k = next - 1;
     }
 }
 
-void GlRenderer::drawOpaqueItems(const std::vector<DrawItem>& items, const RenderList& list) {
-    // Alike copies of a mesh are drawn together, at the place of the first of them. The depth test
-    // keeps the nearest surface in any order but one: where two surfaces meet at the same depth the
-    // later one wins. So a copy moves ahead only as far as it keeps its order with every draw it
-    // could meet at one depth.
-    constexpr std::uint32_t kAlone = ~0u;
+void GlRenderer::drawOpaqueItems(const std::vector<DrawItem>& items, const std::uint32_t* firstVertex,
+                                 const RenderList& list) {
+    setBlend(BlendMode::Opaque);
+    if (!_batching) {
+        for (std::size_t k = 0; k < items.size(); ++k) {
+            if (items[k].mesh) {
+                useMeshProgram(list);
+                drawMeshItem(items[k]);
+            } else {
+                useFlatProgram(list.viewProjection());
+                drawDynamicItem(items[k], firstVertex[k], items[k].vertexCount);
+            }
+        }
+        return;
+    }
+    // The depth test keeps the nearest surface whatever the order but in one case: where two
+    // surfaces meet at one depth the later one wins. So every pair of draws that could meet keeps
+    // its order, and otherwise the draws may move: alike copies of a mesh go together in one
+    // instanced draw wherever that keeps every such order.
     const auto n = static_cast<std::uint32_t>(items.size());
-    _leaderOf.assign(n, kAlone);
-    _firstInstance.assign(n, 0);
-    _instanceCount.assign(n, 0);
+    _words = (n + 63) / 64;
+    _meets.assign(static_cast<std::size_t>(n) * _words, 0);
     _screenBoxes.resize(n);
-    _worldBoxes.resize(n);
+    _solids.resize(n);
     _depthGaps.resize(n);
     // Surfaces a few steps of the 24-bit depth buffer apart where they are seen never meet at one
     // depth; a step at distance d from the eye is about d^2 / (near * 2^24). Eight steps of margin.
     const float stepScale = 8.0f / (_near * 16777216.0f);
     for (std::uint32_t i = 0; i < n; ++i) {
-        _screenBoxes[i] = screenBox(items[i], list.viewProjection());
-        _worldBoxes[i] = worldBox(items[i]);
-        const float far = glm::length(_worldBoxes[i].center - list.cameraPosition()) + glm::length(_worldBoxes[i].extents);
+        const DrawItem& item = items[i];
+        Solid& s = _solids[i];
+        s.known = item.mesh != nullptr;
+        if (!s.known) {
+            _screenBoxes[i] = Vec4(-2.0f, -2.0f, 2.0f, 2.0f);  // dynamic triangles: anywhere
+            continue;
+        }
+        const Bounds& b = _meshes->submeshBounds(*item.mesh)[item.submesh];
+        _screenBoxes[i] = screenBox(b, item.model, list.viewProjection());
+        s.center = Vec3(item.model * Vec4(b.center, 1.0f));
+        for (int k = 0; k < 3; ++k) s.halfEdge[k] = Vec3(item.model[k]) * b.extents[k];
+        const float far = glm::length(s.center - list.cameraPosition()) + glm::length(s.halfEdge[0]) +
+                          glm::length(s.halfEdge[1]) + glm::length(s.halfEdge[2]);
         _depthGaps[i] = far * far * stepScale;
     }
-    _meshInstanceData.clear();
-    // Drawn with the leader, j keeps its order with every draw it could meet at one depth (one that
-    // shares pixels and does not stand apart), wherever that draw itself has moved so far. A later
-    // move checks its own pairs again, so the order of every such pair holds at the end.
-    const auto movesFreely = [&](std::uint32_t leader, std::uint32_t j) {
-        for (std::uint32_t k = 0; k < n; ++k) {
-            if (k == j || !overlap(_screenBoxes[j], _screenBoxes[k]) ||
-                apart(_worldBoxes[j], _worldBoxes[k], std::max(_depthGaps[j], _depthGaps[k])))
-                continue;
-            const std::uint32_t at = _leaderOf[k] == kAlone ? k : _leaderOf[k];
-            const bool jFirst = leader != at ? leader < at : j < k;
-            if (jFirst != (j < k)) return false;
-        }
-        return true;
-    };
+    for (std::uint32_t a = 0; a < n; ++a)
+        for (std::uint32_t b = a + 1; b < n; ++b)
+            if (overlap(_screenBoxes[a], _screenBoxes[b]) &&
+                !apart(_solids[a], _solids[b], std::max(_depthGaps[a], _depthGaps[b])))
+                _meets[a * _words + b / 64] |= std::uint64_t{1} << (b % 64);
+
+    // Groups of alike copies, named by their first item; the members of one are drawn in their
+    // order, so pairs within a group keep theirs. A copy joins unless the groups, ordered by the
+    // pairs that meet, would then have to come both before and after each other.
+    _groupOf.resize(n);
+    _nextMember.assign(n, kNoItem);
+    _lastMember.resize(n);
+    for (std::uint32_t i = 0; i < n; ++i) _groupOf[i] = _lastMember[i] = i;
+    _visited.assign(n, 0);
+    _stamp = 0;
     for (std::uint32_t i = 0; i < n; ++i) {
-        if (_leaderOf[i] != kAlone || !items[i].mesh) continue;
-        std::uint32_t count = 1;
-        for (std::uint32_t j = i + 1; j < n; ++j)
-            if (_batching && _leaderOf[j] == kAlone && items[j].mesh && drawnAlike(items[i], items[j]) &&
-                movesFreely(i, j)) {
-                _leaderOf[j] = i;
-                ++count;
+        if (_groupOf[i] != i || !items[i].mesh) continue;
+        for (std::uint32_t j = i + 1; j < n; ++j) {
+            if (_groupOf[j] != j || !items[j].mesh || !drawnAlike(items[i], items[j]) ||
+                leadsTo(i, j) || leadsTo(j, i))
+                continue;
+            _groupOf[j] = i;
+            _nextMember[_lastMember[i]] = j;
+            _lastMember[i] = j;
+        }
+    }
+    // The groups in an order that keeps every pair that meets: each time the first group whose
+    // earlier partners are all drawn.
+    _waiting.assign(n, 0);
+    std::uint32_t groups = 0;
+    for (std::uint32_t a = 0; a < n; ++a) groups += _groupOf[a] == a ? 1 : 0;
+    for (std::uint32_t a = 0; a < n; ++a)
+        forEachLaterPartner(a, [&](std::uint32_t b) {
+            if (_groupOf[b] != _groupOf[a]) ++_waiting[_groupOf[b]];
+        });
+    _drawOrder.clear();
+    _firstInstance.resize(n);
+    _instanceCount.assign(n, 0);
+    _meshInstanceData.clear();
+    for (std::uint32_t start = 0; _drawOrder.size() < groups;) {
+        std::uint32_t g = start;
+        while (g < n && (_groupOf[g] != g || _waiting[g] != 0)) ++g;
+        assert(g < n && "the groups' order has no loop");
+        if (g >= n) break;
+        _waiting[g] = kNoItem;  // drawn
+        _drawOrder.push_back(g);
+        if (items[g].mesh) _firstInstance[g] = static_cast<std::uint32_t>(_meshInstanceData.size());
+        for (std::uint32_t m = g; m != kNoItem; m = _nextMember[m]) {
+            if (items[m].mesh) {
+                _meshInstanceData.push_back({items[m].model, glm::transpose(glm::inverse(glm::mat3(items[m].model)))});
+                ++_instanceCount[g];
             }
-        if (count == 1) continue;
-        _leaderOf[i] = i;
-        _firstInstance[i] = static_cast<std::uint32_t>(_meshInstanceData.size());
-        _instanceCount[i] = count;
-        for (std::uint32_t j = i; j < n; ++j)
-            if (_leaderOf[j] == i)
-                _meshInstanceData.push_back(
-                    {items[j].model, glm::transpose(glm::inverse(glm::mat3(items[j].model)))});
+            forEachLaterPartner(m, [&](std::uint32_t b) {
+                if (_groupOf[b] != g) --_waiting[_groupOf[b]];
+            });
+        }
+        while (start < n && (_groupOf[start] != start || _waiting[start] == kNoItem)) ++start;
     }
     if (!_meshInstanceData.empty()) {
         glBindBuffer(GL_ARRAY_BUFFER, _meshInstances);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_meshInstanceData.size() * sizeof(MeshInstance)),
                      _meshInstanceData.data(), GL_STREAM_DRAW);
     }
-    setBlend(BlendMode::Opaque);
-    for (std::uint32_t i = 0; i < n; ++i) {
-        const DrawItem& item = items[i];
-        if (_leaderOf[i] == i) {
+    // Every mesh, alone or not, through the instanced program: no switching back and forth.
+    for (const std::uint32_t g : _drawOrder) {
+        if (items[g].mesh) {
             useMeshProgram(list, true);
-            drawMeshInstances(item, _firstInstance[i], _instanceCount[i]);
-        } else if (_leaderOf[i] != kAlone) {
-            continue;  // drawn with its leader
-        } else if (item.mesh) {
-            useMeshProgram(list);
-            drawMeshItem(item);
+            drawMeshInstances(items[g], _firstInstance[g], _instanceCount[g]);
         } else {
             useFlatProgram(list.viewProjection());
-            drawDynamicItem(item);
+            drawDynamicItem(items[g], firstVertex[g], items[g].vertexCount);
         }
     }
+}
+
+template <typename Visit>
+void GlRenderer::forEachLaterPartner(std::uint32_t a, Visit&& visit) const {
+    const std::uint64_t* row = &_meets[static_cast<std::size_t>(a) * _words];
+    for (std::uint32_t w = a / 64; w < _words; ++w)
+        for (std::uint64_t bits = row[w]; bits; bits &= bits - 1)
+            visit(w * 64 + static_cast<std::uint32_t>(std::countr_zero(bits)));
+}
+
+bool GlRenderer::leadsTo(std::uint32_t from, std::uint32_t to) {
+    // A path from group `from` to group `to` through some other group, along pairs that meet (each
+    // from the earlier draw to the later). The groups' order has no loop, so none comes back to `from`.
+    ++_stamp;
+    _stack.clear();
+    const auto follow = [&](std::uint32_t group, bool first) {
+        for (std::uint32_t m = group; m != kNoItem; m = _nextMember[m]) {
+            bool found = false;
+            forEachLaterPartner(m, [&](std::uint32_t b) {
+                const std::uint32_t h = _groupOf[b];
+                if (h == to) {
+                    found = found || !first;
+                    return;
+                }
+                if (h == from || _visited[h] == _stamp) return;
+                _visited[h] = _stamp;
+                _stack.push_back(h);
+            });
+            if (found) return true;
+        }
+        return false;
+    };
+    if (follow(from, true)) return true;
+    while (!_stack.empty()) {
+        const std::uint32_t g = _stack.back();
+        _stack.pop_back();
+        if (follow(g, false)) return true;
+    }
+    return false;
 }
 
 void GlRenderer::useMeshProgram(const RenderList& list, bool instanced) {
@@ -540,13 +668,13 @@ void GlRenderer::drawMeshInstances(const DrawItem& item, std::uint32_t first, st
     _stats.triangles += sub.indexCount / 3 * count;
 }
 
-void GlRenderer::drawDynamicItem(const DrawItem& item) {
+void GlRenderer::drawDynamicItem(const DrawItem& item, std::uint32_t first, std::uint32_t count) {
     setCulling(false);
     bindTexture(_textures->get(item.material->mainTexture().get()));
     glBindVertexArray(_sceneStream.vao);
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(item.firstVertex), static_cast<GLsizei>(item.vertexCount));
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
     ++_stats.drawCalls;
-    _stats.triangles += item.vertexCount / 3;
+    _stats.triangles += count / 3;
 }
 
 void GlRenderer::makeStream(Stream& s) {

@@ -42,6 +42,10 @@ public:
     void setBatching(bool on) { _batching = on; }
     // One frame into a framebuffer of width x height pixels; ui may be null.
     void render(int width, int height, const UiDrawList* ui);
+    // Frees at once the GPU copies of the textures the frame just drawn did not use, for the first
+    // frame of a new scene: the old scene's stay otherwise for a while after their last draw, and
+    // the two scenes' pictures held at once made the run's peak memory.
+    void freeTexturesNotDrawn() { _textures->freeUnusedInLastFrame(); }
     // The framebuffer as drawn (before the swap), rows top to bottom, alpha opaque.
     Image readPixels(int width, int height) const;
     const Stats& stats() const { return _stats; }
@@ -54,6 +58,13 @@ public:
     Programs programs() const {
         return {_meshProgram.id(), _meshInstancedProgram.id(), _flatProgram.id(), _shadowProgram.id(), _skyProgram.id()};
     }
+
+    // A draw's box carried into the world by its matrix: centre and three half-edges.
+    struct Solid {
+        Vec3 center{0.0f};
+        Vec3 halfEdge[3]{};
+        bool known = false;  // dynamic triangles have none: they may be anywhere
+    };
 
 private:
     struct MeshUniforms {
@@ -73,12 +84,18 @@ private:
     void uploadTextures(const RenderList& list);
     void uploadTextures(const UiDrawList& ui);
     void drawCamera(const RenderList& list);
-    void drawOpaqueItems(const std::vector<DrawItem>& items, const RenderList& list);
+    // firstVertex: where each item's dynamic triangles start in the uploaded stream.
+    void drawOpaqueItems(const std::vector<DrawItem>& items, const std::uint32_t* firstVertex, const RenderList& list);
+    void drawBlendedItems(const std::vector<DrawItem>& items, const std::uint32_t* firstVertex, const RenderList& list);
+    void layOutDynamic(const RenderList& list);
+    // Calls visit(b) for every later opaque item b that can meet item a at one depth.
+    template <typename Visit>
+    void forEachLaterPartner(std::uint32_t a, Visit&& visit) const;
+    bool leadsTo(std::uint32_t from, std::uint32_t to);
     void setMaterial(const Material& m, const MeshUniforms& u);
     void drawMeshItem(const DrawItem& item);
     void drawMeshInstances(const DrawItem& item, std::uint32_t first, std::uint32_t count);
-    void drawDynamicItem(const DrawItem& item);
-    void drawItems(const std::vector<DrawItem>& items, const RenderList& list, bool blended);
+    void drawDynamicItem(const DrawItem& item, std::uint32_t first, std::uint32_t count);
     void drawSky(const RenderList& list);
     void drawPlanarShadows(const RenderList& list);
     bool addWholeMeshShadows(const std::vector<DrawItem>& casters, std::size_t run, std::size_t runEnd,
@@ -107,6 +124,8 @@ private:
     std::unique_ptr<GlTextureCache> _textures;
     std::unique_ptr<GlMeshCache> _meshes;
     Stream _sceneStream, _uiStream;
+    std::vector<DynamicVertex> _dynamicVertices;  // the camera's, as uploaded
+    std::vector<std::uint32_t> _firstVertex;      // per item of its opaque, ground and transparent lists
     GLuint _emptyVao = 0;  // the sky's full-screen triangle needs no attributes
     GLuint _shadowInstances = 0;  // the flattened shadows' matrices, one a caster
     std::vector<std::uint32_t> _shadowOrder;  // casters by mesh
@@ -123,14 +142,24 @@ private:
         Mat4 model;
         glm::mat3 normal;
     };
-    GLuint _meshInstances = 0;  // the alike opaque copies' matrices
+    GLuint _meshInstances = 0;  // the opaque draws' matrices
     std::vector<MeshInstance> _meshInstanceData;
-    // Per opaque item of the camera's list: the first alike item it is drawn with (itself when it
-    // leads a run, ~0 when drawn alone), and for a leader where its instances start and how many.
-    std::vector<std::uint32_t> _leaderOf, _firstInstance, _instanceCount;
-    std::vector<Vec4> _screenBoxes;  // where each opaque item can touch the screen
-    std::vector<Bounds> _worldBoxes;  // and where it stands
-    std::vector<float> _depthGaps;    // metres between surfaces that cannot meet at one depth there
+    // Per opaque item of the camera's list. Which later items it can meet at one depth (bit rows of
+    // _words words each), where it can touch the screen, where it stands, and how close another
+    // surface can come without meeting it there (metres).
+    static constexpr std::uint32_t kNoItem = ~0u;
+    std::uint32_t _words = 0;
+    std::vector<std::uint64_t> _meets;
+    std::vector<Vec4> _screenBoxes;
+    std::vector<Solid> _solids;
+    std::vector<float> _depthGaps;
+    // The group of alike copies it is drawn in (named by its first item) and the group's next and
+    // last items; for a group, how many of its earlier partners are still to draw, and where its
+    // instances start and how many.
+    std::vector<std::uint32_t> _groupOf, _nextMember, _lastMember, _waiting, _firstInstance, _instanceCount;
+    std::vector<std::uint32_t> _drawOrder;  // groups
+    std::vector<std::uint32_t> _visited, _stack;  // the search for paths between groups
+    std::uint32_t _stamp = 0;
     float _near = 0.1f;               // the camera's near plane, metres
     GLuint _program = 0;   // in use now
     // The state last set this frame, so unchanged state is not set again; -1 or 0: not yet.
