@@ -19,7 +19,7 @@ void MainLoopStep::prefetchAhead(const std::string& firstScene, const std::strin
     if (firstScene == content::kLoadingScene || firstScene == MainManager::kMenuScene) content::prefetchMenuAssets(language);
     // A run that starts in the duel makes its sounds while the window opens.
     _duelSoundsAsked = firstScene == MainManager::kGameScene;
-    if (_duelSoundsAsked) content::prefetchDuelAssets();
+    if (_duelSoundsAsked) content::prefetchDuelAssets(true);
 }
 
 bool MainLoopStep::run(vx::Runtime& runtime, float seconds, std::string& error) {
@@ -54,7 +54,7 @@ void MainLoopStep::afterFrame(const vx::Runtime& runtime) {
         _menuArtAsked = true;
     }
     if (!_duelSoundsAsked && runtime.activeSceneName() == MainManager::kMenuScene) {
-        content::prefetchDuelAssets();
+        content::prefetchDuelAssets(false);
         _duelSoundsAsked = true;
     }
 }

@@ -91,20 +91,20 @@ void hearNoSound() { soundUnheard = true; }
 
 void prefetchLogoAssets() { prefetchLogoArt(); }
 
-void prefetchDuelAssets() {
+void prefetchDuelAssets(bool soon) {
     // The tutorial's picture (4 MB) only for a player who is still to see it.
     vx::art::prefetchDuelArt(!vx::Runtime::exists() ||
                              vx::Settings::getInt(SimpleMatchLogic::kTutorialKey, 0) < SimpleMatchLogic::kTutorialDuels);
-    // One worker makes them one after another, the crowd's bed first (the duel starts it at once
-    // and it is the longest to make), so the menu's frames keep the other cores. A duel that loads
-    // before its clip is done waits for that clip in takeAhead()'s future, never plays half of one.
+    // The crowd's bed first (the duel starts it at once and it is the longest to make). A duel that
+    // loads before its clip is done waits for that clip in takeAhead()'s future, never plays half
+    // of one.
     static constexpr const char* kDuelSounds[] = {
         "crowd",        "startWistle",          "shoot",
         "whistle",      "goalkeeper_catch",     "ball_hit_net",
         "ball_hit_bar", "ball_hit_player_wall", "crowd_out",
         "crowd_goal",   "ball_hit_goal_signal", "ball_hit_goal_extra_signal",
     };
-    static std::future<void> worker;  // waited for at exit, so no clip is made while the program ends
+    static std::vector<std::future<void>> workers;  // waited for at exit, so no clip is made while the program ends
     std::lock_guard lock(aheadMutex);
     if constexpr (!vx::kHaveThreads) {
         // No worker to hand them on: each clip is made when its duel first asks for it.
@@ -113,17 +113,27 @@ void prefetchDuelAssets() {
                 aheadSounds.emplace(name, vx::runAhead([n = std::string(name)] { return vx::sound::makeSound(n); }));
         return;
     }
-    if (worker.valid()) return;
-    std::vector<std::pair<std::string, std::promise<vx::AudioClipPtr>>> made;
+    if (!workers.empty()) return;
+    struct Clips {
+        std::vector<std::pair<std::string, std::promise<vx::AudioClipPtr>>> made;
+        std::atomic<std::size_t> next{0};
+    };
+    auto clips = std::make_shared<Clips>();
     for (const char* name : kDuelSounds) {
         if (aheadSounds.count(name)) continue;
         std::promise<vx::AudioClipPtr> promise;
         aheadSounds.emplace(name, promise.get_future());
-        made.emplace_back(name, std::move(promise));
+        clips->made.emplace_back(name, std::move(promise));
     }
-    worker = std::async(std::launch::async, [made = std::move(made)]() mutable {
-        for (auto& [name, promise] : made) promise.set_value(vx::sound::makeSound(name));
-    });
+    // Each worker takes the next clip in the list. From the menu one is enough, and the menu's
+    // frames keep the other cores; a duel starting at once needs its clips at its first frame
+    // (about 0.35 s of making, the crowd's bed a third of it), so three share them.
+    const int count = soon ? 3 : 1;
+    for (int i = 0; i < count; ++i)
+        workers.push_back(std::async(std::launch::async, [clips] {
+            for (std::size_t k; (k = clips->next++) < clips->made.size();)
+                clips->made[k].second.set_value(vx::sound::makeSound(clips->made[k].first));
+        }));
 }
 
 void prefetchMenuAssets(const std::string& language) {

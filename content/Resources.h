@@ -20,9 +20,10 @@ void hearNoSound();
 // its music). Only a window calls them: a headless run draws nothing and plays nothing.
 void prefetchLogoAssets();
 void prefetchMenuAssets(const std::string& language);
-// The duel's sounds, on one worker thread, and its pictures, on the art workers: a window asks once
-// the menu is on the screen, so the duel's first frames do not stop while they are made. Asking
-// again changes nothing.
-void prefetchDuelAssets();
+// The duel's sounds, on worker threads of their own, and its pictures, on the art workers: a window
+// asks once the menu is on the screen, so the duel's first frames do not stop while they are made,
+// or at its start when the duel is the first scene (soon: the sounds on three workers instead of
+// one). Asking again changes nothing.
+void prefetchDuelAssets(bool soon);
 
 }  // namespace content

@@ -206,10 +206,14 @@ int runDesktop(const Options& given, const Paths& paths) {
     std::string drawnScene;
     drawnScene.reserve(32);
     draw.setDraw([&runtime, &renderer, &screenCapture, &drawnScene, &draw] {
+        const bool newScene = drawnScene != runtime.activeSceneName();
         drawnScene.assign(runtime.activeSceneName());
         vx::GlUploadAhead::run(renderer.textures(), draw.texturesAhead());
         vx::UiSystem* ui = runtime.findSystem<vx::UiSystem>();
         renderer.render(runtime.screenWidth(), runtime.screenHeight(), ui ? &ui->drawList() : nullptr);
+        // What a scene shows it shows from its first frame on (its stadium, its screen, its
+        // lettering); the last scene's other pictures go now, not 120 frames on beside the new ones.
+        if (newScene) renderer.freeTexturesNotDrawn();
         screenCapture.afterRender(renderer, runtime.screenWidth(), runtime.screenHeight());
     });
     vx::GameObject& kept = vx::GameObject::create("Photographer");

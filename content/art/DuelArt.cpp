@@ -189,6 +189,7 @@ TexturePtr newDuelTexture(std::string_view name, bool repeat) {
     auto t = std::make_shared<Texture>();
     t->name = name;
     t->make = duelTexture(name);
+    t->dropPixelsAfterUpload = ArtCache::isOpen();  // read back from the cache if need be
     t->repeat = repeat;
     return t;
 }
@@ -225,6 +226,7 @@ void addDuelSprites(SpriteAtlas& atlas) {
         texture->image.width = nextPowerOfTwo(width);
         texture->image.height = nextPowerOfTwo(height);
         texture->make = duelTexture(name);
+        texture->dropPixelsAfterUpload = ArtCache::isOpen();
         atlas.add(name, std::move(texture),
                   Rect{{0.0f, 0.0f}, {static_cast<float>(width), static_cast<float>(height)}});
     };

@@ -122,11 +122,21 @@ const vx::SpriteInfo& addSprite(vx::SpriteAtlas& atlas, const std::string& name,
     return atlas.add(name, std::move(texture), pixels, border);
 }
 
+const vx::SpriteInfo& addCachedSprite(vx::SpriteAtlas& atlas, const std::string& name, const std::string& key,
+                                      std::function<vx::Image()> make, vx::Vec4 border) {
+    const vx::SpriteInfo& sprite = addSprite(atlas, name, vx::ArtCache::take(key, make), border);
+    if (vx::ArtCache::isOpen()) {
+        sprite.texture->make = [key, make = std::move(make)] { return vx::padToPowerOfTwo(vx::ArtCache::take(key, make)); };
+        sprite.texture->dropPixelsAfterUpload = true;
+    }
+    return sprite;
+}
+
 void installMenuSprites() {
     vx::Runtime::current().system<vx::SpriteAtlas>().setLoader([](vx::SpriteAtlas& atlas, const std::string& name) {
         const std::optional<Art> art = artFor(name);
         if (!art) return false;
-        addSprite(atlas, name, vx::ArtCache::take(art->drawnAs, art->entry.make), art->entry.border);
+        addCachedSprite(atlas, name, art->drawnAs, art->entry.make, art->entry.border);
         return true;
     });
 }

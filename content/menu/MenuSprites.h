@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@ namespace content {
 // (vx::padToPowerOfTwo): the same look, and fewer shaders for a software GL driver to build.
 const vx::SpriteInfo& addSprite(vx::SpriteAtlas& atlas, const std::string& name, vx::Image image,
                                 vx::Vec4 border = vx::Vec4(0.0f));
+// The same for a picture of the art cache, taken under key. When the cache keeps its pictures on
+// disk the texture lets its pixels go once uploaded, and reads them back should the GPU copy be
+// freed (the sprite atlas outlives every scene, and the menu's stadium is not drawn in a duel).
+const vx::SpriteInfo& addCachedSprite(vx::SpriteAtlas& atlas, const std::string& name, const std::string& key,
+                                      std::function<vx::Image()> make, vx::Vec4 border = vx::Vec4(0.0f));
 
 // Lets the sprite atlas make the menu's pictures the first time a widget draws them: the flags,
 // the stadium, cards, round buttons, the switch parts and the lettered artwork in each language

@@ -64,7 +64,7 @@ std::vector<std::pair<std::string, std::function<vx::Image()>>> shellArt() {
 void installShellSprites() {
     vx::SpriteAtlas& atlas = vx::Runtime::current().system<vx::SpriteAtlas>();
     for (const auto& [name, make] : shellArt())
-        if (!atlas.contains(name)) addSprite(atlas, name, vx::ArtCache::take(name, make));
+        if (!atlas.contains(name)) addCachedSprite(atlas, name, name, make);
 }
 
 void prefetchShellSprites() {

@@ -36,8 +36,9 @@ void registerLogoArt() {
     // The emblem is taken when it is first drawn: its canvas alone is 16 MB, which a headless run,
     // drawing nothing, has no need of.
     if (!atlas.contains(kEmblem))
-        atlas.add(kEmblem, kEmblemSize, kEmblemSize, [] { return vx::ArtCache::take(kEmblem, emblem); });
-    if (!atlas.contains(kBackdrop)) addSprite(atlas, kBackdrop, vx::ArtCache::take(kBackdrop, vx::art::makeLogoBackdrop));
+        atlas.add(kEmblem, kEmblemSize, kEmblemSize, [] { return vx::ArtCache::take(kEmblem, emblem); })
+            .texture->dropPixelsAfterUpload = vx::ArtCache::isOpen();
+    if (!atlas.contains(kBackdrop)) addCachedSprite(atlas, kBackdrop, kBackdrop, vx::art::makeLogoBackdrop);
 }
 
 vx::Transform& screen(const char* canvasName) {

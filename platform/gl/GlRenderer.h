@@ -43,6 +43,10 @@ public:
     void setBatching(bool on) { _batching = on; }
     // One frame into a framebuffer of width x height pixels; ui may be null.
     void render(int width, int height, const UiDrawList* ui);
+    // Frees at once the GPU copies of the textures the frame just drawn did not use, for the first
+    // frame of a new scene: the old scene's stay otherwise for a while after their last draw, and
+    // the two scenes' pictures held at once made the run's peak memory.
+    void freeTexturesNotDrawn() { _textures->freeUnusedInLastFrame(); }
     // The framebuffer as drawn (before the swap), rows top to bottom, alpha opaque.
     Image readPixels(int width, int height) const;
     const Stats& stats() const { return _stats; }

@@ -52,24 +52,37 @@ GlTextureCache::~GlTextureCache() {
 }
 
 GLuint GlTextureCache::get(const Texture* texture) {
-    if (!texture || texture->pixels().empty()) return _white;
+    if (!texture) return _white;
+    // A copy up to date needs no pixels: a texture may have let them go once uploaded.
+    if (const auto it = _entries.find(texture);
+        it != _entries.end() && it->second.serial == texture->serial && it->second.version == texture->version) {
+        it->second.lastUsed = _frame;
+        return it->second.id;
+    }
+    if (texture->pixels().empty()) return _white;
     Entry& e = _entries[texture];
     if (!e.id) glGenTextures(1, &e.id);
-    if (e.serial != texture->serial || e.version != texture->version) {
-        const std::size_t bytes = upload(e.id, *texture);
-        _bytes = _bytes - e.bytes + bytes;
-        e.bytes = bytes;
-        e.serial = texture->serial;
-        e.version = texture->version;
-    }
+    const std::size_t bytes = upload(e.id, *texture);
+    _bytes = _bytes - e.bytes + bytes;
+    e.bytes = bytes;
+    e.serial = texture->serial;
+    e.version = texture->version;
+    texture->uploaded();
     e.lastUsed = _frame;
     return e.id;
 }
 
 void GlTextureCache::endFrame() {
     ++_frame;
+    freeUnusedFor(kKeepFrames);
+}
+
+void GlTextureCache::freeUnusedInLastFrame() { freeUnusedFor(1); }
+
+// Frees the copies last used more than `frames` frames ago (1: before the frame just ended).
+void GlTextureCache::freeUnusedFor(std::uint64_t frames) {
     std::erase_if(_entries, [&](auto& kv) {
-        if (_frame - kv.second.lastUsed <= kKeepFrames) return false;
+        if (_frame - kv.second.lastUsed <= frames) return false;
         glDeleteTextures(1, &kv.second.id);
         _bytes -= kv.second.bytes;
         return true;

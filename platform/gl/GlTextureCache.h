@@ -22,6 +22,9 @@ public:
     GLuint get(const Texture* texture);
     // Frees copies unused for kKeepFrames frames.
     void endFrame();
+    // Frees at once the copies the frame just ended did not use. After the first frame of a new
+    // scene: the old scene's pictures would otherwise sit beside the new one's for kKeepFrames.
+    void freeUnusedInLastFrame();
     std::size_t size() const { return _entries.size(); }
     // What the copies hold, mip levels included.
     std::size_t bytes() const { return _bytes; }
@@ -29,8 +32,10 @@ public:
     // the bytes they take.
     static std::size_t upload(GLuint id, const Texture& texture);
 
-private:
     static constexpr std::uint64_t kKeepFrames = 120;
+
+private:
+    void freeUnusedFor(std::uint64_t frames);
     struct Entry {
         GLuint id = 0;
         std::uint64_t serial = 0, version = 0;

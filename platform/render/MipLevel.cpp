@@ -43,7 +43,8 @@ Image nextMipLevel(const Image& source) {
             const std::uint8_t* b = source.pixel(0, y * 2 + 1);
             for (int x = 0; x < dw; ++x, a += 8, b += 8)
                 for (int c = 0; c < 4; ++c)
-                    *to++ = static_cast<std::uint8_t>((((a[c] + a[c + 4] + 1) >> 1) + ((b[c] + b[c + 4] + 1) >> 1) + 1) >> 1);
+                    *to++ = static_cast<std::uint8_t>(
+                        (((a[c] + a[c + 4] + 1) >> 1) + ((b[c] + b[c + 4] + 1) >> 1) + 1) >> 1);
         }
         return out;
     }

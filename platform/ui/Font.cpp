@@ -6,8 +6,14 @@
 #include <fstream>
 #include <map>
 #include <mutex>
-#include <map>
-#include <mutex>
+#include <vector>
+
+#if defined(__unix__) && !defined(__EMSCRIPTEN__)
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#define VX_MAP_FONT_FILES
+#endif
 
 namespace vx {
 
@@ -16,29 +22,56 @@ Font::~Font() = default;
 
 namespace {
 
-using FileBytes = std::shared_ptr<const std::vector<unsigned char>>;
+// A font file's bytes, shared while any font holds them.
+struct FileBytes {
+    std::shared_ptr<const unsigned char> data;  // null when the file could not be read
+    std::size_t size = 0;
+};
+
+// The whole file: mapped where the system maps files, so only the parts a run reads take memory
+// (the tables, the glyphs it draws: the Japanese font's 4 MB lie mostly unread in a game in
+// English); read into memory elsewhere (the browser).
+std::shared_ptr<const unsigned char> readWhole(const std::string& path, std::size_t size) {
+#ifdef VX_MAP_FONT_FILES
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+        ::close(fd);
+        if (mapped != MAP_FAILED)
+            return {static_cast<const unsigned char*>(mapped),
+                    [size](const unsigned char* p) { ::munmap(const_cast<unsigned char*>(p), size); }};
+    }
+#endif
+    std::ifstream in(path, std::ios::binary);
+    auto data = std::make_shared<std::vector<unsigned char>>(size);
+    if (!in || !in.read(reinterpret_cast<char*>(data->data()), static_cast<std::streamsize>(size))) return nullptr;
+    return {data, data->data()};
+}
 
 // The bytes of a file, shared while any font holds them; a file changed since (size or time) is
 // read again. Fonts load on worker threads too (artwork drawn ahead), hence the lock.
 FileBytes readShared(const std::string& path) {
     static std::mutex mutex;
-    static std::map<std::string, std::pair<std::string, std::weak_ptr<const std::vector<unsigned char>>>> files;
+    struct Kept {
+        std::string stamp;
+        std::weak_ptr<const unsigned char> data;
+        std::size_t size = 0;
+    };
+    static std::map<std::string, Kept> files;
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
-    if (ec || size == 0) return nullptr;
+    if (ec || size == 0) return {};
     const auto time = std::filesystem::last_write_time(path, ec);
-    if (ec) return nullptr;
+    if (ec) return {};
     const std::string stamp = std::to_string(size) + " " + std::to_string(static_cast<long long>(time.time_since_epoch().count()));
     std::lock_guard lock(mutex);
-    auto& [kept, bytes] = files[path];
-    if (kept == stamp)
-        if (FileBytes live = bytes.lock()) return live;
-    std::ifstream in(path, std::ios::binary);
-    auto data = std::make_shared<std::vector<unsigned char>>(static_cast<std::size_t>(size));
-    if (!in || !in.read(reinterpret_cast<char*>(data->data()), static_cast<std::streamsize>(size))) return nullptr;
-    kept = stamp;
-    bytes = data;
-    return data;
+    Kept& kept = files[path];
+    if (kept.stamp == stamp)
+        if (std::shared_ptr<const unsigned char> live = kept.data.lock()) return {std::move(live), kept.size};
+    FileBytes bytes{readWhole(path, static_cast<std::size_t>(size)), static_cast<std::size_t>(size)};
+    if (!bytes.data) return {};
+    kept = {stamp, bytes.data, bytes.size};
+    return bytes;
 }
 
 }  // namespace
@@ -60,13 +93,13 @@ bool Font::load(const std::string& path) {
     _info.reset();
     _data.reset();
     _path = path;
-    FileBytes data = readShared(path);
-    if (!data || data->size() < 12) return false;
+    FileBytes file = readShared(path);
+    if (!file.data || file.size < 12) return false;
     auto info = std::make_unique<stbtt_fontinfo>();
-    const int offset = stbtt_GetFontOffsetForIndex(data->data(), 0);
-    if (offset < 0 || !stbtt_InitFont(info.get(), data->data(), offset)) return false;
+    const int offset = stbtt_GetFontOffsetForIndex(file.data.get(), 0);
+    if (offset < 0 || !stbtt_InitFont(info.get(), file.data.get(), offset)) return false;
     stbtt_GetFontVMetrics(info.get(), &_ascent, &_descent, &_lineGap);
-    _data = std::move(data);
+    _data = std::move(file.data);
     _info = std::move(info);
     return true;
 }

@@ -45,7 +45,7 @@ public:
 
 private:
     std::string _path;
-    std::shared_ptr<const std::vector<unsigned char>> _data;  // shared by every Font of the same file
+    std::shared_ptr<const unsigned char> _data;  // the file's bytes, shared by every Font of the same file
     std::unique_ptr<stbtt_fontinfo> _info;
     int _ascent = 0, _descent = 0, _lineGap = 0;
 };

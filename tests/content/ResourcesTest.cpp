@@ -58,9 +58,9 @@ TEST_F(ContentResourcesTest, EveryTeamsWallKitAndEveryWallNumberResolves) {
 }
 
 TEST_F(ContentResourcesTest, DuelSoundsMadeAheadAreWholeAndTheSame) {
-    // Loaded at once, before the worker is likely to be done: each load waits for its clip.
-    content::prefetchDuelAssets();
-    content::prefetchDuelAssets();  // asking again starts nothing more
+    // Loaded at once, before the workers are likely to be done: each load waits for its clip.
+    content::prefetchDuelAssets(true);
+    content::prefetchDuelAssets(false);  // asking again starts nothing more
     for (const char* name : {"crowd", "startWistle", "ball_hit_goal_extra_signal"}) {
         const AudioClipPtr ahead = Resources::load<AudioClip>(std::string("Sound/") + name);
         ASSERT_NE(ahead, nullptr) << name;

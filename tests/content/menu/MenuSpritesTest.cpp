@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
 
 #include "content/menu/MenuSprites.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/render/ArtCache.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/SpriteAtlas.h"
 
@@ -42,4 +47,33 @@ TEST(MenuSpritesTest, ALanguageWithNoTextsGetsTheEnglishArt) {
         EXPECT_EQ(own.rgba == english.rgba, c.same) << c.name;
     }
     EXPECT_FALSE(log.contains("Sprite not found"));
+}
+
+// With the art cache on disk a menu sprite lets its pixels go once the GPU holds them and reads
+// the same padded picture back when drawn again; without a cache it keeps them, having no cheap
+// way to make them again.
+TEST(MenuSpritesTest, ASpriteOfTheArtCacheReadsItsPixelsBackAfterTheUpload) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("vx-menu-sprites-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    for (const bool cached : {true, false}) {
+        SCOPED_TRACE(cached ? "cache on disk" : "no cache");
+        if (cached) vx::ArtCache::open(dir.string(), "build A");
+        vx::Runtime rt;
+        content::installMenuSprites();
+        vx::SpriteAtlas& atlas = rt.system<vx::SpriteAtlas>();
+        const vx::SpriteInfo* sprite = atlas.find("menu_stands");
+        ASSERT_NE(sprite, nullptr);
+        const vx::Image drawn = sprite->texture->pixels();
+        ASSERT_FALSE(drawn.empty());
+        sprite->texture->uploaded();
+        EXPECT_EQ(sprite->texture->image.rgba.empty(), cached);
+        EXPECT_EQ(sprite->texture->image.width, drawn.width);
+        const vx::Image& again = sprite->texture->pixels();
+        EXPECT_EQ(again.width, drawn.width);
+        EXPECT_EQ(again.height, drawn.height);
+        EXPECT_EQ(again.rgba, drawn.rgba);
+        vx::ArtCache::close();
+    }
+    std::filesystem::remove_all(dir);
 }
