@@ -32,6 +32,7 @@
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/GlScreenCapture.h"
 #include "platform/gl/GlUploadAhead.h"
+#include "platform/gl/GlWarmUp.h"
 #include "platform/gl/GlWindow.h"
 #include "platform/render/ArtCache.h"
 #include "platform/render/DrawSystem.h"
@@ -205,9 +206,11 @@ int runDesktop(const Options& given, const Paths& paths) {
     // The scene of the frame drawn: a scene loaded at the end of a frame first shows in the next.
     std::string drawnScene;
     drawnScene.reserve(32);
-    draw.setDraw([&runtime, &renderer, &screenCapture, &drawnScene, &draw] {
+    vx::GlWarmUp warmUp;
+    draw.setDraw([&runtime, &renderer, &screenCapture, &drawnScene, &draw, &warmUp] {
         const bool newScene = drawnScene != runtime.activeSceneName();
         drawnScene.assign(runtime.activeSceneName());
+        warmUp.step(renderer);
         vx::GlUploadAhead::run(renderer.textures(), draw.texturesAhead());
         vx::UiSystem* ui = runtime.findSystem<vx::UiSystem>();
         renderer.render(runtime.screenWidth(), runtime.screenHeight(), ui ? &ui->drawList() : nullptr);

@@ -23,6 +23,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/GlUploadAhead.h"
+#include "platform/gl/GlWarmUp.h"
 #include "platform/gl/GlWindow.h"
 #include "platform/render/DrawSystem.h"
 #include "platform/sdl/SdlAudioDevice.h"
@@ -65,6 +66,7 @@ struct WebRun {
     vx::WebStorage storage;
     std::unique_ptr<vx::GlWindow> window;
     std::unique_ptr<vx::GlRenderer> renderer;
+    vx::GlWarmUp warmUp;  // draws nothing until the renderer is up
     std::unique_ptr<vx::Runtime> runtime;
     WebScreenCapture* capture = nullptr;
     ScriptedRun scripted;
@@ -125,6 +127,7 @@ bool WebRun::start() {
         return false;
     }
     runtime->system<vx::DrawSystem>().setDraw([this] {
+        warmUp.step(*renderer);
         vx::GlUploadAhead::run(renderer->textures(), runtime->system<vx::DrawSystem>().texturesAhead());
         vx::UiSystem* ui = runtime->findSystem<vx::UiSystem>();
         renderer->render(runtime->screenWidth(), runtime->screenHeight(), ui ? &ui->drawList() : nullptr);

@@ -52,6 +52,13 @@ public:
     const Stats& stats() const { return _stats; }
     // The GPU copies of the textures, for uploads made ahead of the frame that draws them.
     GlTextureCache& textures() { return *_textures; }
+    // The shader programs, for drawing with each of them ahead of need (GlWarmUp).
+    struct Programs {
+        GLuint mesh, meshInstanced, flat, shadow, sky;
+    };
+    Programs programs() const {
+        return {_meshProgram.id(), _meshInstancedProgram.id(), _flatProgram.id(), _shadowProgram.id(), _skyProgram.id()};
+    }
 
     // A draw's box carried into the world by its matrix: centre and three half-edges.
     struct Solid {
