@@ -6,7 +6,6 @@
 #include <bit>
 #include <cassert>
 #include <cmath>
-#include <functional>
 
 #include "platform/core/Runtime.h"
 #include "platform/render/CloudNoise.h"
@@ -117,12 +116,15 @@ out vec4 fragColor;
 void main() { fragColor = texture(uTexture, vUv) * vColor; }
 )";
 
-// One draw a mesh for all its shadows: each instance brings its own matrix.
+// The shadows of many placed meshes in one draw: each vertex names its caster, whose matrix (view-
+// projection times flattening onto the pitch times model) it takes from the array.
 const char* kShadowVertex = R"(
 layout(location = 0) in vec3 aPosition;
-layout(location = 3) in mat4 aMatrix;  // view-projection times flattening onto the pitch times model
-void main() { gl_Position = aMatrix * vec4(aPosition, 1.0); }
+layout(location = 1) in float aCaster;
+uniform mat4 uMatrices[48];
+void main() { gl_Position = uMatrices[int(aCaster)] * vec4(aPosition, 1.0); }
 )";
+constexpr std::size_t kShadowCasters = 48;  // uMatrices' length: 192 of the 256 vectors ES 3.0 promises
 
 const char* kShadowFragment = R"(
 uniform vec4 uColor;
@@ -189,7 +191,11 @@ GlRenderer::~GlRenderer() {
         if (s->vao) glDeleteVertexArrays(1, &s->vao);
     }
     if (_emptyVao) glDeleteVertexArrays(1, &_emptyVao);
-    if (_shadowInstances) glDeleteBuffers(1, &_shadowInstances);
+    for (const ShadowBatch& b : _shadowBatches) {
+        glDeleteBuffers(1, &b.vbo);
+        glDeleteBuffers(1, &b.ibo);
+        glDeleteVertexArrays(1, &b.vao);
+    }
     if (_meshInstances) glDeleteBuffers(1, &_meshInstances);
 }
 
@@ -210,7 +216,7 @@ bool GlRenderer::init(bool gles, std::string& error) {
     _mesh = meshUniforms(_meshProgram);
     _meshInstanced = meshUniforms(_meshInstancedProgram);
     _flat = {_flatProgram.uniform("uViewProj")};
-    _shadow = {_shadowProgram.uniform("uColor")};
+    _shadow = {_shadowProgram.uniform("uColor"), _shadowProgram.uniform("uMatrices")};
     _sky = {_skyProgram.uniform("uInvViewProj"), _skyProgram.uniform("uUseTexture"), _skyProgram.uniform("uTop"),
             _skyProgram.uniform("uHorizon"), _skyProgram.uniform("uClouds")};
     for (const GlProgram* p : {&_meshProgram, &_meshInstancedProgram, &_flatProgram, &_skyProgram}) {
@@ -224,7 +230,6 @@ bool GlRenderer::init(bool gles, std::string& error) {
     glGenVertexArrays(1, &_emptyVao);
     makeStream(_sceneStream);
     makeStream(_uiStream);
-    glGenBuffers(1, &_shadowInstances);
     glGenBuffers(1, &_meshInstances);
     glBindVertexArray(0);
     return true;
@@ -738,97 +743,84 @@ void GlRenderer::drawPlanarShadows(const RenderList& list) {
     const Mat4 flatten =
         list.viewProjection() * flattenOnto(l.groundHeight + kShadowLift, glm::normalize(l.sunDirection));
     // The stencil darkens each pixel once, in one colour, whichever shadow gets there first, so the
-    // shadows of one mesh (the wall's players share theirs) go in one instanced draw, in any order.
+    // shadows go in any order: many casters (a mesh at one place, with all its submeshes that cast)
+    // in each draw.
     const std::vector<DrawItem>& casters = list.shadowCasters();
-    _shadowOrder.resize(casters.size());
-    for (std::uint32_t i = 0; i < _shadowOrder.size(); ++i) _shadowOrder[i] = i;
-    std::sort(_shadowOrder.begin(), _shadowOrder.end(), [&](std::uint32_t a, std::uint32_t b) {
-        const DrawItem &x = casters[a], &y = casters[b];
-        return x.mesh != y.mesh ? std::less<>()(x.mesh, y.mesh) : x.submesh != y.submesh ? x.submesh < y.submesh : a < b;
-    });
-    _shadowMatrices.clear();
-    _shadowDraws.clear();
-    for (std::size_t run = 0; run < _shadowOrder.size();) {
-        const Mesh& mesh = *casters[_shadowOrder[run]].mesh;
-        std::size_t runEnd = run + 1;
-        while (runEnd < _shadowOrder.size() && casters[_shadowOrder[runEnd]].mesh == &mesh) ++runEnd;
-        if (!addWholeMeshShadows(casters, run, runEnd, flatten)) {
-            // Piece by piece: each submesh with all its copies.
-            for (std::size_t first = run; first < runEnd;) {
-                const DrawItem& item = casters[_shadowOrder[first]];
-                std::size_t end = first + 1;
-                while (_batching && end < runEnd && casters[_shadowOrder[end]].submesh == item.submesh) ++end;
-                const Mesh::SubMesh& sub = mesh.submeshes[item.submesh];
-                _shadowDraws.push_back({&mesh, sub.firstIndex, sub.indexCount,
-                                        static_cast<std::uint32_t>(_shadowMatrices.size()),
-                                        static_cast<std::uint32_t>(end - first)});
-                for (std::size_t k = first; k < end; ++k) _shadowMatrices.push_back(flatten * casters[_shadowOrder[k]].model);
-                first = end;
-            }
+    const std::size_t perDraw = _batching ? kShadowCasters : 1;
+    std::size_t batch = 0;
+    for (std::size_t first = 0; first < casters.size(); ++batch) {
+        _shadowKey.clear();
+        _shadowMatrices.clear();
+        std::size_t end = first;
+        while (end < casters.size() && _shadowMatrices.size() < perDraw) {
+            const DrawItem& c = casters[end];
+            const std::size_t casterEnd = endOfCaster(casters, end);
+            _shadowKey.insert(_shadowKey.end(), {c.mesh->serial, c.mesh->version});
+            for (; end < casterEnd; ++end) _shadowKey.push_back(casters[end].submesh);
+            _shadowKey.push_back(~std::uint64_t{0});
+            _shadowMatrices.push_back(flatten * c.model);
         }
-        run = runEnd;
-    }
-    glBindBuffer(GL_ARRAY_BUFFER, _shadowInstances);
-    const auto bytes = static_cast<GLsizeiptr>(_shadowMatrices.size() * sizeof(Mat4));
-    glBufferData(GL_ARRAY_BUFFER, bytes, _shadowMatrices.data(), GL_STREAM_DRAW);
-    for (const ShadowDraw& d : _shadowDraws) {
-        _meshes->bind(*d.mesh);
-        glBindBuffer(GL_ARRAY_BUFFER, _shadowInstances);
-        for (GLuint c = 0; c < 4; ++c) {
-            glEnableVertexAttribArray(3 + c);
-            glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
-                                  reinterpret_cast<void*>(d.firstMatrix * sizeof(Mat4) + c * sizeof(Vec4)));
-            glVertexAttribDivisor(3 + c, 1);
-        }
-        glDrawElementsInstanced(
-            GL_TRIANGLES, static_cast<GLsizei>(d.indexCount), GL_UNSIGNED_INT,
-            reinterpret_cast<void*>(static_cast<std::uintptr_t>(d.firstIndex) * sizeof(std::uint32_t)),
-            static_cast<GLsizei>(d.count));
-        // The mesh's own draws read no instances.
-        for (GLuint c = 0; c < 4; ++c) glDisableVertexAttribArray(3 + c);
-        ++_stats.drawCalls;
+        drawShadowBatch(batch, casters, first, end);
+        first = end;
     }
     glDisable(GL_STENCIL_TEST);
     glDepthMask(GL_TRUE);
 }
 
-bool GlRenderer::addWholeMeshShadows(const std::vector<DrawItem>& casters, std::size_t run, std::size_t runEnd,
-                                     const Mat4& flatten) {
-    // Every copy of the mesh (told apart by where it stands) casting with the same run of
-    // neighbouring submeshes: one draw of that run's indices for all the copies.
-    if (!_batching) return false;
-    _shadowCopies.clear();
-    _shadowCopyPieces.clear();
-    for (std::size_t k = run; k < runEnd; ++k) {
-        const DrawItem& c = casters[_shadowOrder[k]];
-        if (c.submesh >= 64) return false;
-        std::size_t copy = 0;
-        while (copy < _shadowCopies.size() && casters[_shadowCopies[copy]].model != c.model) ++copy;
-        if (copy == _shadowCopies.size()) {
-            _shadowCopies.push_back(_shadowOrder[k]);
-            _shadowCopyPieces.push_back(0);
+std::size_t GlRenderer::endOfCaster(const std::vector<DrawItem>& casters, std::size_t first) const {
+    // A mesh's submeshes are collected one after another; item by item, each is a caster of its own.
+    std::size_t end = first + 1;
+    while (_batching && end < casters.size() && casters[end].mesh == casters[first].mesh &&
+           casters[end].model == casters[first].model)
+        ++end;
+    return end;
+}
+
+void GlRenderer::drawShadowBatch(std::size_t batch, const std::vector<DrawItem>& casters, std::size_t first,
+                                 std::size_t end) {
+    if (batch == _shadowBatches.size()) {
+        ShadowBatch& b = _shadowBatches.emplace_back();
+        glGenVertexArrays(1, &b.vao);
+        glGenBuffers(1, &b.vbo);
+        glGenBuffers(1, &b.ibo);
+        glBindVertexArray(b.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.ibo);
+        const auto stride = static_cast<GLsizei>(sizeof(ShadowVertex));
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ShadowVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ShadowVertex, caster)));
+    }
+    ShadowBatch& b = _shadowBatches[batch];
+    glBindVertexArray(b.vao);
+    if (b.key != _shadowKey) {
+        // Other casters than last frame's: their vertices again, one copy a caster.
+        b.key = _shadowKey;
+        _shadowVertices.clear();
+        _shadowIndices.clear();
+        float caster = 0.0f;
+        for (std::size_t k = first; k < end; caster += 1.0f) {
+            const Mesh& mesh = *casters[k].mesh;
+            const auto base = static_cast<std::uint32_t>(_shadowVertices.size());
+            for (const Vec3& p : mesh.positions) _shadowVertices.push_back({p, caster});
+            for (const std::size_t casterEnd = endOfCaster(casters, k); k < casterEnd; ++k) {
+                const Mesh::SubMesh& sub = mesh.submeshes[casters[k].submesh];
+                for (std::uint32_t i = 0; i < sub.indexCount; ++i)
+                    _shadowIndices.push_back(base + mesh.indices[sub.firstIndex + i]);
+            }
         }
-        _shadowCopyPieces[copy] |= std::uint64_t{1} << c.submesh;
+        glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_shadowVertices.size() * sizeof(ShadowVertex)),
+                     _shadowVertices.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_shadowIndices.size() * sizeof(std::uint32_t)),
+                     _shadowIndices.data(), GL_STATIC_DRAW);
+        b.indexCount = static_cast<GLsizei>(_shadowIndices.size());
     }
-    const std::uint64_t pieces = _shadowCopyPieces.front();
-    for (const std::uint64_t p : _shadowCopyPieces)
-        if (p != pieces) return false;
-    const Mesh& mesh = *casters[_shadowOrder[run]].mesh;
-    int lo = 0, hi = 63;
-    while (!(pieces >> lo & 1)) ++lo;
-    while (!(pieces >> hi & 1)) --hi;
-    std::uint32_t indexCount = 0;
-    for (int k = lo; k <= hi; ++k) {
-        const Mesh::SubMesh& sub = mesh.submeshes[static_cast<std::size_t>(k)];
-        if (!(pieces >> k & 1) || sub.firstIndex != mesh.submeshes[static_cast<std::size_t>(lo)].firstIndex + indexCount)
-            return false;
-        indexCount += sub.indexCount;
-    }
-    _shadowDraws.push_back({&mesh, mesh.submeshes[static_cast<std::size_t>(lo)].firstIndex, indexCount,
-                            static_cast<std::uint32_t>(_shadowMatrices.size()),
-                            static_cast<std::uint32_t>(_shadowCopies.size())});
-    for (const std::uint32_t c : _shadowCopies) _shadowMatrices.push_back(flatten * casters[c].model);
-    return true;
+    glUniformMatrix4fv(_shadow.matrices, static_cast<GLsizei>(_shadowMatrices.size()), GL_FALSE,
+                       glm::value_ptr(_shadowMatrices.front()));
+    glDrawElements(GL_TRIANGLES, b.indexCount, GL_UNSIGNED_INT, nullptr);
+    ++_stats.drawCalls;
 }
 
 void GlRenderer::drawUi(const UiDrawList& ui, int width, int height) {

@@ -37,8 +37,9 @@ public:
 
     // Builds the shaders for the current context; false with the reason when it cannot.
     bool init(bool gles, std::string& error);
-    // Alike copies of a mesh, and the shadows of one mesh, drawn in one instanced draw each (on by
-    // default); off draws every item on its own, for proving both give the same picture.
+    // Alike copies of a mesh drawn in one instanced draw, the opaque draws in an order of their own,
+    // many shadows in one draw (on by default); off draws every item on its own in the list's order,
+    // for proving both give the same picture.
     void setBatching(bool on) { _batching = on; }
     // One frame into a framebuffer of width x height pixels; ui may be null.
     void render(int width, int height, const UiDrawList* ui);
@@ -75,7 +76,7 @@ private:
         GLint viewProj;
     };
     struct ShadowUniforms {
-        GLint color;
+        GLint color, matrices;
     };
     struct SkyUniforms {
         GLint invViewProj, useTexture, top, horizon, clouds;
@@ -98,8 +99,8 @@ private:
     void drawDynamicItem(const DrawItem& item, std::uint32_t first, std::uint32_t count);
     void drawSky(const RenderList& list);
     void drawPlanarShadows(const RenderList& list);
-    bool addWholeMeshShadows(const std::vector<DrawItem>& casters, std::size_t run, std::size_t runEnd,
-                             const Mat4& flatten);
+    std::size_t endOfCaster(const std::vector<DrawItem>& casters, std::size_t first) const;
+    void drawShadowBatch(std::size_t batch, const std::vector<DrawItem>& casters, std::size_t first, std::size_t end);
     void drawUi(const UiDrawList& ui, int width, int height);
     void useMeshProgram(const RenderList& list, bool instanced = false);
     void useFlatProgram(const Mat4& viewProj);
@@ -127,16 +128,21 @@ private:
     std::vector<DynamicVertex> _dynamicVertices;  // the camera's, as uploaded
     std::vector<std::uint32_t> _firstVertex;      // per item of its opaque, ground and transparent lists
     GLuint _emptyVao = 0;  // the sky's full-screen triangle needs no attributes
-    GLuint _shadowInstances = 0;  // the flattened shadows' matrices, one a caster
-    std::vector<std::uint32_t> _shadowOrder;  // casters by mesh
-    struct ShadowDraw {
-        const Mesh* mesh;
-        std::uint32_t firstIndex, indexCount;
-        std::uint32_t firstMatrix, count;  // instances
+    // The flattened shadows are drawn from buffers holding their casters' vertices, each vertex
+    // naming its caster; a buffer is remade only when its casters change.
+    struct ShadowVertex {
+        Vec3 position;
+        float caster;  // which of the draw's matrices
     };
-    std::vector<ShadowDraw> _shadowDraws;
-    std::vector<std::uint32_t> _shadowCopies;       // per copy of a mesh: its first caster
-    std::vector<std::uint64_t> _shadowCopyPieces;   // and which submeshes it casts
+    struct ShadowBatch {
+        GLuint vao = 0, vbo = 0, ibo = 0;
+        GLsizei indexCount = 0;
+        std::vector<std::uint64_t> key;  // per caster its mesh's serial and version, its submeshes, ~0
+    };
+    std::vector<ShadowBatch> _shadowBatches;
+    std::vector<std::uint64_t> _shadowKey;  // the casters of the draw being made
+    std::vector<ShadowVertex> _shadowVertices;
+    std::vector<std::uint32_t> _shadowIndices;
     std::vector<Mat4> _shadowMatrices;
     struct MeshInstance {
         Mat4 model;

@@ -116,8 +116,8 @@ struct SavedState {
 };
 
 // Attribute arrays laid out as the renderer's: a mesh's position, normal and texture coordinate;
-// an instance's model and normal matrices; a shadow's matrix; a dynamic vertex's position,
-// texture coordinate and colour.
+// an instance's model and normal matrices; a shadow vertex's position and caster; a dynamic
+// vertex's position, texture coordinate and colour.
 void meshAttributes() {
     constexpr GLsizei stride = 8 * sizeof(float);
     glEnableVertexAttribArray(0);
@@ -167,7 +167,7 @@ void GlWarmUp::makeResources() {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(zeros.size() * sizeof(float)), zeros.data(), GL_STATIC_DRAW);
 
     for (GLuint* vao : {&_meshVao, &_instancedVao, &_shadowVao, &_flatVao, &_emptyVao}) glGenVertexArrays(1, vao);
-    for (const GLuint vao : {_meshVao, _instancedVao, _shadowVao}) {
+    for (const GLuint vao : {_meshVao, _instancedVao}) {
         glBindVertexArray(vao);
         glBindBuffer(GL_ARRAY_BUFFER, _vertices);
         meshAttributes();
@@ -177,7 +177,11 @@ void GlWarmUp::makeResources() {
     matrixAttributes(3, 4, 4, 25 * sizeof(float), 0);                  // model
     matrixAttributes(7, 3, 3, 25 * sizeof(float), 16 * sizeof(float));  // normal
     glBindVertexArray(_shadowVao);
-    matrixAttributes(3, 4, 4, 16 * sizeof(float), 0);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 1, GL_FLOAT, GL_FALSE, 4 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
     glBindVertexArray(_flatVao);
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);
     constexpr GLsizei stride = 9 * sizeof(float);
@@ -256,7 +260,7 @@ void GlWarmUp::step(GlRenderer& renderer) {
         case Program::Shadow:
             glUseProgram(programs.shadow);
             glBindVertexArray(_shadowVao);
-            glDrawArraysInstanced(GL_TRIANGLES, 0, 3, 1);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
             break;
         case Program::Flat:
             glUseProgram(programs.flat);
