@@ -53,13 +53,16 @@ void askMenuSprites(vx::DrawSystem& draw, vx::SpriteAtlas& atlas, const std::vec
         if (const vx::SpriteInfo* s = menuSpriteIfReady(atlas, name)) draw.uploadAhead(s->texture);
 }
 
-// A texture whose pixels come from the art cache goes on the list once they are made: its upload
-// then takes them without waiting for a worker (one that let them go after its upload, or one of a
-// later duel, whose picture an earlier duel took, reads them back from the cache's file).
+// A texture whose pixels come from the art cache goes on the list once a worker has made them (or
+// read them back from the cache's file), so its upload takes them without waiting; one with no
+// worker on it (a build without threads) reads its file when it goes up.
 void askMade(vx::DrawSystem& draw, const vx::TexturePtr& texture) {
     if (!texture) return;
-    const bool fromFile = texture->pixelsLetGo() || (texture->dropPixelsAfterUpload && !vx::ArtCache::pending(texture->name));
-    if (!texture->make || fromFile || vx::ArtCache::ready(texture->name)) draw.uploadAhead(texture);
+    if (vx::ArtCache::pending(texture->name)) {
+        if (vx::ArtCache::ready(texture->name)) draw.uploadAhead(texture);
+        return;
+    }
+    if (!texture->make || texture->pixelsLetGo() || texture->dropPixelsAfterUpload) draw.uploadAhead(texture);
 }
 
 // The wall wears both teams' kits, a turn each: kept up through the duel, so a turn does not
@@ -79,10 +82,13 @@ void askKits(vx::DrawSystem& draw, const MainManager& manager) {
     for (const vx::TexturePtr& kit : kits) draw.uploadAhead(kit);
 }
 
-void askDuel(vx::DrawSystem& draw, vx::SpriteAtlas& atlas) {
+void askDuel(vx::DrawSystem& draw, vx::SpriteAtlas& atlas, bool firstAsk) {
+    const bool tutorial = vx::Settings::getInt(SimpleMatchLogic::kTutorialKey, 0) < SimpleMatchLogic::kTutorialDuels;
+    // The pictures an earlier duel took (or let go after their upload) are read back from the art
+    // cache's files by its workers, not by this thread; those still on their way are kept.
+    if (firstAsk) vx::art::prefetchDuelArt(tutorial);
     for (const vx::TexturePtr& t : vx::art::makeDuelTexturesAhead()) askMade(draw, t);
     vx::art::addDuelSprites(atlas);
-    const bool tutorial = vx::Settings::getInt(SimpleMatchLogic::kTutorialKey, 0) < SimpleMatchLogic::kTutorialDuels;
     for (const char* name : {"duel_ball", "duel_tutorial"})
         if (tutorial || std::string_view(name) != "duel_tutorial")
             if (const vx::SpriteInfo* s = atlas.find(name)) askMade(draw, s->texture);
@@ -96,6 +102,7 @@ void askDuel(vx::DrawSystem& draw, vx::SpriteAtlas& atlas) {
 }  // namespace
 
 void askTexturesAhead(const vx::Runtime& runtime, const std::string& language) {
+    static bool duelAsked = false;  // this pre-match card has asked for the duel's pictures
     vx::DrawSystem* draw = runtime.findSystem<vx::DrawSystem>();
     vx::SpriteAtlas* atlas = runtime.findSystem<vx::SpriteAtlas>();
     if (!draw || !atlas || draw->framesDrawn() < kFirstAheadFrame) return;
@@ -109,7 +116,8 @@ void askTexturesAhead(const vx::Runtime& runtime, const std::string& language) {
         const MainManager* manager = runtime.rememberedInstance<MainManager>();
         if (!manager) return;
         if (manager->isInvoking("LoadGame")) {
-            askDuel(*draw, *atlas);
+            askDuel(*draw, *atlas, !duelAsked);
+            duelAsked = true;
             askKits(*draw, *manager);
         } else if (manager->m_GameState == MainManager::GameState::Menu) {
             static bool prefetched = false;
@@ -118,6 +126,7 @@ void askTexturesAhead(const vx::Runtime& runtime, const std::string& language) {
             askMenuSprites(*draw, *atlas, n.teamChoice);
         }
     } else if (scene == MainManager::kGameScene) {
+        duelAsked = false;
         if (const MainManager* manager = runtime.rememberedInstance<MainManager>()) askKits(*draw, *manager);
         if (SimpleMatchLogic::share && SimpleMatchLogic::share->isFinished()) askMenuSprites(*draw, *atlas, n.backToMenu);
     }

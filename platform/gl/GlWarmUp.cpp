@@ -210,8 +210,9 @@ void GlWarmUp::release() {
 }
 
 void GlWarmUp::step(GlRenderer& renderer) {
-    // The first frame is the start's, and waits for nothing.
-    if (done() || _frame++ < 1) return;
+    // The first frames are the start's and the logo's first pictures and letters, which have
+    // uploads of their own.
+    if (done() || _frame++ < kFirstFrame) return;
     const SavedState saved;
     if (!_vertices) makeResources();
     const Pairing& p = kPairings[_next++];

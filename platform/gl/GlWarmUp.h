@@ -9,17 +9,19 @@ class GlRenderer;
 // A software GL driver builds a shader variant on the first draw of each program with each blend,
 // depth, stencil and texture-sampling state, some milliseconds each, in the frame that first needs
 // it (the duel's first frame met a dozen). This draws each pairing the renderer uses once, one a
-// frame, in the frames after the first (the logo's), before the frame's own drawing: a triangle
+// frame, in the logo's frames after its first few, before the frame's own drawing: a triangle
 // that covers no pixel (its corners all at one point, inside a one-pixel scissor the frame's clear
 // then paints over), so nothing of it is ever seen.
 class GlWarmUp {
 public:
+    static constexpr int kFirstFrame = 10;  // frames left alone first
+
     GlWarmUp() = default;
     ~GlWarmUp();
     GlWarmUp(const GlWarmUp&) = delete;
     GlWarmUp& operator=(const GlWarmUp&) = delete;
 
-    // Before the renderer's frame: the next pairing, from the second frame on, until all are done.
+    // Before the renderer's frame: the next pairing, from frame kFirstFrame on, until all are done.
     void step(GlRenderer& renderer);
     bool done() const;
 
