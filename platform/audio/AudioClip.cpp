@@ -34,6 +34,17 @@ float AudioClip::peak() const {
     return p;
 }
 
+void AudioClip::lendSamples() {
+    _lent = true;
+    std::vector<float>().swap(_samples);
+}
+
+void AudioClip::giveBackSamples(std::vector<float> samples) {
+    assert(_lent && samples.size() == _frames * static_cast<std::size_t>(_channels));
+    _samples = std::move(samples);
+    _lent = false;
+}
+
 std::vector<std::int16_t> AudioClip::toPcm16() const {
     std::vector<std::int16_t> pcm(_samples.size());
     std::transform(_samples.begin(), _samples.end(), pcm.begin(), [](float s) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ std::unique_ptr<AudioDevice> SdlAudioDevice::open() {
     Uint16 format = AUDIO_S16SYS;
     Mix_QuerySpec(&rate, &format, &channels);
     device->_glide = format == AUDIO_S16SYS;
+    device->_rate = rate;
+    device->_outChannels = channels;
     for (Glide& g : device->_glides) {
         g.step = 1.0f / (kGlideSeconds * static_cast<float>(rate));
         g.channels = std::max(channels, 1);
@@ -54,7 +57,17 @@ std::unique_ptr<AudioDevice> SdlAudioDevice::open() {
 
 SdlAudioDevice::~SdlAudioDevice() {
     Mix_HaltChannel(-1);
-    for (auto& [key, loaded] : _chunks) Mix_FreeChunk(loaded.chunk);
+    for (auto& [key, loaded] : _chunks) {
+        // A clip that lent us its samples gets them back from the chunk, which holds them
+        // unchanged as 16 bits: any later device makes the same chunk of them.
+        if (const AudioClipPtr clip = loaded.clip.lock(); clip && loaded.lent) {
+            const auto* pcm = reinterpret_cast<const std::int16_t*>(loaded.chunk->abuf);
+            std::vector<float> samples(loaded.chunk->alen / sizeof(std::int16_t));
+            for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = pcm[i] / 32768.0f;
+            clip->giveBackSamples(std::move(samples));
+        }
+        Mix_FreeChunk(loaded.chunk);
+    }
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -72,13 +85,25 @@ Mix_Chunk* SdlAudioDevice::chunkFor(const AudioClipPtr& clip) {
         Mix_FreeChunk(it->second.chunk);
         _chunks.erase(it);
     }
+    if (clip->samplesLent()) {
+        Log::warning("Sound clip \"" + clip->name() + "\" is held by another sound device; it stays silent here");
+        return nullptr;
+    }
     const std::vector<std::uint8_t> wav = encodeWav(*clip);
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
     if (!chunk) {
         Log::warning("Sound clip \"" + clip->name() + "\" could not be loaded: " + Mix_GetError());
         return nullptr;
     }
-    _chunks.emplace(clip.get(), Loaded{clip, chunk});
+    // A clip the mixer took without converting it (16-bit stereo at the mixing rate: the crowd, the
+    // music, the signals) lives on in the chunk as it was, so its floats, 15 MB in a duel with the
+    // menu's music, are lent to the device until it closes instead of lying unused beside it.
+    const std::size_t bytes = static_cast<std::size_t>(chunk->alen);
+    const bool asItWas = _glide && _outChannels == 2 && clip->channels() == 2 && clip->sampleRate() == _rate &&
+                         bytes == clip->frames() * 2 * sizeof(std::int16_t) && bytes <= wav.size() &&
+                         std::memcmp(chunk->abuf, wav.data() + (wav.size() - bytes), bytes) == 0;
+    if (asItWas) clip->lendSamples();
+    _chunks.emplace(clip.get(), Loaded{clip, chunk, asItWas});
     return chunk;
 }
 

@@ -52,6 +52,7 @@ private:
     struct Loaded {
         std::weak_ptr<AudioClip> clip;  // to tell a reused address from the same clip
         Mix_Chunk* chunk;
+        bool lent = false;  // the clip's samples are with us: the chunk holds them as they were
     };
     Mix_Chunk* chunkFor(const AudioClipPtr& clip);
     int channelOf(VoiceId voice) const;  // -1 when the voice has ended or been replaced
@@ -63,6 +64,7 @@ private:
     std::array<AudioClipPtr, kChannels> _channelClip;
     std::array<Glide, kChannels> _glides;
     bool _glide = false;  // the mixer's output is 16-bit, which the glide is written for
+    int _rate = kRate, _outChannels = 2;  // the mixer's, as opened
     VoiceId _nextId = 0;
     float _master = 1.0f;
     bool _reportedFull = false;

@@ -30,6 +30,16 @@ AudioClipPtr tone(float seconds, int rate = 44100) {
     return std::make_shared<AudioClip>("tone", rate, 1, std::move(s));
 }
 
+// Stereo noise-free chords, left and right apart, at a rate.
+AudioClipPtr stereo(float seconds, int rate) {
+    std::vector<float> s(2 * static_cast<std::size_t>(seconds * rate));
+    for (std::size_t f = 0; 2 * f < s.size(); ++f) {
+        s[2 * f] = 0.4f * std::sin(6.2831853f * 330.0f * static_cast<float>(f) / rate);
+        s[2 * f + 1] = -0.3f * std::sin(6.2831853f * 550.0f * static_cast<float>(f) / rate);
+    }
+    return std::make_shared<AudioClip>("chord", rate, 2, std::move(s));
+}
+
 // Sets an environment variable for the life of the test, then puts the old value back.
 class ScopedEnv {
 public:
@@ -211,4 +221,38 @@ TEST(SdlAudioDeviceTest, ProbingAlsaPrintsNothingOfItsOwn) {
     const std::string printed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::filesystem::remove(path);
     EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;
+}
+
+// A stereo clip at the mixing rate lends its floats to the device, which plays it on from its own
+// 16-bit copy and gives the samples back, rounded to 16 bits, when it closes; a clip the mixer had
+// to convert (mono, another rate) keeps its own. A second device then plays the clip again.
+TEST(SdlAudioDeviceTest, AClipTheMixerKeepsAsItWasLendsItsSamplesUntilTheDeviceCloses) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    const struct {
+        AudioClipPtr clip;
+        bool lent;
+    } cases[] = {{stereo(0.2f, SdlAudioDevice::kRate), true}, {tone(0.2f), false}, {stereo(0.2f, 48000), false}};
+    std::vector<std::vector<std::int16_t>> rounded;
+    for (const auto& c : cases) rounded.push_back(c.clip->toPcm16());
+    {
+        std::unique_ptr<AudioDevice> device = SdlAudioDevice::open();
+        ASSERT_NE(dynamic_cast<SdlAudioDevice*>(device.get()), nullptr);
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            const AudioClip& clip = *cases[i].clip;
+            const std::size_t frames = clip.frames();
+            ASSERT_NE(device->play(cases[i].clip, 0.0f, false), kNoVoice) << i;
+            EXPECT_EQ(clip.samplesLent(), cases[i].lent) << i;
+            EXPECT_EQ(clip.samples().empty(), cases[i].lent) << i;
+            EXPECT_FALSE(clip.empty()) << i;
+            EXPECT_EQ(clip.frames(), frames) << i;
+            EXPECT_NE(device->play(cases[i].clip, 0.0f, true), kNoVoice) << "plays again from the device's copy " << i;
+        }
+    }
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_FALSE(cases[i].clip->samplesLent()) << i;
+        EXPECT_EQ(cases[i].clip->toPcm16(), rounded[i]) << i;
+    }
+    std::unique_ptr<AudioDevice> again = SdlAudioDevice::open();
+    EXPECT_NE(again->play(cases[0].clip, 0.0f, false), kNoVoice);
+    EXPECT_TRUE(cases[0].clip->samplesLent());
 }
