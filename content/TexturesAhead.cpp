@@ -54,11 +54,12 @@ void askMenuSprites(vx::DrawSystem& draw, vx::SpriteAtlas& atlas, const std::vec
 }
 
 // A texture whose pixels come from the art cache goes on the list once they are made: its upload
-// then takes them without waiting for a worker (one that let them go after its upload reads them
-// back from the cache's file).
+// then takes them without waiting for a worker (one that let them go after its upload, or one of a
+// later duel, whose picture an earlier duel took, reads them back from the cache's file).
 void askMade(vx::DrawSystem& draw, const vx::TexturePtr& texture) {
-    if (texture && (!texture->make || texture->pixelsLetGo() || vx::ArtCache::ready(texture->name)))
-        draw.uploadAhead(texture);
+    if (!texture) return;
+    const bool fromFile = texture->pixelsLetGo() || (texture->dropPixelsAfterUpload && !vx::ArtCache::pending(texture->name));
+    if (!texture->make || fromFile || vx::ArtCache::ready(texture->name)) draw.uploadAhead(texture);
 }
 
 // The wall wears both teams' kits, a turn each: kept up through the duel, so a turn does not
