@@ -6,6 +6,7 @@
 #include "content/art/DuelArt.h"
 #include "content/art/Flags.h"
 #include "content/menu/MenuSprites.h"
+#include "content/menu/ShellPanels.h"
 #include "match/SimpleMatchLogic.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Settings.h"
@@ -27,7 +28,7 @@ constexpr std::uint64_t kFirstAheadFrame = 8;
 
 struct Names {
     std::string language;
-    std::vector<std::string> title, teamChoice, backToMenu;
+    std::vector<std::string> title, titleShell, teamChoice, backToMenu;
 };
 
 // Built once a language, so asking every frame makes no strings.
@@ -38,7 +39,8 @@ const Names& names(const std::string& language) {
         n.title = {"menu_sky",           "menu_stands",     "menu_pitch",      "menu_light",
                    "menu_" + language,   "start_" + language, "btn_round_settings", "btn_round_score",
                    "btn_round_share",    "btn_round_more"};
-        n.teamChoice = {"menu_card", "menu_card_header", "btn_round_play", "btn_round_home"};
+        n.titleShell = {"inbox_message", "message_alram_02@sprite", "inbox_achievement", "achivement_alram_02@sprite"};
+        n.teamChoice = {"menu_card", "menu_card_header", "btn_round_play", "btn_round_home", "ui_pill", "inbox_back"};
         for (int i = 0; i < Constants::TEAM_COUNT; ++i) n.teamChoice.push_back(vx::art::flagSpriteName(i));
         n.backToMenu = {"menu_sky", "menu_stands", "menu_pitch", "menu_light", "menu_card", "menu_card_header",
                         "btn_round_play"};
@@ -52,11 +54,12 @@ void askMenuSprites(vx::DrawSystem& draw, vx::SpriteAtlas& atlas, const std::vec
 }
 
 // A texture whose pixels come from the art cache goes on the list once they are made: its upload
-// then takes them without waiting for a worker (one that let them go after its upload reads them
-// back from the cache's file).
+// then takes them without waiting for a worker (one that let them go after its upload, or one of a
+// later duel, whose picture an earlier duel took, reads them back from the cache's file).
 void askMade(vx::DrawSystem& draw, const vx::TexturePtr& texture) {
-    if (texture && (!texture->make || texture->pixelsLetGo() || vx::ArtCache::ready(texture->name)))
-        draw.uploadAhead(texture);
+    if (!texture) return;
+    const bool fromFile = texture->pixelsLetGo() || (texture->dropPixelsAfterUpload && !vx::ArtCache::pending(texture->name));
+    if (!texture->make || fromFile || vx::ArtCache::ready(texture->name)) draw.uploadAhead(texture);
 }
 
 // The wall wears both teams' kits, a turn each: kept up through the duel, so a turn does not
@@ -100,6 +103,8 @@ void askTexturesAhead(const vx::Runtime& runtime, const std::string& language) {
     const Names& n = names(language);
     if (scene == kLogoScene || scene == kLoadingScene) {
         askMenuSprites(*draw, *atlas, n.title);
+        for (const std::string& name : n.titleShell)
+            if (const vx::SpriteInfo* s = shellSpriteIfReady(*atlas, name)) draw->uploadAhead(s->texture);
     } else if (scene == MainManager::kMenuScene) {
         const MainManager* manager = runtime.rememberedInstance<MainManager>();
         if (!manager) return;

@@ -71,6 +71,14 @@ void prefetchShellSprites() {
     for (auto& [name, make] : shellArt()) vx::ArtCache::prefetch(name, std::move(make));
 }
 
+const vx::SpriteInfo* shellSpriteIfReady(vx::SpriteAtlas& atlas, const std::string& name) {
+    if (atlas.contains(name)) return atlas.find(name);
+    if (!vx::ArtCache::ready(name)) return nullptr;
+    for (auto& [shellName, make] : shellArt())
+        if (shellName == name) return &addCachedSprite(atlas, name, name, std::move(make));
+    return nullptr;
+}
+
 namespace {
 
 vx::GameObject& badge(vx::Transform& parent, const char* name, const char* sprite, vx::Vec2 at) {

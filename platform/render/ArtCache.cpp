@@ -261,6 +261,12 @@ bool ArtCache::ready(const std::string& key) {
     return it != s.pending.end() && it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+bool ArtCache::pending(const std::string& key) {
+    CacheState& s = state();
+    std::lock_guard lock(s.mutex);
+    return s.pending.count(key) != 0;
+}
+
 Image ArtCache::take(const std::string& key, const std::function<Image()>& make) {
     CacheState& s = state();
     std::future<Image> ahead;

@@ -33,6 +33,8 @@ public:
     // A prefetched picture that take() would hand over without waiting; false for one still being
     // made, one never prefetched and in a build without threads (where nothing is made ahead).
     static bool ready(const std::string& key);
+    // A prefetched picture not taken yet, made or still being made.
+    static bool pending(const std::string& key);
     // The picture: the prefetched one (waiting for it), else the file's, else made now (and kept
     // on disk when the cache is open).
     static Image take(const std::string& key, const std::function<Image()>& make);

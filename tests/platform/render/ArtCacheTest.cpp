@@ -9,8 +9,10 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <thread>
 
 #include "platform/core/Log.h"
+#include "platform/core/Threads.h"
 
 using namespace vx;
 namespace fs = std::filesystem;
@@ -163,6 +165,19 @@ TEST_F(ArtCacheTest, PrefetchedPicturesAreMadeAheadAndTakenOnce) {
     for (int i = 0; i < 40; ++i) ArtCache::prefetch("queued_" + std::to_string(i), ahead.fn());
     reopen();
     EXPECT_EQ(ArtCache::take("queued_39", late.fn()).width, 7);
+}
+
+TEST_F(ArtCacheTest, APrefetchedPictureIsPendingUntilTakenAndReadyOnceMade) {
+    Maker ahead(3);
+    EXPECT_FALSE(ArtCache::pending("start_English"));
+    EXPECT_FALSE(ArtCache::ready("start_English"));  // never asked for: take() would make it
+    ArtCache::prefetch("start_English", ahead.fn());
+    // Without threads nothing is made ahead: take() makes it.
+    EXPECT_EQ(ArtCache::pending("start_English"), kHaveThreads);
+    while (kHaveThreads && !ArtCache::ready("start_English")) std::this_thread::yield();  // made on a worker
+    EXPECT_EQ(ArtCache::take("start_English", ahead.fn()).width, 7);
+    EXPECT_FALSE(ArtCache::pending("start_English"));
+    EXPECT_FALSE(ArtCache::ready("start_English"));
 }
 
 TEST_F(ArtCacheTest, KeysStayInsideTheFolder) {
