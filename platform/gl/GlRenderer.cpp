@@ -518,11 +518,26 @@ void GlRenderer::drawOpaqueItems(const std::vector<DrawItem>& items, const std::
     _firstInstance.resize(n);
     _instanceCount.assign(n, 0);
     _meshInstanceData.clear();
+    const DrawItem* last = nullptr;
     for (std::uint32_t start = 0; _drawOrder.size() < groups;) {
         std::uint32_t g = start;
         while (g < n && (_groupOf[g] != g || _waiting[g] != 0)) ++g;
         assert(g < n && "the groups' order has no loop");
         if (g >= n) break;
+        // Of the next few that may go, one with the texture and culling of the last saves switching
+        // them; looking no further keeps the near surfaces first.
+        constexpr int kLookAhead = 6;
+        int looked = 0;
+        for (std::uint32_t h = g; last && h < n && looked < kLookAhead; ++h) {
+            if (_groupOf[h] != h || _waiting[h] != 0) continue;
+            ++looked;
+            const Material &a = *items[h].material, &b = *last->material;
+            if (a.mainTexture() == b.mainTexture() && a.doubleSided() == b.doubleSided() && !items[h].mesh == !last->mesh) {
+                g = h;
+                break;
+            }
+        }
+        last = &items[g];
         _waiting[g] = kNoItem;  // drawn
         _drawOrder.push_back(g);
         if (items[g].mesh) _firstInstance[g] = static_cast<std::uint32_t>(_meshInstanceData.size());
