@@ -26,10 +26,7 @@ struct Pairing {
 };
 
 constexpr Pairing kPairings[] = {
-    // The scene's opaque surfaces, one by one and as instances.
-    {Program::Mesh, BlendMode::Opaque, true, true, false, Sampled::Repeat},
-    {Program::Mesh, BlendMode::Opaque, true, true, false, Sampled::Clamp},
-    {Program::Mesh, BlendMode::Opaque, true, true, false, Sampled::Plain},
+    // The scene's opaque surfaces: every mesh goes through the instanced program, alone or not.
     {Program::Instanced, BlendMode::Opaque, true, true, false, Sampled::Repeat},
     {Program::Instanced, BlendMode::Opaque, true, true, false, Sampled::Clamp},
     {Program::Instanced, BlendMode::Opaque, true, true, false, Sampled::Plain},
