@@ -895,11 +895,14 @@ void GlRenderer::bindTexture(GLuint id) {
 }
 
 void GlRenderer::setBlend(BlendMode mode) {
-    // Cutout draws as opaque: the shader cuts its pixels.
     const int blend = mode == BlendMode::Cutout ? static_cast<int>(BlendMode::Opaque) : static_cast<int>(mode);
     if (blend == _blend) return;
     _blend = blend;
     ++_stats.stateChanges;
+    applyBlend(mode);
+}
+
+void GlRenderer::applyBlend(BlendMode mode) {
     switch (mode) {
         case BlendMode::Opaque:
         case BlendMode::Cutout:

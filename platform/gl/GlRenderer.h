@@ -52,6 +52,9 @@ public:
     const Stats& stats() const { return _stats; }
     // The GPU copies of the textures, for uploads made ahead of the frame that draws them.
     GlTextureCache& textures() { return *_textures; }
+    // Puts GL's blending as a material's blend mode asks (cutout draws as opaque: its shader cuts
+    // the pixels); for drawing each way ahead of need too (GlWarmUp).
+    static void applyBlend(BlendMode mode);
     // The shader programs, for drawing with each of them ahead of need (GlWarmUp).
     struct Programs {
         GLuint mesh, meshInstanced, flat, shadow, sky;

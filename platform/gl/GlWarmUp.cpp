@@ -227,20 +227,7 @@ void GlWarmUp::step(GlRenderer& renderer) {
     } else {
         glDisable(GL_STENCIL_TEST);
     }
-    switch (p.blend) {
-        case BlendMode::Opaque:
-        case BlendMode::Cutout:
-            glDisable(GL_BLEND);
-            break;
-        case BlendMode::Alpha:
-            glEnable(GL_BLEND);
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            break;
-        case BlendMode::Additive:
-            glEnable(GL_BLEND);
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-            break;
-    }
+    GlRenderer::applyBlend(p.blend);
     const GLuint texture = p.texture == Sampled::Repeat ? _repeat : p.texture == Sampled::Clamp ? _clamp : _plain;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
