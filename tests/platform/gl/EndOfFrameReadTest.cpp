@@ -9,6 +9,7 @@
 #include "platform/gl/GlWindow.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawSystem.h"
+#include "tests/platform/gl/HiddenWindow.h"
 
 using namespace vx;
 
@@ -40,14 +41,8 @@ struct Painter : Component {
 }  // namespace
 
 TEST(EndOfFrameReadTest, AnEndOfFrameRoutineSeesTheFrameJustDrawn) {
-    GlWindowOptions options;
-    options.width = kSize;
-    options.height = kSize;
-    options.hidden = true;
-    options.samples = 0;
-    options.vsync = false;
     std::string error;
-    auto window = GlWindow::open(options, error);
+    auto window = GlWindow::open(test::hiddenWindow(kSize, kSize), error);
     if (!window) GTEST_SKIP() << "no GL context here: " << error;
     GlRenderer renderer;
     ASSERT_TRUE(renderer.init(window->isGles(), error)) << error;

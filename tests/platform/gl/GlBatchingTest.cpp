@@ -18,6 +18,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/ui/UiSystem.h"
 #include "presentation/SwitchCamera.h"
+#include "tests/platform/gl/HiddenWindow.h"
 
 using namespace vx;
 
@@ -55,14 +56,8 @@ int expectSamePicture(GlRenderer& renderer, const UiDrawList* ui, const std::str
 class GlBatchingTest : public testing::TestWithParam<bool> {};
 
 TEST_P(GlBatchingTest, BatchedDuelLooksExactlyAsDrawnItemByItem) {
-    GlWindowOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.hidden = true;
-    options.vsync = false;
-    options.tryGles = GetParam();
     std::string error;
-    auto window = GlWindow::open(options, error);
+    auto window = GlWindow::open(test::hiddenWindow(kWidth, kHeight, 4, GetParam()), error);
     if (!window) GTEST_SKIP() << "no GL context here: " << error;
     GlRenderer renderer;
     ASSERT_TRUE(renderer.init(window->isGles(), error)) << error;
@@ -79,14 +74,8 @@ TEST_P(GlBatchingTest, BatchedDuelLooksExactlyAsDrawnItemByItem) {
 }
 
 TEST_P(GlBatchingTest, TheBackCameraOnTheComputersKickLooksExactlyAsDrawnItemByItem) {
-    GlWindowOptions windowOptions;
-    windowOptions.width = kWidth;
-    windowOptions.height = kHeight;
-    windowOptions.hidden = true;
-    windowOptions.vsync = false;
-    windowOptions.tryGles = GetParam();
     std::string error;
-    auto window = GlWindow::open(windowOptions, error);
+    auto window = GlWindow::open(test::hiddenWindow(kWidth, kHeight, 4, GetParam()), error);
     if (!window) GTEST_SKIP() << "no GL context here: " << error;
     GlRenderer renderer;
     ASSERT_TRUE(renderer.init(window->isGles(), error)) << error;

@@ -10,6 +10,7 @@
 #include "platform/gl/GlWindow.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UiSystem.h"
+#include "tests/platform/gl/HiddenWindow.h"
 
 using namespace vx;
 
@@ -50,15 +51,8 @@ std::string str(Rgb c) { return std::to_string(c.r) + "," + std::to_string(c.g) 
 class GlRendererTest : public testing::TestWithParam<bool> {};
 
 TEST_P(GlRendererTest, ShowcaseShowsSkyGrassGoalFrameWallAndWidgets) {
-    GlWindowOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.hidden = true;
-    options.samples = 0;
-    options.vsync = false;
-    options.tryGles = GetParam();
     std::string error;
-    auto window = GlWindow::open(options, error);
+    auto window = GlWindow::open(test::hiddenWindow(kWidth, kHeight, 0, GetParam()), error);
     if (!window) GTEST_SKIP() << "no GL context here: " << error;
     EXPECT_EQ(window->isGles(), GetParam()) << window->description();
     GlRenderer renderer;

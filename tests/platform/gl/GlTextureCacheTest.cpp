@@ -10,6 +10,7 @@
 
 #include "platform/gl/GlWindow.h"
 #include "platform/render/Texture.h"
+#include "tests/platform/gl/HiddenWindow.h"
 
 using namespace vx;
 
@@ -59,16 +60,6 @@ Image plain(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t 
     return image;
 }
 
-std::unique_ptr<GlWindow> openHidden(std::string& error) {
-    GlWindowOptions options;
-    options.width = 64;
-    options.height = 64;
-    options.hidden = true;
-    options.samples = 0;
-    options.vsync = false;
-    return GlWindow::open(options, error);
-}
-
 }  // namespace
 
 // The mip levels made on the CPU against the driver's own glGenerateMipmap, level by level, for
@@ -77,15 +68,8 @@ std::unique_ptr<GlWindow> openHidden(std::string& error) {
 class GlTextureCacheTest : public testing::TestWithParam<bool> {};
 
 TEST_P(GlTextureCacheTest, MipLevelsMatchTheDriversOwn) {
-    GlWindowOptions options;
-    options.width = 64;
-    options.height = 64;
-    options.hidden = true;
-    options.samples = 0;
-    options.vsync = false;
-    options.tryGles = GetParam();
     std::string error;
-    auto window = GlWindow::open(options, error);
+    auto window = GlWindow::open(test::hiddenWindow(64, 64, 0, GetParam()), error);
     if (!window) GTEST_SKIP() << "no GL context here: " << error;
 
     const struct {
@@ -131,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(EsAndCore, GlTextureCacheTest, testing::Bool(),
 // and a texture freed so comes back whole when it is drawn again.
 TEST(GlTextureCacheMemoryTest, TheFirstFrameOfASceneKeepsOnlyWhatItDrew) {
     std::string error;
-    auto window = openHidden(error);
+    auto window = GlWindow::open(test::hiddenWindow(64, 64), error);
     if (!window) GTEST_SKIP() << "no GL context here: " << error;
     GlTextureCache cache;
     Texture oldScene, newScene;
@@ -160,7 +144,7 @@ TEST(GlTextureCacheMemoryTest, TheFirstFrameOfASceneKeepsOnlyWhatItDrew) {
 // not keeps its pixels and is made once.
 TEST(GlTextureCacheMemoryTest, PixelsLetGoAfterTheUploadAreMadeAgainWhenTheCopyWasFreed) {
     std::string error;
-    auto window = openHidden(error);
+    auto window = GlWindow::open(test::hiddenWindow(64, 64), error);
     if (!window) GTEST_SKIP() << "no GL context here: " << error;
     for (const bool drop : {true, false}) {
         SCOPED_TRACE(drop ? "lets its pixels go" : "keeps its pixels");

@@ -9,6 +9,7 @@
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/GlWindow.h"
 #include "platform/render/DrawSystem.h"
+#include "tests/platform/gl/HiddenWindow.h"
 
 using namespace vx;
 
@@ -24,13 +25,8 @@ TexturePtr texture(int size) {
 }  // namespace
 
 TEST(GlUploadAheadTest, TexturesAskedAheadGoUpInLaterFramesAndStayUpWhileOnTheList) {
-    GlWindowOptions options;
-    options.width = options.height = 32;
-    options.hidden = true;
-    options.samples = 0;
-    options.vsync = false;
     std::string error;
-    auto window = GlWindow::open(options, error);
+    auto window = GlWindow::open(test::hiddenWindow(32, 32), error);
     if (!window) GTEST_SKIP() << "no GL context here: " << error;
     GlRenderer renderer;
     ASSERT_TRUE(renderer.init(window->isGles(), error)) << error;

@@ -11,6 +11,7 @@
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/GlWindow.h"
 #include "platform/ui/UiSystem.h"
+#include "tests/platform/gl/HiddenWindow.h"
 
 using namespace vx;
 
@@ -31,13 +32,8 @@ int differingPixels(const Image& a, const Image& b) {
 // framebuffer: a duel frame (sky, stadium, shadows, wall, widgets) must come out pixel for pixel as
 // without it, whichever pairing went just before, and the warm-up must come to an end.
 TEST(GlWarmUpTest, FramesAfterEachWarmUpStepLookExactlyAsWithout) {
-    GlWindowOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.hidden = true;
-    options.vsync = false;
     std::string error;
-    auto window = GlWindow::open(options, error);
+    auto window = GlWindow::open(test::hiddenWindow(kWidth, kHeight, 4), error);
     if (!window) GTEST_SKIP() << "no GL context here: " << error;
     GlRenderer renderer;
     ASSERT_TRUE(renderer.init(window->isGles(), error)) << error;
